@@ -1,0 +1,238 @@
+#include "CliCommands.h"
+
+#include "model/ColorValue.h"
+#include "model/CssBuilder.h"
+#include "model/StyleSettings.h"
+#include "model/TextCodec.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <ostream>
+#include <string_view>
+
+namespace lumetrix::cli {
+
+namespace {
+
+constexpr std::string_view kProgram = "lumetrix-css";
+constexpr std::string_view kVersion = "1.0.0";
+
+struct UsageError {
+    std::string message;
+};
+
+struct Context {
+    StyleSettings settings;
+    std::ostream* err = nullptr;
+};
+
+struct Command {
+    std::string_view name;
+    std::string_view argument; // shown in the usage; empty: the command takes none
+    std::string_view summary;
+    // Returns the UTF-8 text to emit. Document texts carry their own line ends.
+    std::function<std::string(Context&, const std::vector<std::string>& arguments)> run;
+};
+
+std::string Line(std::string text)
+{
+    text += '\n';
+    return text;
+}
+
+std::string NotYet(std::string_view what)
+{
+    throw UsageError{std::string(what) + " is not available in this build yet"};
+}
+
+std::string FieldsTable()
+{
+    static constexpr std::string_view kSections[] = {"scroll", "button", "edit", "link",
+                                                     "preview"};
+    static constexpr std::string_view kKinds[] = {"colour", "size",      "width",
+                                                  "word",   "font-list", "pointer"};
+    std::string text;
+    for (const FieldInfo& info : AllFields()) {
+        text += JoinTexts({info.name, "\t", kSections[static_cast<int>(info.section)], "\t",
+                           kKinds[static_cast<int>(info.kind)], "\t", info.startText, "\n"});
+    }
+    return text;
+}
+
+std::int32_t ParseInt32(const std::string& text)
+{
+    std::int32_t value = 0;
+    const char* first = text.data();
+    const char* last = text.data() + text.size();
+    if (!text.empty() && text[0] == '+')
+        ++first;
+    const auto [end, ec] = std::from_chars(first, last, value);
+    if (text.empty() || ec != std::errc() || end != last)
+        throw UsageError{"not a 32-bit whole number: " + text};
+    return value;
+}
+
+const std::vector<Command>& Commands()
+{
+    static const std::vector<Command> commands = {
+        {"code-page", "", "text of the code page (\"全部代码\")",
+         [](Context& c, const std::vector<std::string>&) { return CssBuilder::BuildCodePage(c.settings); }},
+        {"css", "", "the CSS file text",
+         [](Context& c, const std::vector<std::string>&) { return CssBuilder::BuildCssFile(c.settings); }},
+        {"section", "WORD",
+         "the code-viewer text for Scroll, Button, Edit or Link (any other word: empty text)",
+         [](Context&, const std::vector<std::string>&) { return NotYet("section"); }},
+        {"preview", "", "the preview page file text",
+         [](Context&, const std::vector<std::string>&) { return NotYet("preview"); }},
+        {"color-value", "TEXT", "ColorValue of TEXT, in decimal",
+         [](Context&, const std::vector<std::string>& a) {
+             return Line(std::to_string(ColorValue::FromText(a[0])));
+         }},
+        {"color-text", "NUMBER",
+         "ColorText of NUMBER (a negative number prints the notice on stderr first)",
+         [](Context& c, const std::vector<std::string>& a) {
+             const std::int32_t value = ParseInt32(a[0]);
+             return Line(ColorValue::ToText(value, [&c](std::string_view notice) {
+                 *c.err << TextCodec::ToCrLf(notice) << '\n';
+             }));
+         }},
+        {"write-scheme", "KIND PATH",
+         "write a scheme file of KIND (scroll, button, edit, link, all)",
+         [](Context&, const std::vector<std::string>&) { return NotYet("write-scheme"); }},
+        {"read-scheme", "PATH",
+         "print kind=, ForeColor=, BackColor=, then FIELD=TEXT for each pair read",
+         [](Context&, const std::vector<std::string>&) { return NotYet("read-scheme"); }},
+        {"fields", "", "every field: name, section, kind, start-up text (tab-separated)",
+         [](Context&, const std::vector<std::string>&) { return FieldsTable(); }},
+    };
+    return commands;
+}
+
+std::string Usage()
+{
+    std::string text = JoinTexts(
+        {"usage: ", kProgram,
+         " [--scheme PATH] [--set FIELD=TEXT]... [--encoding gbk|utf-8] [-o PATH] COMMAND "
+         "[ARG]\n       ",
+         kProgram, " --help | --version\n\ncommands:\n"});
+    for (const Command& command : Commands()) {
+        std::string head = JoinTexts({"  ", command.name, " ", command.argument});
+        head.resize(std::max<std::size_t>(head.size() + 1, 24), ' ');
+        text += JoinTexts({head, command.summary, "\n"});
+    }
+    text +=
+        "\nThe fields start from their start-up texts; --scheme loads a scheme file first,\n"
+        "then each --set sets one field. Output is GBK unless --encoding utf-8 is given.\n";
+    return text;
+}
+
+void WriteOutput(const std::string& bytes, const std::string& path, std::ostream& out)
+{
+    if (path.empty()) {
+        out << bytes;
+        out.flush();
+        return;
+    }
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    if (!file)
+        throw UsageError{"cannot write " + path + ": " + std::strerror(errno)};
+    file << bytes;
+    file.close();
+    if (!file)
+        throw UsageError{"cannot write " + path};
+}
+
+} // namespace
+
+int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+{
+    try {
+        Context context;
+        context.err = &err;
+        std::string schemePath;
+        std::string outputPath;
+        std::vector<std::pair<std::string, std::string>> sets;
+        bool utf8 = false;
+
+        std::size_t i = 0;
+        auto value = [&](const std::string& option) -> const std::string& {
+            if (i + 1 >= args.size())
+                throw UsageError{option + " needs a value"};
+            return args[++i];
+        };
+        for (; i < args.size(); ++i) {
+            const std::string& arg = args[i];
+            if (arg == "--help" || arg == "-h") {
+                out << Usage();
+                return 0;
+            }
+            if (arg == "--version") {
+                out << kProgram << ' ' << kVersion << '\n';
+                return 0;
+            }
+            if (arg == "--scheme") {
+                schemePath = value(arg);
+            } else if (arg == "--set") {
+                const std::string& pair = value(arg);
+                const auto eq = pair.find('=');
+                if (eq == std::string::npos)
+                    throw UsageError{"--set needs FIELD=TEXT: " + pair};
+                sets.emplace_back(pair.substr(0, eq), pair.substr(eq + 1));
+            } else if (arg == "--encoding") {
+                const std::string& name = value(arg);
+                if (name == "utf-8" || name == "utf8" || name == "UTF-8")
+                    utf8 = true;
+                else if (name != "gbk" && name != "GBK")
+                    throw UsageError{"unknown encoding: " + name + " (gbk or utf-8)"};
+            } else if (arg == "-o" || arg == "--output") {
+                outputPath = value(arg);
+            } else if (arg.size() > 1 && arg[0] == '-') {
+                throw UsageError{"unknown option: " + arg};
+            } else {
+                break;
+            }
+        }
+        if (i >= args.size())
+            throw UsageError{"missing command"};
+
+        const std::string& name = args[i++];
+        const Command* command = nullptr;
+        for (const Command& candidate : Commands()) {
+            if (candidate.name == name)
+                command = &candidate;
+        }
+        if (!command)
+            throw UsageError{"unknown command: " + name};
+
+        const std::size_t wanted = command->argument.empty()
+                                       ? 0
+                                       : 1 + std::count(command->argument.begin(),
+                                                        command->argument.end(), ' ');
+        if (args.size() - i < wanted)
+            throw UsageError{JoinTexts({name, " needs ", command->argument})};
+        if (args.size() - i > wanted)
+            throw UsageError{"unexpected argument: " + args[i + wanted]};
+
+        if (!schemePath.empty())
+            throw UsageError{"--scheme is not available in this build yet"};
+        for (const auto& [field, text] : sets) {
+            if (!context.settings.SetText(field, text))
+                throw UsageError{"unknown field: " + field};
+        }
+
+        const std::vector<std::string> arguments(args.begin() + static_cast<long>(i), args.end());
+        const std::string text = command->run(context, arguments);
+        WriteOutput(utf8 ? text : TextCodec::ToGbk(text), outputPath, out);
+        return 0;
+    } catch (const UsageError& error) {
+        err << kProgram << ": " << error.message << '\n';
+        err << "Try '" << kProgram << " --help'.\n";
+        return kExitUsage;
+    }
+}
+
+} // namespace lumetrix::cli

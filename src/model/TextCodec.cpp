@@ -1,0 +1,180 @@
+#include "TextCodec.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <iconv.h>
+#include <stdexcept>
+
+namespace lumetrix::TextCodec {
+
+namespace {
+
+// One iconv conversion descriptor, reset before each use. The program is single-threaded
+// in its text handling; a thread_local keeps tests that use threads safe anyway.
+class Converter final {
+public:
+    Converter(const char* to, const char* from) : m_cd(iconv_open(to, from))
+    {
+        if (m_cd == reinterpret_cast<iconv_t>(-1))
+            throw std::runtime_error("iconv cannot convert between UTF-8 and GB18030");
+    }
+    ~Converter() { iconv_close(m_cd); }
+    Converter(const Converter&) = delete;
+    Converter& operator=(const Converter&) = delete;
+
+    // Converts as much as possible; returns false at the first unconvertible or invalid
+    // sequence, leaving in/inLeft there.
+    bool Run(const char*& in, std::size_t& inLeft, std::string& out)
+    {
+        iconv(m_cd, nullptr, nullptr, nullptr, nullptr);
+        char buffer[512];
+        while (inLeft > 0) {
+            char* outPtr = buffer;
+            std::size_t outLeft = sizeof buffer;
+            const std::size_t rc = iconv(m_cd, const_cast<char**>(&in), &inLeft, &outPtr, &outLeft);
+            out.append(buffer, static_cast<std::size_t>(outPtr - buffer));
+            if (rc == static_cast<std::size_t>(-1)) {
+                if (errno == E2BIG)
+                    continue;
+                return false;
+            }
+        }
+        return true;
+    }
+
+private:
+    iconv_t m_cd;
+};
+
+Converter& Utf8ToGbk()
+{
+    thread_local Converter converter("GBK", "UTF-8");
+    return converter;
+}
+Converter& Utf8ToGb18030()
+{
+    thread_local Converter converter("GB18030", "UTF-8");
+    return converter;
+}
+Converter& Gb18030ToUtf8()
+{
+    thread_local Converter converter("UTF-8", "GB18030");
+    return converter;
+}
+
+std::size_t Utf8SequenceLength(unsigned char lead)
+{
+    if (lead < 0x80)
+        return 1;
+    if ((lead & 0xE0) == 0xC0)
+        return 2;
+    if ((lead & 0xF0) == 0xE0)
+        return 3;
+    if ((lead & 0xF8) == 0xF0)
+        return 4;
+    return 1;
+}
+
+bool IsAscii(std::string_view text)
+{
+    for (const char c : text) {
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
+
+} // namespace
+
+std::string ToGbk(std::string_view utf8)
+{
+    if (IsAscii(utf8))
+        return std::string(utf8);
+    std::string out;
+    out.reserve(utf8.size());
+    const char* in = utf8.data();
+    std::size_t left = utf8.size();
+    while (!Utf8ToGbk().Run(in, left, out)) {
+        // Not in GBK: this one character goes out in its GB18030 form.
+        std::size_t length = std::min(Utf8SequenceLength(static_cast<unsigned char>(*in)), left);
+        const char* one = in;
+        std::size_t oneLeft = length;
+        if (!Utf8ToGb18030().Run(one, oneLeft, out))
+            out += '?'; // not UTF-8 at all
+        in += length;
+        left -= length;
+    }
+    return out;
+}
+
+std::string FromGbk(std::string_view bytes)
+{
+    if (bytes.substr(0, 3) == "\xEF\xBB\xBF")
+        return std::string(bytes.substr(3));
+    if (IsAscii(bytes))
+        return std::string(bytes);
+    std::string out;
+    out.reserve(bytes.size() * 3 / 2);
+    const char* in = bytes.data();
+    std::size_t left = bytes.size();
+    while (!Gb18030ToUtf8().Run(in, left, out)) {
+        out += kReplacement;
+        ++in;
+        --left;
+    }
+    return out;
+}
+
+std::size_t GbkLength(std::string_view utf8)
+{
+    if (IsAscii(utf8))
+        return utf8.size();
+    return ToGbk(utf8).size();
+}
+
+std::string GbkSlice(std::string_view utf8, std::size_t start, std::size_t count)
+{
+    const std::string gbk = ToGbk(utf8);
+    std::string out;
+    std::size_t pos = 0;
+    const std::size_t end = std::min(gbk.size(), start + count);
+    // Walk whole characters so that a cut lead or trail byte is recognised.
+    while (pos < gbk.size() && pos < end) {
+        const auto lead = static_cast<unsigned char>(gbk[pos]);
+        std::size_t length = 1;
+        if (lead >= 0x81 && pos + 1 < gbk.size()) {
+            const auto second = static_cast<unsigned char>(gbk[pos + 1]);
+            length = (second >= 0x30 && second <= 0x39) ? 4 : 2;
+        }
+        const std::size_t charEnd = std::min(pos + length, gbk.size());
+        if (charEnd <= start) {
+            pos = charEnd;
+            continue;
+        }
+        if (pos >= start && charEnd <= end) {
+            out += FromGbk(std::string_view(gbk).substr(pos, charEnd - pos));
+        } else {
+            // Cut at an edge: keep one blank per byte inside the window.
+            const std::size_t inside = std::min(charEnd, end) - std::max(pos, start);
+            out.append(inside, ' ');
+        }
+        pos = charEnd;
+    }
+    return out;
+}
+
+std::string ToCrLf(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size() + text.size() / 16);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r'))
+            out += '\r';
+        out += text[i];
+    }
+    return out;
+}
+
+} // namespace lumetrix::TextCodec
