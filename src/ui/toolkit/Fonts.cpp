@@ -1,0 +1,33 @@
+#include "Fonts.h"
+
+#include <QFontDatabase>
+#include <QStringList>
+
+namespace lumetrix {
+
+void InstallFontSubstitutions()
+{
+    const QString song = QString::fromUtf8(kSongTi);
+    const QString hei = QString::fromUtf8(kHeiTi);
+    QFont::insertSubstitutions(song, {QStringLiteral("Noto Serif CJK SC"),
+                                      QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Serif")});
+    QFont::insertSubstitutions(hei, {QStringLiteral("Noto Sans CJK SC"),
+                                     QStringLiteral("Sans Serif")});
+    QFont::insertSubstitutions(QStringLiteral("SimSun"), {song});
+}
+
+QFont SongFontPixels(int pixels)
+{
+    QFont font(QString::fromUtf8(kSongTi));
+    font.setPixelSize(pixels);
+    return font;
+}
+
+QFont SongFontPoints(int points)
+{
+    QFont font(QString::fromUtf8(kSongTi));
+    font.setPointSize(points);
+    return font;
+}
+
+} // namespace lumetrix

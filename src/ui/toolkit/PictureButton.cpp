@@ -1,0 +1,97 @@
+#include "PictureButton.h"
+
+#include "Colors.h"
+
+#include <QPainter>
+#include <QStyleOptionButton>
+
+namespace lumetrix {
+
+PictureButton::PictureButton(const QString& caption, QWidget* parent) : QAbstractButton(parent)
+{
+    setText(caption);
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_Hover);
+}
+
+void PictureButton::SetFace(FaceState state, const QImage& picture)
+{
+    m_faces[static_cast<int>(state)] = picture;
+    update();
+}
+
+bool PictureButton::HasFaces() const
+{
+    for (const QImage& face : m_faces) {
+        if (!face.isNull())
+            return true;
+    }
+    return false;
+}
+
+FaceState PictureButton::CurrentState() const
+{
+    if (!isEnabled())
+        return FaceState::Disabled;
+    if (isDown() || isChecked())
+        return FaceState::Pressed;
+    if (m_hot)
+        return FaceState::Hot;
+    return FaceState::Normal;
+}
+
+const QImage* PictureButton::PictureFor(FaceState state) const
+{
+    const QImage& wanted = Face(state);
+    if (!wanted.isNull())
+        return &wanted;
+    // A state without a picture of its own shows the nearest one that exists.
+    if (isChecked() && !Face(FaceState::Pressed).isNull())
+        return &Face(FaceState::Pressed);
+    if (!Face(FaceState::Normal).isNull())
+        return &Face(FaceState::Normal);
+    return nullptr;
+}
+
+QSize PictureButton::sizeHint() const
+{
+    if (!Face(FaceState::Normal).isNull())
+        return Face(FaceState::Normal).size();
+    return QSize(fontMetrics().horizontalAdvance(text()) + 12, fontMetrics().height() + 8);
+}
+
+void PictureButton::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    if (const QImage* picture = PictureFor(CurrentState())) {
+        painter.drawImage(QPoint(0, 0), *picture);
+        if (hasFocus()) {
+            painter.setPen(QPen(palette().color(QPalette::Shadow), 1, Qt::DotLine));
+            painter.drawRect(rect().adjusted(2, 2, -3, -3));
+        }
+        return;
+    }
+    QStyleOptionButton option;
+    option.initFrom(this);
+    option.text = text();
+    option.features = QStyleOptionButton::Flat;
+    if (isDown() || isChecked())
+        option.state |= QStyle::State_Sunken;
+    style()->drawControl(QStyle::CE_PushButton, &option, &painter, this);
+}
+
+void PictureButton::enterEvent(QEnterEvent* event)
+{
+    m_hot = true;
+    update();
+    QAbstractButton::enterEvent(event);
+}
+
+void PictureButton::leaveEvent(QEvent* event)
+{
+    m_hot = false;
+    update();
+    QAbstractButton::leaveEvent(event);
+}
+
+} // namespace lumetrix
