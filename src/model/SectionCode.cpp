@@ -1,0 +1,51 @@
+#include "SectionCode.h"
+
+#include "CssBuilder.h"
+
+namespace lumetrix::SectionCode {
+
+namespace {
+
+// The code page's blocks end with a line end after "</style>"; the viewer's last block
+// stops at the tag.
+std::string WithoutFinalLineEnd(std::string block)
+{
+    if (block.size() >= 2 && block.compare(block.size() - 2, 2, "\r\n") == 0)
+        block.resize(block.size() - 2);
+    return block;
+}
+
+} // namespace
+
+std::string SectionHeader(std::string_view title, const CodeHeader& header)
+{
+    return JoinTexts(
+        {"<!--", title, "-->\r\n<!--", header.homepage, "-->\r\n<!--Email:", header.email, "-->"});
+}
+
+std::string Build(std::string_view sectionWord, const StyleSettings& settings,
+                  const CodeHeader& header)
+{
+    if (sectionWord == kScroll) {
+        return JoinTexts({SectionHeader("滚动条设置代码(Scroll Code)", header),
+                          WithoutFinalLineEnd(CssBuilder::ScrollBlock(settings))});
+    }
+    if (sectionWord == kButton) {
+        return JoinTexts({SectionHeader("按钮设置代码(Button Code)", header),
+                          WithoutFinalLineEnd(CssBuilder::ButtonBlock(settings))});
+    }
+    if (sectionWord == kEdit) {
+        return JoinTexts({SectionHeader("多行文本框设置代码(MultiLineEditBox Code)", header),
+                          CssBuilder::MultiLineBlock(settings), "\r\n",
+                          SectionHeader("单行文本框设置代码(EditBox Code)", header),
+                          WithoutFinalLineEnd(CssBuilder::SingleLineBlock(settings))});
+    }
+    if (sectionWord == kLink) {
+        return JoinTexts({SectionHeader("超级链接设置代码(Link Code)", header),
+                          "\r\n<STYLE TYPE=\"text/css\">\r\n", CssBuilder::LinkRules(settings),
+                          "</STYLE>"});
+    }
+    return {};
+}
+
+} // namespace lumetrix::SectionCode

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "ProductSettings.h"
+#include "StyleSettings.h"
+
+#include <string>
+#include <string_view>
+
+namespace lumetrix {
+
+// The two texts of the code viewer's header comments, inserted as they stand.
+struct CodeHeader {
+    std::string_view homepage = ProductSettings::CodeHeaderHomepage;
+    std::string_view email = ProductSettings::CodeHeaderEmail;
+};
+
+// The per-section code of the code viewer (and of `lumetrix-css section`): the section
+// bodies of CssBuilder under a three-line header comment. CR LF line ends, UTF-8.
+namespace SectionCode {
+
+// The words the viewer is opened with; compared exactly, case included.
+inline constexpr std::string_view kScroll = "Scroll";
+inline constexpr std::string_view kButton = "Button";
+inline constexpr std::string_view kEdit = "Edit";
+inline constexpr std::string_view kLink = "Link";
+
+// "<!--title-->", "<!--homepage-->", "<!--Email:email-->" joined by CR LF, no line end
+// before or after.
+std::string SectionHeader(std::string_view title, const CodeHeader& header);
+
+// The code of one section; any word other than the four above gives an empty text.
+std::string Build(std::string_view sectionWord, const StyleSettings& settings,
+                  const CodeHeader& header = {});
+
+} // namespace SectionCode
+} // namespace lumetrix
