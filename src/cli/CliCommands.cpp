@@ -5,6 +5,8 @@
 #include "model/SectionCode.h"
 #include "model/StyleSettings.h"
 #include "model/TextCodec.h"
+#include "scheme/SafeFile.h"
+#include "scheme/SchemeFile.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -23,6 +25,12 @@ constexpr std::string_view kProgram = "lumetrix-css";
 constexpr std::string_view kVersion = "1.0.0";
 
 struct UsageError {
+    std::string message;
+};
+
+// A command that was understood but could not be carried out (a file error, a file that is
+// no scheme): one line on stderr, no usage hint.
+struct Failure {
     std::string message;
 };
 
@@ -52,8 +60,7 @@ std::string NotYet(std::string_view what)
 
 std::string FieldsTable()
 {
-    static constexpr std::string_view kSections[] = {"scroll", "button", "edit", "link",
-                                                     "preview"};
+    static constexpr std::string_view kSections[] = {"scroll", "button", "edit", "link", "preview"};
     static constexpr std::string_view kKinds[] = {"colour", "size",      "width",
                                                   "word",   "font-list", "pointer"};
     std::string text;
@@ -61,6 +68,47 @@ std::string FieldsTable()
         text += JoinTexts({info.name, "\t", kSections[static_cast<int>(info.section)], "\t",
                            kKinds[static_cast<int>(info.kind)], "\t", info.startText, "\n"});
     }
+    return text;
+}
+
+SchemeContents ReadSchemeFile(const std::string& path)
+{
+    SchemeReadResult read = SchemeFile::Read(path);
+    if (!read.file)
+        throw Failure{"cannot read " + path + ": " + read.file.Reason()};
+    return std::move(read.contents);
+}
+
+// The same order as the open command: preview colours first, then the kind's fields.
+void ApplyScheme(StyleSettings& settings, const std::string& path)
+{
+    SchemeContents contents = ReadSchemeFile(path);
+    if (contents.kind == "err")
+        throw Failure{path + " is not a scheme file (it has no [KIND] VALUE item)"};
+    settings.SetText(Field::ForeColor, std::move(contents.foreColor));
+    settings.SetText(Field::BackColor, std::move(contents.backColor));
+    for (auto& [field, text] : contents.values)
+        settings.SetText(field, std::move(text));
+}
+
+std::string WriteScheme(const Context& c, const std::string& word, const std::string& path)
+{
+    const auto kind = SchemeKindFromWord(word);
+    if (!kind)
+        throw UsageError{"unknown scheme kind: " + word + " (scroll, button, edit, link or all)"};
+    const SchemeWriteResult result = SchemeFile::Write(path, *kind, c.settings);
+    if (!result.Ok())
+        throw Failure{"cannot write " + path + ": " + result.file.Reason()};
+    return {};
+}
+
+std::string PrintScheme(const std::string& path)
+{
+    const SchemeContents contents = ReadSchemeFile(path);
+    std::string text = JoinTexts({"kind=", contents.kind, "\nForeColor=", contents.foreColor,
+                                  "\nBackColor=", contents.backColor, "\n"});
+    for (const auto& [field, value] : contents.values)
+        text += JoinTexts({Info(field).name, "=", value, "\n"});
     return text;
 }
 
@@ -81,16 +129,22 @@ const std::vector<Command>& Commands()
 {
     static const std::vector<Command> commands = {
         {"code-page", "", "text of the code page (\"全部代码\")",
-         [](Context& c, const std::vector<std::string>&) { return CssBuilder::BuildCodePage(c.settings); }},
+         [](Context& c, const std::vector<std::string>&) {
+             return CssBuilder::BuildCodePage(c.settings);
+         }},
         {"css", "", "the CSS file text",
-         [](Context& c, const std::vector<std::string>&) { return CssBuilder::BuildCssFile(c.settings); }},
+         [](Context& c, const std::vector<std::string>&) {
+             return CssBuilder::BuildCssFile(c.settings);
+         }},
         {"section", "WORD",
          "the code-viewer text for Scroll, Button, Edit or Link (any other word: empty text)",
          [](Context& c, const std::vector<std::string>& a) {
              return SectionCode::Build(a[0], c.settings);
          }},
         {"preview", "", "the preview page file text",
-         [](Context&, const std::vector<std::string>&) { return NotYet("preview"); }},
+         [](Context&, const std::vector<std::string>&) {
+             return NotYet("preview");
+         }},
         {"color-value", "TEXT", "ColorValue of TEXT, in decimal",
          [](Context&, const std::vector<std::string>& a) {
              return Line(std::to_string(ColorValue::FromText(a[0])));
@@ -105,12 +159,18 @@ const std::vector<Command>& Commands()
          }},
         {"write-scheme", "KIND PATH",
          "write a scheme file of KIND (scroll, button, edit, link, all)",
-         [](Context&, const std::vector<std::string>&) { return NotYet("write-scheme"); }},
+         [](Context& c, const std::vector<std::string>& a) {
+             return WriteScheme(c, a[0], a[1]);
+         }},
         {"read-scheme", "PATH",
          "print kind=, ForeColor=, BackColor=, then FIELD=TEXT for each pair read",
-         [](Context&, const std::vector<std::string>&) { return NotYet("read-scheme"); }},
+         [](Context&, const std::vector<std::string>& a) {
+             return PrintScheme(a[0]);
+         }},
         {"fields", "", "every field: name, section, kind, start-up text (tab-separated)",
-         [](Context&, const std::vector<std::string>&) { return FieldsTable(); }},
+         [](Context&, const std::vector<std::string>&) {
+             return FieldsTable();
+         }},
     };
     return commands;
 }
@@ -127,9 +187,8 @@ std::string Usage()
         head.resize(std::max<std::size_t>(head.size() + 1, 24), ' ');
         text += JoinTexts({head, command.summary, "\n"});
     }
-    text +=
-        "\nThe fields start from their start-up texts; --scheme loads a scheme file first,\n"
-        "then each --set sets one field. Output is GBK unless --encoding utf-8 is given.\n";
+    text += "\nThe fields start from their start-up texts; --scheme loads a scheme file first,\n"
+            "then each --set sets one field. Output is GBK unless --encoding utf-8 is given.\n";
     return text;
 }
 
@@ -140,13 +199,8 @@ void WriteOutput(const std::string& bytes, const std::string& path, std::ostream
         out.flush();
         return;
     }
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    if (!file)
-        throw UsageError{"cannot write " + path + ": " + std::strerror(errno)};
-    file << bytes;
-    file.close();
-    if (!file)
-        throw UsageError{"cannot write " + path};
+    if (const FileResult written = SafeFile::Write(path, bytes); !written)
+        throw Failure{"cannot write " + path + ": " + written.Reason()};
 }
 
 } // namespace
@@ -211,17 +265,17 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         if (!command)
             throw UsageError{"unknown command: " + name};
 
-        const std::size_t wanted = command->argument.empty()
-                                       ? 0
-                                       : 1 + std::count(command->argument.begin(),
-                                                        command->argument.end(), ' ');
+        const std::size_t wanted =
+            command->argument.empty()
+                ? 0
+                : 1 + std::count(command->argument.begin(), command->argument.end(), ' ');
         if (args.size() - i < wanted)
             throw UsageError{JoinTexts({name, " needs ", command->argument})};
         if (args.size() - i > wanted)
             throw UsageError{"unexpected argument: " + args[i + wanted]};
 
         if (!schemePath.empty())
-            throw UsageError{"--scheme is not available in this build yet"};
+            ApplyScheme(context.settings, schemePath);
         for (const auto& [field, text] : sets) {
             if (!context.settings.SetText(field, text))
                 throw UsageError{"unknown field: " + field};
@@ -234,6 +288,9 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     } catch (const UsageError& error) {
         err << kProgram << ": " << error.message << '\n';
         err << "Try '" << kProgram << " --help'.\n";
+        return kExitUsage;
+    } catch (const Failure& failure) {
+        err << kProgram << ": " << failure.message << '\n';
         return kExitUsage;
     }
 }

@@ -24,9 +24,18 @@ std::int32_t FromText(std::string_view text);
 // kNegativeColorNotice and then converts the absolute value. Bits 24-31 are ignored.
 std::string ToText(std::int32_t value, const NoticeFn& notice = {});
 
-inline constexpr int Red(std::int32_t value) { return value & 0xFF; }
-inline constexpr int Green(std::int32_t value) { return (value >> 8) & 0xFF; }
-inline constexpr int Blue(std::int32_t value) { return (value >> 16) & 0xFF; }
+inline constexpr int Red(std::int32_t value)
+{
+    return value & 0xFF;
+}
+inline constexpr int Green(std::int32_t value)
+{
+    return (value >> 8) & 0xFF;
+}
+inline constexpr int Blue(std::int32_t value)
+{
+    return (value >> 16) & 0xFF;
+}
 inline constexpr std::int32_t FromRgb(int red, int green, int blue)
 {
     return red + 256 * green + 65536 * blue;

@@ -14,6 +14,8 @@ std::string JoinTexts(std::initializer_list<std::string_view> texts)
     return joined;
 }
 
+// The templates read as tables: keep one declaration per line.
+// clang-format off
 namespace CssBuilder {
 
 namespace {
@@ -160,4 +162,5 @@ std::string BuildCssFile(const StyleSettings& s)
 }
 
 } // namespace CssBuilder
+// clang-format on
 } // namespace lumetrix

@@ -22,7 +22,7 @@ std::string EditBody(const StyleSettings& s);
 std::string LinkRules(const StyleSettings& s);
 
 // Block wrappers shared by the code page, the preview page and the code viewer.
-std::string ScrollBlock(const StyleSettings& s);    // "\r\n<style ...>\r\nbody{...</style>\r\n"
+std::string ScrollBlock(const StyleSettings& s); // "\r\n<style ...>\r\nbody{...</style>\r\n"
 std::string ButtonBlock(const StyleSettings& s);
 std::string MultiLineBlock(const StyleSettings& s);
 std::string SingleLineBlock(const StyleSettings& s);

@@ -9,16 +9,15 @@ constexpr std::string_view kDecorationWords[] = {"None", "UnderLine", "Blink", "
 constexpr std::string_view kWeightWords[] = {"Normal", "Bold", "Bolder", "Lighter", "100",
                                              "200",    "300",  "400",    "500",     "600",
                                              "700",    "800",  "900",    "1000"};
-constexpr std::string_view kBorderStyleWords[] = {"None",  "Hidden", "Dotted", "Dashed", "Solid",
-                                                  "Double", "Groove", "Ridge", "Inset", "Outset"};
+constexpr std::string_view kBorderStyleWords[] = {"None",   "Hidden", "Dotted", "Dashed", "Solid",
+                                                  "Double", "Groove", "Ridge",  "Inset",  "Outset"};
 constexpr std::string_view kAlignWords[] = {"Left", "Right", "Center", "Justify"};
 constexpr std::string_view kPointerWords[] = {
-    "Auto",     "Crosshair", "Default",  "Hand",      "Move",      "Help",
-    "Wait",     "Text",      "W-Resize", "S-Resize",  "N-Resize",  "E-Resize",
+    "Auto",      "Crosshair", "Default",   "Hand",      "Move",     "Help",
+    "Wait",      "Text",      "W-Resize",  "S-Resize",  "N-Resize", "E-Resize",
     "Ne-Resize", "Sw-Resize", "Se-Resize", "Nw-Resize", "Pointer"};
 
-template <std::size_t N>
-constexpr int Count(const std::string_view (&)[N])
+template <std::size_t N> constexpr int Count(const std::string_view (&)[N])
 {
     return static_cast<int>(N);
 }

@@ -11,6 +11,7 @@ namespace lumetrix {
 // Every style field of the editor. The order is the writing order of the scheme files:
 // scroll, button, edit, link, then the two preview colours. An "all" scheme file's key
 // number is a field's index + 1, so do not reorder.
+// clang-format off
 enum class Field : std::uint8_t {
     // scroll
     a1, b1, c1, d1, e1, f1, h1, BodyCursor,
@@ -25,6 +26,7 @@ enum class Field : std::uint8_t {
     // preview
     ForeColor, BackColor,
 };
+// clang-format on
 
 inline constexpr std::size_t kFieldCount = 45;
 inline constexpr std::size_t kSectionFieldCount = 43; // all but the preview colours
@@ -43,7 +45,7 @@ struct WordList {
 
 struct FieldInfo {
     Field field;
-    std::string_view name;      // the control's form name
+    std::string_view name; // the control's form name
     Section section;
     FieldKind kind;
     std::string_view label;     // the caption beside the field

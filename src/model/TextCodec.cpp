@@ -46,11 +46,6 @@ private:
     iconv_t m_cd;
 };
 
-Converter& Utf8ToGbk()
-{
-    thread_local Converter converter("GBK", "UTF-8");
-    return converter;
-}
 Converter& Utf8ToGb18030()
 {
     thread_local Converter converter("GB18030", "UTF-8");
@@ -92,17 +87,16 @@ std::string ToGbk(std::string_view utf8)
 {
     if (IsAscii(utf8))
         return std::string(utf8);
+    // GB18030 writes every GBK character with the GBK bytes and gives the others their
+    // four-byte form, so one converter serves both.
     std::string out;
     out.reserve(utf8.size());
     const char* in = utf8.data();
     std::size_t left = utf8.size();
-    while (!Utf8ToGbk().Run(in, left, out)) {
-        // Not in GBK: this one character goes out in its GB18030 form.
-        std::size_t length = std::min(Utf8SequenceLength(static_cast<unsigned char>(*in)), left);
-        const char* one = in;
-        std::size_t oneLeft = length;
-        if (!Utf8ToGb18030().Run(one, oneLeft, out))
-            out += '?'; // not UTF-8 at all
+    while (!Utf8ToGb18030().Run(in, left, out)) {
+        const std::size_t length =
+            std::min(Utf8SequenceLength(static_cast<unsigned char>(*in)), left);
+        out += '?'; // not UTF-8 at all
         in += length;
         left -= length;
     }
