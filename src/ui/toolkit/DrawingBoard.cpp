@@ -3,6 +3,7 @@
 #include "Colors.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
@@ -84,6 +85,22 @@ void DrawingBoard::DrawTextIn(int x, int y, const QString& text, const QColor& c
     painter.setRenderHint(QPainter::TextAntialiasing);
     const QFontMetrics metrics(m_font);
     painter.drawText(QPoint(x, y + metrics.ascent()), text);
+    update();
+}
+
+void DrawingBoard::DrawTextCell(int x, int y, const QString& text, const QColor& color)
+{
+    QPainter painter(&m_image);
+    painter.setFont(m_font);
+    painter.setPen(color);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    // The cell shares the line's ascent-to-descent proportion, scaled to one pixel size.
+    const QFontMetricsF metrics(m_font, &m_image);
+    const qreal line = metrics.ascent() + metrics.descent();
+    const qreal pixels = m_font.pixelSize() > 0 ? m_font.pixelSize()
+                                                : m_font.pointSizeF() * metrics.fontDpi() / 72.0;
+    const int baseline = line > 0 ? qRound(pixels * metrics.ascent() / line) : 0;
+    painter.drawText(QPoint(x, y + baseline), text);
     update();
 }
 

@@ -40,6 +40,10 @@ public:
     void DrawLine(int x1, int y1, int x2, int y2);
     void DrawText(int x, int y, const QString& text);
     void DrawTextIn(int x, int y, const QString& text, const QColor& color);
+    // Puts the top of the text's character cell, one pixel size high, at y. Fonts whose line
+    // spacing is much taller than their characters (the CJK faces standing in for 宋体) then
+    // sit where a cell-sized bitmap font would; DrawTextIn puts the full ascent below y.
+    void DrawTextCell(int x, int y, const QString& text, const QColor& color);
     void DrawPicture(const QImage& picture, int x, int y, int width, int height);
 
     const QImage& Image() const { return m_image; }
