@@ -2,6 +2,7 @@
 
 #include "model/ColorValue.h"
 #include "model/CssBuilder.h"
+#include "model/PreviewPageBuilder.h"
 #include "model/SectionCode.h"
 #include "model/StyleSettings.h"
 #include "model/TextCodec.h"
@@ -51,11 +52,6 @@ std::string Line(std::string text)
 {
     text += '\n';
     return text;
-}
-
-std::string NotYet(std::string_view what)
-{
-    throw UsageError{std::string(what) + " is not available in this build yet"};
 }
 
 std::string FieldsTable()
@@ -142,8 +138,8 @@ const std::vector<Command>& Commands()
              return SectionCode::Build(a[0], c.settings);
          }},
         {"preview", "", "the preview page file text",
-         [](Context&, const std::vector<std::string>&) {
-             return NotYet("preview");
+         [](Context& c, const std::vector<std::string>&) {
+             return PreviewPageBuilder::BuildFile(c.settings);
          }},
         {"color-value", "TEXT", "ColorValue of TEXT, in decimal",
          [](Context&, const std::vector<std::string>& a) {

@@ -1,0 +1,139 @@
+#include "PreviewPageBuilder.h"
+
+#include "CssBuilder.h"
+#include "CssColor.h"
+
+namespace lumetrix::PreviewPageBuilder {
+
+namespace {
+
+// A list item caption: bold 9 pt in 宋体, as every caption of the page.
+std::string Caption(std::string_view title, std::string_view text)
+{
+    return JoinTexts({"<li><b><font face=\"宋体\" style=\"font-size: 9pt\" title=\"", title, "\">",
+                      text, "</font></b></li>\r\n"});
+}
+
+std::string BuildTemplate()
+{
+    const std::string mail = JoinTexts({"mailto:", kMailAddress});
+    return JoinTexts({
+        "<html>\r\n<head>\r\n",
+        // First in the head, so that it governs everything after it.
+        "<meta http-equiv=\"Content-Security-Policy\" content=\"", ContentPolicy(), "\">\r\n",
+        "<meta http-equiv=\"Content-Language\" content=\"zh-cn\">\r\n",
+        "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=gb2312\">\r\n",
+        "<title>预览...</title>\r\n",
+        "</head>\r\n<body>\r\n",
+        Caption("文本框.", "文本框:"),
+        "<p>&nbsp;&nbsp;&nbsp;<input type=\"text\" id=\"text1\" name=\"text1\" "
+        "style=\"WIDTH: 179px; HEIGHT: 22px\" size=\"23\" class=\"smallInput\" "
+        "title=\"单行文本框预览.\"></p>\r\n",
+        Caption("多行文本框.", "多行文本框:"),
+        "<p><textarea class=\"MultiLineText\" id=\"TEXTAREA1\" name=\"TEXTAREA1\" "
+        "title=\"多行文本框预览.\" style=\"WIDTH: 183px; HEIGHT: 84px\" rows=\"4\">"
+        "</textarea></p>\r\n",
+        Caption("按钮", "按钮:"),
+        "<p><input type=\"button\" id=\"button1\" name=\"button1\" "
+        "style=\"WIDTH: 181px; HEIGHT: 38px\" size=\"62\" value=\"Button\" class=\"buttonface\" "
+        "title=\"按钮预览.\"></p>\r\n",
+        Caption("超级链接.", "超级链接:"),
+        "<p><a href=\"", mail, "\" target=\"_blank\">Email:", kMailAddress, "</a></p>\r\n",
+        "<p><a href=\"", kHomePage, "\" target=\"_blank\">HomePage:", kHomePage, "</a></p>\r\n",
+        "<li><b><font color=\"#5969db\" style=\"font-size: 9pt\">", kCreditNote,
+        "</font></b></li>\r\n",
+        "<p><a href=\"", kCreditUrl, "\" target=\"_blank\">", kCreditLinkText, "</a></p>\r\n",
+        "<li><b><font face=\"宋体\" style=\"font-size: 9pt\" title=\"滚动条.\"><blink>滚动条</blink>"
+        "</font></b> <b><font color=\"#008000\" title=\"请看右边吧.\"><blink>"
+        "------------------------------＞</blink></font></b></li>\r\n",
+        "<p>&nbsp;</p>\r\n</body>\r\n",
+        "<script type=\"text/javascript\">", kScript, "</script>\r\n",
+    });
+}
+
+// The colour of a scrollbar field as an engine would take it, else its start-up colour.
+std::string ScrollColor(const StyleSettings& settings, Field field)
+{
+    if (auto color = CssColor::Normalize(settings.Text(field)))
+        return std::move(*color);
+    return *CssColor::Normalize(Info(field).startText);
+}
+
+// A small arrow head of two 4×4 triangles drawn with hard-edged gradients (no image, which
+// the content policy would refuse). first/second name the corner each triangle fills.
+std::string Arrow(std::string_view color, std::string_view first, std::string_view second,
+                  std::string_view positions)
+{
+    return JoinTexts({"background-image:linear-gradient(to ", first, ",", color,
+                      " 50%,transparent 50%),linear-gradient(to ", second, ",", color,
+                      " 50%,transparent 50%);background-size:4px 4px;background-position:",
+                      positions, ";background-repeat:no-repeat"});
+}
+
+} // namespace
+
+std::string ContentPolicy()
+{
+    return JoinTexts({"default-src 'none'; script-src '", kScriptHash,
+                      "'; style-src 'unsafe-inline'; base-uri 'none'; form-action 'none'"});
+}
+
+const std::string& Template()
+{
+    static const std::string text = BuildTemplate();
+    return text;
+}
+
+std::string BuildFile(const StyleSettings& s)
+{
+    return JoinTexts({
+        Template(),
+        CssBuilder::ScrollBlock(s),
+        CssBuilder::ButtonBlock(s),
+        CssBuilder::MultiLineBlock(s),
+        CssBuilder::SingleLineBlock(s),
+        "\r\n<style type=\"text/css\">\r\n", CssBuilder::LinkRules(s), "</STYLE>\r\n",
+        "<BODY text=", s.Text(Field::ForeColor), " bgcolor=", s.Text(Field::BackColor),
+        "><BODY>\r\n</html>",
+    });
+}
+
+std::string ScrollbarEmulationCss(const StyleSettings& s)
+{
+    const std::string light = ScrollColor(s, Field::a1);     // 3D light: outer top-left edge
+    const std::string highlight = ScrollColor(s, Field::b1); // highlight: inner top-left edge
+    const std::string face = ScrollColor(s, Field::c1);
+    const std::string arrow = ScrollColor(s, Field::d1);
+    const std::string shadow = ScrollColor(s, Field::e1);     // inner bottom-right edge
+    const std::string darkShadow = ScrollColor(s, Field::f1); // outer bottom-right edge
+    const std::string track = ScrollColor(s, Field::h1);
+
+    // Arrow heads sit centred in the 14×14 inside of a 16 px button with a 1 px border.
+    return JoinTexts({
+        "::-webkit-scrollbar{width:16px;height:16px;background-color:", track, "}\n",
+        "::-webkit-scrollbar-track,::-webkit-scrollbar-track-piece{background-color:", track,
+        "}\n",
+        "::-webkit-scrollbar-thumb,::-webkit-scrollbar-button{background-color:", face,
+        ";border:1px solid;border-color:", light, " ", darkShadow, " ", darkShadow, " ", light,
+        ";box-shadow:inset 1px 1px 0 ", highlight, ",inset -1px -1px 0 ", shadow, "}\n",
+        "::-webkit-scrollbar-thumb{min-width:8px;min-height:8px}\n",
+        "::-webkit-scrollbar-button:single-button{display:block;width:16px;height:16px}\n",
+        "::-webkit-scrollbar-button:vertical:start:increment,"
+        "::-webkit-scrollbar-button:vertical:end:decrement,"
+        "::-webkit-scrollbar-button:horizontal:start:increment,"
+        "::-webkit-scrollbar-button:horizontal:end:decrement{display:none}\n",
+        "::-webkit-scrollbar-button:vertical:decrement{",
+        Arrow(arrow, "top left", "top right", "3px 5px,7px 5px"), "}\n",
+        "::-webkit-scrollbar-button:vertical:increment{",
+        Arrow(arrow, "bottom left", "bottom right", "3px 5px,7px 5px"), "}\n",
+        "::-webkit-scrollbar-button:horizontal:decrement{",
+        Arrow(arrow, "top left", "bottom left", "5px 3px,5px 7px"), "}\n",
+        "::-webkit-scrollbar-button:horizontal:increment{",
+        Arrow(arrow, "top right", "bottom right", "5px 3px,5px 7px"), "}\n",
+        // A pressed button looks flat, framed in the shadow colour.
+        "::-webkit-scrollbar-button:active{border-color:", shadow, ";box-shadow:none}\n",
+        "::-webkit-scrollbar-corner{background-color:", face, "}\n",
+    });
+}
+
+} // namespace lumetrix::PreviewPageBuilder
