@@ -1,0 +1,76 @@
+#pragma once
+
+#include "SchemeDialogs.h"
+#include "SchemeEditor.h"
+#include "SchemeFile.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace lumetrix {
+
+namespace SchemeTexts {
+inline constexpr std::string_view kFilter = "颜色配置文件(Quorvane )|*.QVN";
+inline constexpr std::string_view kDefaultExtension = "*QVN";
+inline constexpr std::string_view kSaveTitle = "保存为设置方案文件...";
+inline constexpr std::string_view kSaveAllTitle = "保存所有设置方案到文件...";
+inline constexpr std::string_view kOpenTitle = "打开设置方案文件...";
+inline constexpr std::string_view kSaving = "请稍候，正在保存文件...";
+inline constexpr std::string_view kSaved = "文件保存完成...";
+inline constexpr std::string_view kSaveFailed = "文件保存失败...";
+inline constexpr std::string_view kOpening = "请稍候，正在打开文件...";
+inline constexpr std::string_view kOpened = "文件成功打开...";
+inline constexpr std::string_view kOpenFailed = "文件打开失败...";
+inline constexpr std::string_view kOpenBoxTitle = "打开文件...";
+inline constexpr std::string_view kSaveBoxTitle = "保存文件...";
+} // namespace SchemeTexts
+
+enum class SchemeAction : std::uint8_t { Save, Open };
+
+// One of the nine scheme buttons of the section pages.
+struct SchemeButton {
+    std::string_view name;    // form name
+    int page;                 // the tab page it sits on
+    std::string_view caption; // face caption
+    SchemeAction action;
+    SchemeKind kind;        // what a save button writes; open buttons read any kind
+    std::string_view title; // the file dialog's title
+};
+
+const std::array<SchemeButton, 9>& SchemeButtons();
+const SchemeButton* FindSchemeButton(std::string_view name);
+
+// The tab page a loaded kind brings to the front; nothing for "all" and other words.
+std::optional<int> PageOfKind(std::string_view kind);
+
+enum class SchemeOutcome : std::uint8_t {
+    Cancelled, // the dialog was cancelled: nothing changed
+    Done,
+    Failed,    // the file could not be written or read; the user was told why
+    NotScheme, // the file holds no kind item; the user was told so
+};
+
+// The save and open commands behind the scheme buttons.
+class SchemeCommands final {
+public:
+    SchemeCommands(SchemeEditor& editor, SchemeDialogs& dialogs);
+
+    SchemeOutcome Save(SchemeKind kind, std::string_view title);
+    SchemeOutcome Open();
+    SchemeOutcome Run(const SchemeButton& button);
+
+    // A chosen name without extension gets ".QVN".
+    static std::string CompleteExtension(std::string path);
+    static std::string NotSchemeMessage(std::string_view path);
+
+private:
+    void Finish(std::string_view status);
+
+    SchemeEditor& m_editor;
+    SchemeDialogs& m_dialogs;
+};
+
+} // namespace lumetrix

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "SafeFile.h"
+#include "model/Fields.h"
+#include "model/StyleSettings.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace lumetrix {
+
+class IniProfile;
+
+// What a scheme file holds: one section of the editor, or all four.
+enum class SchemeKind : std::uint8_t { Scroll, Button, Edit, Link, All };
+
+// "scroll", "button", "edit", "link", "all": the words as stored.
+std::string_view SchemeKindWord(SchemeKind kind);
+std::optional<SchemeKind> SchemeKindFromWord(std::string_view word);
+// The fields a kind holds, as an index range of AllFields() in writing order.
+SectionRange SchemeFieldsOf(SchemeKind kind);
+
+struct SchemeContents {
+    std::string kind = "err"; // lower-cased; "err": no kind item, not a scheme file
+    std::string foreColor;
+    std::string backColor;
+    std::vector<std::pair<Field, std::string>> values; // empty unless kind is a kind word
+};
+
+struct SchemeReadResult {
+    FileResult file = FileResult::Success(); // a failure: the file could not be read at all
+    SchemeContents contents;
+};
+
+struct SchemeWriteResult {
+    FileResult file = FileResult::Success();
+    std::optional<Field> lineBreakIn; // this field's text holds a line break; nothing written
+    bool Ok() const { return file.Ok(); }
+};
+
+// The colour-scheme file (*.QVN): an INI file with the kind in [KIND] VALUE and the field
+// texts in [COLORSETTING] VALUE1..VALUEn, FORECOLORVALUE, BACKCOLORVALUE. Texts are UTF-8
+// in memory and GBK in the file.
+namespace SchemeFile {
+
+inline constexpr std::string_view kKindSection = "KIND";
+inline constexpr std::string_view kKindKey = "VALUE";
+inline constexpr std::string_view kSettingSection = "COLORSETTING";
+inline constexpr std::string_view kForeColorKey = "FORECOLORVALUE";
+inline constexpr std::string_view kBackColorKey = "BACKCOLORVALUE";
+// A scheme file is small; anything larger is read as holding no items.
+inline constexpr std::size_t kMaxBytes = 4 * 1024 * 1024;
+
+using FieldTexts = std::function<std::string(Field)>;
+
+// Stores the kind's fields and the two preview colours into the file, keeping every other
+// item and line of an existing file. All items go in one replacement of the file, so a
+// failure leaves the old file as it was. texts is asked once per field, in writing order.
+SchemeWriteResult Write(const std::string& path, SchemeKind kind, const FieldTexts& texts);
+SchemeWriteResult Write(const std::string& path, SchemeKind kind, const StyleSettings& settings);
+
+// Reads a file. A file that exists but is too large to be a scheme file reads as one
+// without items (kind "err").
+SchemeReadResult Read(const std::string& path);
+
+// The same two steps on a profile in memory.
+SchemeContents Parse(const IniProfile& profile);
+// Returns the first field whose text holds a line break; the profile is then unchanged.
+std::optional<Field> Update(IniProfile& profile, SchemeKind kind, const FieldTexts& texts);
+
+// The key that holds the field at index position of the kind's range (0-based).
+std::string ValueKey(std::size_t position);
+
+} // namespace SchemeFile
+} // namespace lumetrix

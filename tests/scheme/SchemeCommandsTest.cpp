@@ -1,0 +1,355 @@
+#include "scheme/SchemeCommands.h"
+
+#include "TempDir.h"
+#include "model/StyleSettings.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <deque>
+#include <gtest/gtest.h>
+
+namespace lumetrix {
+namespace {
+
+using Log = std::vector<std::string>;
+
+// The editor window as the commands see it; every call goes into the shared log.
+class FakeEditor final : public SchemeEditor {
+public:
+    explicit FakeEditor(Log& log) : m_log(log) {}
+
+    std::string FieldText(Field field) const override { return fields.Text(field); }
+    void SetFieldText(Field field, const std::string& text) override
+    {
+        m_log.push_back("set " + std::string(Info(field).name) + "=" + text);
+        fields.SetText(field, text);
+    }
+    int CurrentPage() const override { return page; }
+    void SetCurrentPage(int value) override
+    {
+        m_log.push_back("page " + std::to_string(value));
+        page = value;
+    }
+    void SetStatusText(std::string_view text) override
+    {
+        m_log.push_back("status " + std::string(text));
+        status = text;
+    }
+    void SetWaitPointer(bool on) override
+    {
+        m_log.push_back(on ? "wait on" : "wait off");
+        waiting = on;
+    }
+
+    StyleSettings fields;
+    int page = 0;
+    std::string status = "a hover hint";
+    bool waiting = false;
+
+private:
+    Log& m_log;
+};
+
+// Answers file dialogs from a queue and records every dialog and box.
+class FakeDialogs final : public SchemeDialogs {
+public:
+    struct Request {
+        FileDialogKind kind;
+        std::string title, filter, defaultExtension;
+    };
+    struct Message {
+        std::string text, title;
+        MessageIcon icon;
+    };
+
+    explicit FakeDialogs(Log& log) : m_log(log) {}
+
+    std::optional<std::string> AskFile(const FileDialogRequest& request) override
+    {
+        m_log.push_back(
+            std::string(request.kind == FileDialogKind::Save ? "ask save " : "ask open ") +
+            std::string(request.title));
+        requests.push_back({request.kind, std::string(request.title), std::string(request.filter),
+                            std::string(request.defaultExtension)});
+        EXPECT_FALSE(answers.empty()) << "unexpected file dialog";
+        if (answers.empty())
+            return std::nullopt;
+        auto answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    void ShowMessage(std::string_view text, std::string_view title, MessageIcon icon) override
+    {
+        m_log.push_back("message " + std::string(title));
+        messages.push_back({std::string(text), std::string(title), icon});
+    }
+
+    std::deque<std::optional<std::string>> answers;
+    std::vector<Request> requests;
+    std::vector<Message> messages;
+
+private:
+    Log& m_log;
+};
+
+class SchemeCommandsTest : public ::testing::Test {
+protected:
+    // Runs one command with the dialog answering path (nothing: cancel); the log is cleared
+    // first.
+    SchemeOutcome Click(std::string_view button, std::optional<std::string> path)
+    {
+        m_log.clear();
+        m_dialogs.answers.push_back(std::move(path));
+        const SchemeButton* found = FindSchemeButton(button);
+        EXPECT_NE(found, nullptr) << button;
+        return found ? m_commands.Run(*found) : SchemeOutcome::Failed;
+    }
+    bool Logged(const std::string& entry) const
+    {
+        return std::find(m_log.begin(), m_log.end(), entry) != m_log.end();
+    }
+    std::size_t FieldSets() const
+    {
+        return static_cast<std::size_t>(
+            std::count_if(m_log.begin(), m_log.end(),
+                          [](const std::string& e) { return e.rfind("set ", 0) == 0; }));
+    }
+    std::string Status(std::string_view text) const { return "status " + std::string(text); }
+
+    test::TempDir m_dir;
+    Log m_log;
+    FakeEditor m_editor{m_log};
+    FakeDialogs m_dialogs{m_log};
+    SchemeCommands m_commands{m_editor, m_dialogs};
+};
+
+TEST_F(SchemeCommandsTest, CancelledSaveChangesNothing)
+{
+    EXPECT_EQ(Click("BodySaveSrc", std::nullopt), SchemeOutcome::Cancelled);
+    EXPECT_EQ(m_log, Log{"ask save 保存为设置方案文件..."});
+    EXPECT_EQ(m_editor.status, "a hover hint");
+    EXPECT_EQ(m_dir.Count(), 0U);
+}
+
+TEST_F(SchemeCommandsTest, SaveWritesTheFileAndSaysSo)
+{
+    const std::string path = m_dir.File("mine.QVN");
+    EXPECT_EQ(Click("SaveAll", path), SchemeOutcome::Done);
+    EXPECT_EQ(m_log,
+              (Log{"ask save 保存所有设置方案到文件...", "wait on",
+                   Status("请稍候，正在保存文件..."), "wait off", Status("文件保存完成...")}));
+    ASSERT_EQ(m_dialogs.requests.size(), 1U);
+    EXPECT_EQ(m_dialogs.requests[0].kind, FileDialogKind::Save);
+    EXPECT_EQ(m_dialogs.requests[0].filter, "颜色配置文件(Quorvane )|*.QVN");
+    EXPECT_EQ(m_dialogs.requests[0].defaultExtension, "*QVN");
+    EXPECT_EQ(SchemeFile::Read(path).contents.kind, "all");
+}
+
+TEST_F(SchemeCommandsTest, SaveCompletesANameWithoutExtension)
+{
+    EXPECT_EQ(Click("LinkSaveSrc", m_dir.File("links")), SchemeOutcome::Done);
+    EXPECT_EQ(SchemeFile::Read(m_dir.File("links.QVN")).contents.kind, "link");
+    EXPECT_EQ(Click("LinkSaveSrc", m_dir.File("lower.qvn")), SchemeOutcome::Done);
+    EXPECT_EQ(SchemeFile::Read(m_dir.File("lower.qvn")).contents.kind, "link");
+    EXPECT_EQ(m_dir.Count(), 2U);
+
+    const std::pair<const char*, const char*> names[] = {
+        {"a", "a.QVN"},  {"a.qvn", "a.qvn"},       {"a.QVN", "a.QVN"},         {"a.txt", "a.txt"},
+        {"a.", "a.QVN"}, {"/x.d/a", "/x.d/a.QVN"}, {".hidden", ".hidden.QVN"}, {"/x/", "/x/"},
+    };
+    for (const auto& [chosen, saved] : names)
+        EXPECT_EQ(SchemeCommands::CompleteExtension(chosen), saved) << chosen;
+}
+
+TEST_F(SchemeCommandsTest, AFailedSaveIsReportedNotClaimedDone)
+{
+    const std::string path = m_dir.File("gone/mine.QVN");
+    EXPECT_EQ(Click("ButSaveSrc", path), SchemeOutcome::Failed);
+    ASSERT_EQ(m_dialogs.messages.size(), 1U);
+    const auto& message = m_dialogs.messages[0];
+    EXPECT_EQ(message.text, "文件:\"" + path + "\"保存失败（" + std::strerror(ENOENT) + "）。");
+    EXPECT_EQ(message.title, "保存文件...");
+    EXPECT_EQ(message.icon, MessageIcon::Error);
+    EXPECT_FALSE(Logged(Status("文件保存完成...")));
+    EXPECT_EQ(m_log.back(), Status("文件保存失败..."));
+    EXPECT_FALSE(m_editor.waiting);
+}
+
+TEST_F(SchemeCommandsTest, ALineBreakInAFieldIsNamedAndNothingIsWritten)
+{
+    m_editor.fields.SetText(Field::FontName, "宋体,\nArial");
+    const std::string path = m_dir.File("mine.QVN");
+    EXPECT_EQ(Click("ButSaveSrc", path), SchemeOutcome::Failed);
+    ASSERT_EQ(m_dialogs.messages.size(), 1U);
+    EXPECT_EQ(m_dialogs.messages[0].text,
+              "文件:\"" + path +
+                  "\"未保存：字段“字体列表”(FontName)的文本含有换行符，方案文件不能保存换行。");
+    EXPECT_EQ(m_log.back(), Status("文件保存失败..."));
+    EXPECT_EQ(m_dir.Count(), 0U);
+}
+
+TEST_F(SchemeCommandsTest, ButtonFileOpenedFromTheScrollbarPageShowsTheButtonPage)
+{
+    const std::string path = m_dir.File("button.QVN");
+    for (std::size_t i = 8; i < 19; ++i)
+        m_editor.fields.SetText(AllFields()[i].field, "saved " + std::to_string(i));
+    ASSERT_EQ(Click("ButSaveSrc", path), SchemeOutcome::Done);
+    const StyleSettings saved = m_editor.fields;
+
+    m_editor.fields = StyleSettings();
+    m_editor.page = 0;
+    EXPECT_EQ(Click("BodyOpenSrc", path), SchemeOutcome::Done);
+    EXPECT_EQ(m_editor.fields, saved);
+    EXPECT_EQ(m_editor.page, 1);
+    Log expected = {"ask open 打开设置方案文件...", "wait on", Status("请稍候，正在打开文件...")};
+    for (std::size_t i = 8; i < 19; ++i)
+        expected.push_back("set " + std::string(AllFields()[i].name) + "=saved " +
+                           std::to_string(i));
+    expected.insert(expected.end(), {"page 1", "wait off", Status("文件成功打开...")});
+    EXPECT_EQ(m_log, expected);
+}
+
+TEST_F(SchemeCommandsTest, AllFileRestoresEverythingAndKeepsThePage)
+{
+    const std::string path = m_dir.File("all.QVN");
+    for (const FieldInfo& info : AllFields())
+        m_editor.fields.SetText(info.field, "v-" + std::string(info.name));
+    ASSERT_EQ(Click("SaveAll", path), SchemeOutcome::Done);
+    const StyleSettings saved = m_editor.fields;
+
+    m_editor.fields = StyleSettings();
+    m_editor.page = 2;
+    EXPECT_EQ(Click("EditOpenSrc", path), SchemeOutcome::Done);
+    EXPECT_EQ(m_editor.fields, saved);
+    EXPECT_EQ(m_editor.page, 2);
+    EXPECT_FALSE(Logged("page 2"));
+    EXPECT_EQ(FieldSets(), 45U); // both colours differed; every one of the 43 is set
+    EXPECT_EQ(m_log.back(), Status("文件成功打开..."));
+}
+
+TEST_F(SchemeCommandsTest, PreviewColourEqualToTheFileIsNotSetAgain)
+{
+    const std::string path = m_dir.File("scroll.QVN");
+    test::WriteBytes(path, "[KIND]\r\nVALUE=scroll\r\n[COLORSETTING]\r\nFORECOLORVALUE=#000000\r\n"
+                           "BACKCOLORVALUE=#0000FF\r\n");
+    m_editor.page = 3;
+    EXPECT_EQ(Click("LinkOpenSrc", path), SchemeOutcome::Done);
+    EXPECT_FALSE(Logged("set ForeColor=#000000"));
+    EXPECT_TRUE(Logged("set BackColor=#0000FF"));
+    // The eight scroll fields are set even though their texts do not change.
+    EXPECT_EQ(FieldSets(), 9U);
+    EXPECT_EQ(m_editor.page, 0);
+}
+
+TEST_F(SchemeCommandsTest, TextFileIsRejectedAfterThePreviewColours)
+{
+    const std::string path = m_dir.File("notes \"v2\".txt");
+    test::WriteBytes(path, "just some notes\r\n");
+    m_editor.fields.SetText(Field::ForeColor, "#123456");
+    m_editor.fields.SetText(Field::a1, "#ABCDEF");
+    m_editor.page = 1;
+
+    EXPECT_EQ(Click("ButOpenSrc", path), SchemeOutcome::NotScheme);
+    ASSERT_EQ(m_dialogs.messages.size(), 1U);
+    EXPECT_EQ(m_dialogs.messages[0].text,
+              "文件:\"" + path + "\"不是有效的QVN文件，文件类型格式错误。");
+    EXPECT_EQ(m_dialogs.messages[0].title, "打开文件...");
+    EXPECT_EQ(m_dialogs.messages[0].icon, MessageIcon::Error);
+    EXPECT_EQ(m_log, (Log{"ask open 打开设置方案文件...", "wait on",
+                          Status("请稍候，正在打开文件..."), "set ForeColor=#000000",
+                          "message 打开文件...", "wait off", Status("文件打开失败...")}));
+    EXPECT_EQ(m_editor.fields.Text(Field::a1), "#ABCDEF");
+    EXPECT_EQ(m_editor.page, 1);
+}
+
+TEST_F(SchemeCommandsTest, UnknownKindTakesOnlyThePreviewColours)
+{
+    const std::string path = m_dir.File("table.QVN");
+    test::WriteBytes(path, "[KIND]\r\nVALUE=table\r\n[COLORSETTING]\r\nVALUE1=#111111\r\n"
+                           "FORECOLORVALUE=#222222\r\n");
+    m_editor.page = 3;
+    EXPECT_EQ(Click("BodyOpenSrc", path), SchemeOutcome::Done);
+    EXPECT_EQ(FieldSets(), 1U);
+    EXPECT_EQ(m_editor.fields.Text(Field::ForeColor), "#222222");
+    EXPECT_EQ(m_editor.fields.Text(Field::a1), "#D4D0C8");
+    EXPECT_EQ(m_editor.page, 3);
+    EXPECT_EQ(m_log.back(), Status("文件成功打开..."));
+}
+
+TEST_F(SchemeCommandsTest, UnreadableFileChangesNoField)
+{
+    m_editor.fields.SetText(Field::ForeColor, "#123456");
+    EXPECT_EQ(Click("EditOpenSrc", m_dir.Path().string()), SchemeOutcome::Failed);
+    ASSERT_EQ(m_dialogs.messages.size(), 1U);
+    EXPECT_EQ(m_dialogs.messages[0].text,
+              "文件:\"" + m_dir.Path().string() + "\"无法打开（" + std::strerror(EISDIR) + "）。");
+    EXPECT_EQ(FieldSets(), 0U);
+    EXPECT_EQ(m_log.back(), Status("文件打开失败..."));
+    EXPECT_FALSE(m_editor.waiting);
+
+    EXPECT_EQ(Click("EditOpenSrc", std::nullopt), SchemeOutcome::Cancelled);
+    EXPECT_EQ(m_log, Log{"ask open 打开设置方案文件..."});
+}
+
+struct ButtonCase {
+    const char* name;
+    int page;
+    const char* caption;
+    const char* title;
+    std::optional<SchemeKind> saves; // nothing: an open button
+};
+
+class SchemeButtonTest : public ::testing::TestWithParam<ButtonCase> {};
+
+TEST_P(SchemeButtonTest, RunsItsOwnCommand)
+{
+    const ButtonCase& c = GetParam();
+    const SchemeButton* button = FindSchemeButton(c.name);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->page, c.page);
+    EXPECT_EQ(button->caption, c.caption);
+
+    const test::TempDir dir;
+    const std::string path = dir.File("file.QVN");
+    ASSERT_TRUE(SchemeFile::Write(path, SchemeKind::All, StyleSettings()).Ok());
+    Log log;
+    FakeEditor editor(log);
+    FakeDialogs dialogs(log);
+    dialogs.answers.push_back(path);
+    EXPECT_EQ(SchemeCommands(editor, dialogs).Run(*button), SchemeOutcome::Done);
+    ASSERT_EQ(dialogs.requests.size(), 1U);
+    EXPECT_EQ(dialogs.requests[0].title, c.title);
+    EXPECT_EQ(dialogs.requests[0].kind, c.saves ? FileDialogKind::Save : FileDialogKind::Open);
+    const std::string kind = SchemeFile::Read(path).contents.kind;
+    EXPECT_EQ(kind, c.saves ? SchemeKindWord(*c.saves) : "all");
+    EXPECT_EQ(log.back(), c.saves ? "status 文件保存完成..." : "status 文件成功打开...");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NineButtons, SchemeButtonTest,
+    ::testing::Values(
+        ButtonCase{"BodySaveSrc", 0, "保存方案", "保存为设置方案文件...", SchemeKind::Scroll},
+        ButtonCase{"ButSaveSrc", 1, "保存方案", "保存为设置方案文件...", SchemeKind::Button},
+        ButtonCase{"EditSaveSrc", 2, "保存方案", "保存为设置方案文件...", SchemeKind::Edit},
+        ButtonCase{"LinkSaveSrc", 3, "保存方案", "保存为设置方案文件...", SchemeKind::Link},
+        ButtonCase{"SaveAll", 0, "保存所有", "保存所有设置方案到文件...", SchemeKind::All},
+        ButtonCase{"BodyOpenSrc", 0, "打开方案", "打开设置方案文件...", std::nullopt},
+        ButtonCase{"ButOpenSrc", 1, "打开方案", "打开设置方案文件...", std::nullopt},
+        ButtonCase{"EditOpenSrc", 2, "打开方案", "打开设置方案文件...", std::nullopt},
+        ButtonCase{"LinkOpenSrc", 3, "打开方案", "打开设置方案文件...", std::nullopt}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST(SchemeButtonTable, HoldsExactlyTheNineButtons)
+{
+    EXPECT_EQ(FindSchemeButton("OpenAll"), nullptr);
+    for (const SchemeButton& button : SchemeButtons())
+        EXPECT_EQ(FindSchemeButton(button.name), &button);
+    EXPECT_EQ(PageOfKind("scroll"), 0);
+    EXPECT_EQ(PageOfKind("link"), 3);
+    EXPECT_EQ(PageOfKind("all"), std::nullopt);
+    EXPECT_EQ(PageOfKind("Scroll"), std::nullopt);
+}
+
+} // namespace
+} // namespace lumetrix

@@ -1,0 +1,371 @@
+#include "scheme/SchemeFile.h"
+
+#include "TempDir.h"
+#include "model/StyleSettings.h"
+#include "model/TextCodec.h"
+#include "scheme/IniProfile.h"
+
+#include <cerrno>
+#include <cstring>
+#include <gtest/gtest.h>
+#include <random>
+
+namespace lumetrix {
+namespace {
+
+using namespace std::string_literals;
+using Pairs = std::vector<std::pair<Field, std::string>>;
+
+std::string Data(const char* name)
+{
+    return test::ReadBytes(std::string(LUMETRIX_TEST_DATA) + "/" + name);
+}
+
+// Every field a text of its own, with blanks and Chinese, so that a mixed-up key shows.
+StyleSettings DistinctSettings()
+{
+    StyleSettings settings;
+    for (const FieldInfo& info : AllFields())
+        settings.SetText(info.field, "值 " + std::string(info.name) + " 宋体, x");
+    return settings;
+}
+
+Pairs PairsOf(SchemeKind kind, const StyleSettings& settings)
+{
+    Pairs pairs;
+    const SectionRange range = SchemeFieldsOf(kind);
+    for (std::size_t i = range.first; i < range.first + range.count; ++i)
+        pairs.emplace_back(AllFields()[i].field, settings.Text(AllFields()[i].field));
+    return pairs;
+}
+
+class SchemeFileTest : public ::testing::Test {
+protected:
+    std::string Path(const char* name = "scheme.QVN") const { return m_dir.File(name); }
+
+    test::TempDir m_dir;
+};
+
+TEST_F(SchemeFileTest, NewFilesFromStartUpTextsMatchTheGoldenFiles)
+{
+    const StyleSettings defaults;
+    ASSERT_TRUE(SchemeFile::Write(Path("scroll.QVN"), SchemeKind::Scroll, defaults).Ok());
+    EXPECT_EQ(test::ReadBytes(Path("scroll.QVN")), Data("scroll-defaults.QVN"));
+    ASSERT_TRUE(SchemeFile::Write(Path("all.QVN"), SchemeKind::All, defaults).Ok());
+    EXPECT_EQ(test::ReadBytes(Path("all.QVN")), Data("all-defaults.QVN"));
+}
+
+class SchemeRoundTrip : public ::testing::TestWithParam<SchemeKind> {};
+
+TEST_P(SchemeRoundTrip, ReadGivesBackWhatWasWritten)
+{
+    const test::TempDir dir;
+    const std::string path = dir.File("trip.QVN");
+    const SchemeKind kind = GetParam();
+    const StyleSettings settings = DistinctSettings();
+    ASSERT_TRUE(SchemeFile::Write(path, kind, settings).Ok());
+
+    const SchemeReadResult read = SchemeFile::Read(path);
+    ASSERT_TRUE(read.file);
+    EXPECT_EQ(read.contents.kind, SchemeKindWord(kind));
+    EXPECT_EQ(read.contents.foreColor, settings.Text(Field::ForeColor));
+    EXPECT_EQ(read.contents.backColor, settings.Text(Field::BackColor));
+    EXPECT_EQ(read.contents.values, PairsOf(kind, settings));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, SchemeRoundTrip,
+                         ::testing::Values(SchemeKind::Scroll, SchemeKind::Button, SchemeKind::Edit,
+                                           SchemeKind::Link, SchemeKind::All),
+                         [](const auto& p) { return std::string(SchemeKindWord(p.param)); });
+
+TEST_F(SchemeFileTest, ButtonFileFromStartUpTextsReadsBack)
+{
+    ASSERT_TRUE(SchemeFile::Write(Path(), SchemeKind::Button, StyleSettings()).Ok());
+    const SchemeContents contents = SchemeFile::Read(Path()).contents;
+    EXPECT_EQ(contents.kind, "button");
+    EXPECT_EQ(contents.values, PairsOf(SchemeKind::Button, StyleSettings()));
+    ASSERT_EQ(contents.values.size(), 11U);
+    EXPECT_EQ(contents.values[5].second, "宋体,verdana,Arial, Helvetica");
+    EXPECT_EQ(contents.foreColor, "#000000");
+    EXPECT_EQ(contents.backColor, "#FFB84D");
+}
+
+struct ParseCase {
+    const char* what;
+    std::string file;
+    std::string kind;
+    const char* foreColor;
+    const char* backColor;
+    Pairs values; // empty: no pairs
+};
+
+class SchemeParse : public ::testing::TestWithParam<ParseCase> {};
+
+TEST_P(SchemeParse, ReadsTheFileAsTheFormatSays)
+{
+    const ParseCase& c = GetParam();
+    const test::TempDir dir;
+    const std::string path = dir.File("case.QVN");
+    test::WriteBytes(path, c.file);
+    const SchemeReadResult read = SchemeFile::Read(path);
+    ASSERT_TRUE(read.file) << c.what;
+    EXPECT_EQ(read.contents.kind, c.kind) << c.what;
+    EXPECT_EQ(read.contents.foreColor, c.foreColor) << c.what;
+    EXPECT_EQ(read.contents.backColor, c.backColor) << c.what;
+    if (c.values.empty()) {
+        EXPECT_TRUE(read.contents.values.empty()) << c.what;
+    } else {
+        EXPECT_EQ(read.contents.values, c.values) << c.what;
+    }
+}
+
+Pairs LinkDefaultsWith(Field field, std::string text)
+{
+    Pairs pairs = PairsOf(SchemeKind::Link, StyleSettings());
+    for (auto& pair : pairs) {
+        if (pair.first == field)
+            pair.second = std::move(text);
+    }
+    return pairs;
+}
+
+Pairs ButtonFromFile()
+{
+    // VALUE5 (ButCursor) is missing below and falls back to its start-up text.
+    return {{Field::But1, "#111111"},        {Field::But2, "#222222"},
+            {Field::But3, "#333333"},        {Field::But4, "#444444"},
+            {Field::ButCursor, "Default"},   {Field::FontName, "黑体"},
+            {Field::FontSize, "12"},         {Field::LW, "2"},
+            {Field::LStyle, "Solid"},        {Field::FontWidth, "Bold"},
+            {Field::FontHeight, "UnderLine"}};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SchemeParse,
+    ::testing::Values(
+        ParseCase{"kind in any case",
+                  "[KIND]\r\nVALUE=Link\r\n[COLORSETTING]\r\nVALUE4=#123456\r\n", "link", "#000000",
+                  "#FFB84D", LinkDefaultsWith(Field::Link1, "#123456")},
+        ParseCase{"no KIND section: colours still read",
+                  "[COLORSETTING]\r\nFORECOLORVALUE=#FF0000\r\nVALUE1=#ABCDEF\r\n",
+                  "err",
+                  "#FF0000",
+                  "#FFB84D",
+                  {}},
+        ParseCase{"ERR is no kind", "[KIND]\r\nVALUE=ERR\r\n", "err", "#000000", "#FFB84D", {}},
+        ParseCase{"unknown kind word: colours only",
+                  "[KIND]\r\nVALUE=table\r\n[COLORSETTING]\r\nVALUE1=x\r\n"
+                  "BACKCOLORVALUE=#00FF00\r\n",
+                  "table",
+                  "#000000",
+                  "#00FF00",
+                  {}},
+        ParseCase{"missing key takes its default",
+                  "[KIND]\r\nVALUE=button\r\n[COLORSETTING]\r\nVALUE1=#111111\r\n"
+                  "VALUE2=#222222\r\nVALUE3=#333333\r\nVALUE4=#444444\r\n"
+                  "VALUE6=\xBA\xDA\xCC\xE5\r\nVALUE7=12\r\nVALUE8=2\r\nVALUE9=Solid\r\n"
+                  "VALUE10=Bold\r\nVALUE11=UnderLine\r\n",
+                  "button", "#000000", "#FFB84D", ButtonFromFile()},
+        ParseCase{"hand-written layout",
+                  "\r\n[ kind ]\nvalue = scroll\n[colorsetting]\n"
+                  "  value8 = Hand\nforecolorvalue = #0000FF\n",
+                  "scroll", "#0000FF", "#FFB84D",
+                  Pairs{{Field::a1, "#D4D0C8"},
+                        {Field::b1, "#FFFFFF"},
+                        {Field::c1, "#D4D0C8"},
+                        {Field::d1, "#000000"},
+                        {Field::e1, "#808080"},
+                        {Field::f1, "#000000"},
+                        {Field::h1, "#D4D0C8"},
+                        {Field::BodyCursor, "Hand"}}},
+        ParseCase{"invalid GBK becomes U+FFFD",
+                  "[KIND]\r\nVALUE=all\r\n[COLORSETTING]\r\nFORECOLORVALUE=\x81\r\n", "all",
+                  "\xEF\xBF\xBD", "#FFB84D", PairsOf(SchemeKind::All, StyleSettings())},
+        ParseCase{"NUL inside the kind word",
+                  "[KIND]\r\nVALUE=scr\0oll\r\n"s,
+                  "scr\0oll"s,
+                  "#000000",
+                  "#FFB84D",
+                  {}},
+        ParseCase{"UTF-8 file with its mark",
+                  "\xEF\xBB\xBF[KIND]\r\nVALUE=edit\r\n[COLORSETTING]\r\nVALUE8=宋体\r\n", "edit",
+                  "#000000", "#FFB84D",
+                  [] {
+                      Pairs pairs = PairsOf(SchemeKind::Edit, StyleSettings());
+                      pairs[7].second = "宋体";
+                      return pairs;
+                  }()},
+        ParseCase{"empty file", "", "err", "#000000", "#FFB84D", {}}),
+    [](const auto& p) { return "case" + std::to_string(p.index); });
+
+TEST_F(SchemeFileTest, AllFileKeysFollowTheFieldTable)
+{
+    test::WriteBytes(Path(), "[KIND]\r\nVALUE=all\r\n[COLORSETTING]\r\nVALUE9=but1\r\n"
+                             "VALUE20=edit1\r\nVALUE32=link2\r\nVALUE43=link4ss\r\n");
+    const SchemeContents contents = SchemeFile::Read(Path()).contents;
+    ASSERT_EQ(contents.values.size(), 43U);
+    EXPECT_EQ(contents.values[8], (std::pair<Field, std::string>{Field::But1, "but1"}));
+    EXPECT_EQ(contents.values[19], (std::pair<Field, std::string>{Field::Edit1, "edit1"}));
+    EXPECT_EQ(contents.values[31], (std::pair<Field, std::string>{Field::Link2, "link2"}));
+    EXPECT_EQ(contents.values[42], (std::pair<Field, std::string>{Field::Link4SS, "link4ss"}));
+}
+
+TEST_F(SchemeFileTest, ScrollSavedOverAnAllFileKeepsTheOtherItems)
+{
+    test::WriteBytes(Path(), Data("all-defaults.QVN"));
+    StyleSettings settings;
+    settings.SetText(Field::a1, "#010203");
+    settings.SetText(Field::But1, "#NOT-WRITTEN");
+    ASSERT_TRUE(SchemeFile::Write(Path(), SchemeKind::Scroll, settings).Ok());
+
+    std::string expected = Data("all-defaults.QVN");
+    expected.replace(expected.find("VALUE=all"), 9, "VALUE=scroll");
+    expected.replace(expected.find("VALUE1=#D4D0C8"), 14, "VALUE1=#010203");
+    EXPECT_EQ(test::ReadBytes(Path()), expected);
+
+    const SchemeContents contents = SchemeFile::Read(Path()).contents;
+    EXPECT_EQ(contents.kind, "scroll");
+    EXPECT_EQ(contents.values.size(), 8U);
+    EXPECT_EQ(IniProfile(test::ReadBytes(Path())).Read("COLORSETTING", "VALUE9", "?"), "#D4D0C8");
+}
+
+TEST_F(SchemeFileTest, UpdatesAnExistingFileInPlace)
+{
+    const std::string before = "; saved by hand\n[Notes]\nwho = me\n\n[kind]\nvalue = edit\n\n"
+                               "[ColorSetting]\nVALUE1 = #FFFFFF\nVALUE99=kept\n\n[Tail]\n"
+                               "\xFF\xFE binary \x01\n";
+    test::WriteBytes(Path(), before);
+    StyleSettings settings;
+    settings.SetText(Field::Edit1, "#ABCDEF");
+    ASSERT_TRUE(SchemeFile::Write(Path(), SchemeKind::Edit, settings).Ok());
+
+    const std::string after = test::ReadBytes(Path());
+    std::string expected = "; saved by hand\n[Notes]\nwho = me\n\n[kind]\nvalue=edit\n\n"
+                           "[ColorSetting]\nVALUE1=#ABCDEF\nVALUE99=kept\n";
+    for (std::size_t i = 1; i < 12; ++i)
+        expected += "VALUE" + std::to_string(i + 1) + "=" +
+                    TextCodec::ToGbk(settings.Text(AllFields()[19 + i].field)) + "\n";
+    expected += "FORECOLORVALUE=#000000\nBACKCOLORVALUE=#FFB84D\n\n[Tail]\n\xFF\xFE binary \x01\n";
+    EXPECT_EQ(after, expected);
+    EXPECT_EQ(m_dir.Count(), 1U);
+}
+
+TEST_F(SchemeFileTest, WritingIntoAUtf8FileKeepsItUtf8)
+{
+    test::WriteBytes(Path(), "\xEF\xBB\xBF[KIND]\r\nVALUE=link\r\n");
+    StyleSettings settings;
+    settings.SetText(Field::FontList, "微软雅黑");
+    ASSERT_TRUE(SchemeFile::Write(Path(), SchemeKind::Edit, settings).Ok());
+    const std::string bytes = test::ReadBytes(Path());
+    EXPECT_EQ(bytes.substr(0, 3), "\xEF\xBB\xBF");
+    EXPECT_NE(bytes.find("VALUE8=微软雅黑\r\n"), std::string::npos);
+    EXPECT_EQ(SchemeFile::Read(Path()).contents.values[7].second, "微软雅黑");
+}
+
+TEST_F(SchemeFileTest, FieldsAreAskedOnceEachInWritingOrder)
+{
+    std::vector<Field> asked;
+    ASSERT_TRUE(SchemeFile::Write(Path(), SchemeKind::Button, [&asked](Field field) {
+                    asked.push_back(field);
+                    return std::string(Info(field).startText);
+                }).Ok());
+    std::vector<Field> expected;
+    for (const auto& pair : PairsOf(SchemeKind::Button, StyleSettings()))
+        expected.push_back(pair.first);
+    expected.push_back(Field::ForeColor);
+    expected.push_back(Field::BackColor);
+    EXPECT_EQ(asked, expected);
+}
+
+TEST_F(SchemeFileTest, ALineBreakInAFieldWritesNothing)
+{
+    for (const char* text : {"a\r\nb", "a\nb", "a\r"}) {
+        StyleSettings settings;
+        settings.SetText(Field::LStyle, text);
+        const SchemeWriteResult fresh =
+            SchemeFile::Write(Path("new.QVN"), SchemeKind::Button, settings);
+        EXPECT_FALSE(fresh.Ok());
+        EXPECT_EQ(fresh.lineBreakIn, Field::LStyle);
+        EXPECT_NE(fresh.file.Reason().find("LStyle"), std::string::npos) << fresh.file.Reason();
+        EXPECT_EQ(m_dir.Count(), 0U);
+    }
+    test::WriteBytes(Path(), Data("all-defaults.QVN"));
+    StyleSettings settings;
+    settings.SetText(Field::a1, "#000001");
+    settings.SetText(Field::BackColor, "#FF\nFF");
+    const SchemeWriteResult over = SchemeFile::Write(Path(), SchemeKind::All, settings);
+    EXPECT_EQ(over.lineBreakIn, Field::BackColor);
+    EXPECT_EQ(test::ReadBytes(Path()), Data("all-defaults.QVN"));
+
+    IniProfile profile("[A]\r\n");
+    EXPECT_EQ(SchemeFile::Update(profile, SchemeKind::All,
+                                 [&settings](Field field) { return settings.Text(field); }),
+              Field::BackColor);
+    EXPECT_EQ(profile.Text(), "[A]\r\n");
+}
+
+TEST_F(SchemeFileTest, WriteFailuresAreReportedAndLoseNothing)
+{
+    const StyleSettings settings;
+    SchemeWriteResult result = SchemeFile::Write(Path("missing/x.QVN"), SchemeKind::All, settings);
+    EXPECT_FALSE(result.Ok());
+    EXPECT_EQ(result.file.Error(), ENOENT);
+
+    result = SchemeFile::Write(m_dir.Path().string(), SchemeKind::All, settings);
+    EXPECT_EQ(result.file.Error(), EISDIR);
+
+    // Too large to be a scheme file: refused, not cut down to its first megabytes.
+    const std::string big(SchemeFile::kMaxBytes + 1, 'x');
+    test::WriteBytes(Path("big.QVN"), big);
+    result = SchemeFile::Write(Path("big.QVN"), SchemeKind::All, settings);
+    EXPECT_FALSE(result.Ok());
+    EXPECT_FALSE(result.file.Reason().empty());
+    EXPECT_EQ(test::ReadBytes(Path("big.QVN")), big);
+
+    const std::string locked = Path("locked.QVN");
+    test::WriteBytes(locked, "[KIND]\r\nVALUE=all\r\n");
+    ASSERT_EQ(::chmod(locked.c_str(), 0444), 0);
+    EXPECT_TRUE(test::AsUnprivilegedUser(m_dir.Path(), [&] {
+        const SchemeWriteResult denied = SchemeFile::Write(locked, SchemeKind::Scroll, settings);
+        return denied.file.Error() == EACCES && denied.file.Reason() == std::strerror(EACCES);
+    }));
+    EXPECT_EQ(test::ReadBytes(locked), "[KIND]\r\nVALUE=all\r\n");
+}
+
+TEST_F(SchemeFileTest, ReadSurvivesWhateverCanBeChosen)
+{
+    // Readable but no scheme: read as a file without items.
+    std::mt19937 random(7);
+    std::string binary(64 * 1024, '\0');
+    for (char& c : binary)
+        c = static_cast<char>(random());
+    binary += "\r\n[KIND]\r\nVALUE=all\r\n"; // items after the NULs still count
+    test::WriteBytes(Path("binary"), binary);
+    SchemeReadResult read = SchemeFile::Read(Path("binary"));
+    EXPECT_TRUE(read.file);
+    EXPECT_EQ(read.contents.kind, "all");
+
+    std::string huge = "[KIND]\r\nVALUE=all\r\n";
+    huge.resize(SchemeFile::kMaxBytes + 1, ' ');
+    test::WriteBytes(Path("huge"), huge);
+    read = SchemeFile::Read(Path("huge"));
+    EXPECT_TRUE(read.file);
+    EXPECT_EQ(read.contents.kind, "err");
+    EXPECT_EQ(read.contents.foreColor, "#000000");
+    EXPECT_TRUE(read.contents.values.empty());
+
+    // Not readable at all: the system's reason.
+    read = SchemeFile::Read(m_dir.Path().string());
+    EXPECT_EQ(read.file.Error(), EISDIR);
+    EXPECT_EQ(read.contents.kind, "err");
+    read = SchemeFile::Read(Path("none"));
+    EXPECT_EQ(read.file.Reason(), std::strerror(ENOENT));
+
+    test::WriteBytes(Path("secret"), Data("scroll-defaults.QVN"));
+    ASSERT_EQ(::chmod(Path("secret").c_str(), 0), 0);
+    EXPECT_TRUE(test::AsUnprivilegedUser(
+        m_dir.Path(), [&] { return SchemeFile::Read(Path("secret")).file.Error() == EACCES; }));
+}
+
+} // namespace
+} // namespace lumetrix
