@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+
+class QWidget;
+
+namespace lumetrix {
+
+// The HTML view `Ie` as the program sees it. The engine module implements it; this header is
+// all the two share, so the program links no part of the engine.
+class PreviewSurface {
+public:
+    using TextHandler = std::function<void(const QString&)>;
+    using LoadHandler = std::function<void(bool ok)>;
+    using UrlHandler = std::function<void(const QUrl&)>;
+
+    virtual ~PreviewSurface() = default;
+
+    // The view widget; deleting it ends the surface.
+    virtual QWidget* Widget() = 0;
+
+    // Shows the local file: loads it, or reloads it when it is already shown, so that new
+    // content at an unchanged address appears. Nothing but this file may load.
+    virtual void ShowFile(const QString& path) = 0;
+
+    // Style sheet text the program lays over every load of the page (not part of the file).
+    virtual void SetApplicationCss(const QString& css) = 0;
+
+    // The view's status text: the address under the pointer, loading, empty when done.
+    virtual void SetStatusHandler(TextHandler handler) = 0;
+    // Each load that ran to its end (not one cut short by the next).
+    virtual void SetLoadHandler(LoadHandler handler) = 0;
+    // A clicked link leaves the view through here (http, https and mailto only).
+    virtual void SetLinkOpener(UrlHandler opener) = 0;
+    // Every request the view refused.
+    virtual void SetBlockedRequestHandler(UrlHandler handler) = 0;
+
+protected:
+    PreviewSurface() = default;
+    PreviewSurface(const PreviewSurface&) = default;
+    PreviewSurface& operator=(const PreviewSurface&) = default;
+};
+
+// The engine module's one entry point.
+using CreatePreviewSurfaceFn = PreviewSurface* (*)(QWidget* parent);
+inline constexpr char kCreatePreviewSurfaceSymbol[] = "lumetrix_create_preview_surface_v1";
+
+} // namespace lumetrix

@@ -1,0 +1,143 @@
+#include "PreviewView.h"
+
+#include "PreviewWebPage.h"
+#include "RequestGuard.h"
+
+#include <QWebEngineLoadingInfo>
+#include <QWebEngineProfile>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
+
+namespace lumetrix {
+
+namespace {
+
+const QString kStyleScriptName = QStringLiteral("lumetrix-application-css");
+
+// A JavaScript string literal that stays one inside any script text.
+QString JsString(const QString& text)
+{
+    QString literal = QStringLiteral("\"");
+    for (const QChar c : text) {
+        const ushort code = c.unicode();
+        if (c == QLatin1Char('"') || c == QLatin1Char('\\'))
+        {
+            literal += QLatin1Char('\\');
+            literal += c;
+        }
+        else if (code < 0x20 || c == QLatin1Char('<') || c == QLatin1Char('>') || code >= 0x7F)
+            literal += QStringLiteral("\\u%1").arg(code, 4, 16, QLatin1Char('0'));
+        else
+            literal += c;
+    }
+    return literal + QLatin1Char('"');
+}
+
+} // namespace
+
+PreviewView::PreviewView(QWidget* parent)
+    : QWebEngineView(parent),
+      m_profile(new QWebEngineProfile(this)), // no storage name: keeps nothing on disk
+      m_guard(new RequestGuard(this)),
+      m_page(new PreviewWebPage(m_profile, this))
+{
+    setObjectName(QStringLiteral("Ie"));
+    resize(421, 297);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    m_profile->setUrlRequestInterceptor(m_guard);
+    m_profile->setSpellCheckEnabled(false);
+    setPage(m_page);
+
+    connect(m_page, &QWebEnginePage::linkHovered, this, [this](const QString& url) {
+        m_hovered = url;
+        SetStatus(url);
+    });
+    connect(m_page, &QWebEnginePage::loadingChanged, this, &PreviewView::OnLoadingChanged);
+}
+
+PreviewView::~PreviewView()
+{
+    // A page must go before its profile; the guard (a later child) goes after the profile.
+    delete m_page;
+}
+
+void PreviewView::SetLinkOpener(UrlHandler opener)
+{
+    m_page->SetLinkOpener(std::move(opener));
+}
+
+void PreviewView::SetBlockedRequestHandler(UrlHandler handler)
+{
+    m_guard->SetBlockedHandler(std::move(handler));
+}
+
+QString PreviewView::StyleScript(const QString& css)
+{
+    return QStringLiteral("(function(){var s=document.createElement(\"style\");s.textContent=") +
+           JsString(css) +
+           QStringLiteral(";(document.head||document.documentElement).appendChild(s);})();");
+}
+
+void PreviewView::SetApplicationCss(const QString& css)
+{
+    // A script of the application's own world: the page's content policy does not reach it
+    // and nothing the page holds can see or undo it. It runs on every load.
+    QWebEngineScriptCollection& scripts = m_page->scripts();
+    for (const QWebEngineScript& old : scripts.find(kStyleScriptName))
+        scripts.remove(old);
+    QWebEngineScript script;
+    script.setName(kStyleScriptName);
+    script.setWorldId(QWebEngineScript::ApplicationWorld);
+    script.setInjectionPoint(QWebEngineScript::DocumentReady);
+    script.setRunsOnSubFrames(false);
+    script.setSourceCode(StyleScript(css));
+    scripts.insert(script);
+}
+
+void PreviewView::ShowFile(const QString& path)
+{
+    const QUrl file = QUrl::fromLocalFile(path);
+    m_guard->SetAllowedFile(file);
+    m_page->SetAllowedFile(file);
+    // A reload keeps the reader's scroll position; it needs the file already shown and no
+    // load under way (a new load simply replaces one that is).
+    if (file == m_file && m_shown && !m_loading) {
+        m_page->triggerAction(QWebEnginePage::Reload);
+    } else {
+        m_file = file;
+        m_shown = false;
+        m_page->load(file);
+    }
+}
+
+void PreviewView::OnLoadingChanged(const QWebEngineLoadingInfo& info)
+{
+    switch (info.status()) {
+    case QWebEngineLoadingInfo::LoadStartedStatus:
+        m_loading = true;
+        SetStatus(QStringLiteral("正在打开网页 ") + info.url().toDisplayString());
+        break;
+    case QWebEngineLoadingInfo::LoadStoppedStatus:
+        m_loading = false; // cut short by the next build, which reports for itself
+        break;
+    case QWebEngineLoadingInfo::LoadSucceededStatus:
+    case QWebEngineLoadingInfo::LoadFailedStatus: {
+        m_loading = false;
+        const bool ok = info.status() == QWebEngineLoadingInfo::LoadSucceededStatus;
+        if (ok && RequestGuard::IsSameFile(info.url(), m_file))
+            m_shown = true;
+        SetStatus(ok ? m_hovered : QStringLiteral("无法显示网页"));
+        if (m_onLoad)
+            m_onLoad(ok);
+        break;
+    }
+    }
+}
+
+void PreviewView::SetStatus(const QString& status)
+{
+    if (m_onStatus)
+        m_onStatus(status);
+}
+
+} // namespace lumetrix

@@ -1,0 +1,69 @@
+#include "PreviewWebPage.h"
+
+#include "RequestGuard.h"
+
+#include <QDesktopServices>
+#include <QWebEngineNewWindowRequest>
+#include <QWebEngineSettings>
+
+namespace lumetrix {
+
+PreviewWebPage::PreviewWebPage(QWebEngineProfile* profile, QObject* parent)
+    : QWebEnginePage(profile, parent), m_opener([](const QUrl& url) { QDesktopServices::openUrl(url); })
+{
+    using S = QWebEngineSettings;
+    QWebEngineSettings* s = settings();
+    // The page's own script must run; the content policy keeps every other script out.
+    s->setAttribute(S::JavascriptEnabled, true);
+    for (const S::WebAttribute off :
+         {S::JavascriptCanOpenWindows, S::JavascriptCanAccessClipboard, S::JavascriptCanPaste,
+          S::LocalContentCanAccessRemoteUrls, S::LocalContentCanAccessFileUrls,
+          S::LocalStorageEnabled, S::PluginsEnabled, S::PdfViewerEnabled,
+          S::HyperlinkAuditingEnabled, S::DnsPrefetchEnabled, S::FocusOnNavigationEnabled,
+          S::NavigateOnDropEnabled, S::AllowRunningInsecureContent,
+          S::AllowGeolocationOnInsecureOrigins, S::AllowWindowActivationFromJavaScript,
+          S::ScreenCaptureEnabled, S::WebGLEnabled, S::FullScreenSupportEnabled,
+          S::AutoLoadIconsForPage, S::TouchIconsEnabled})
+        s->setAttribute(off, false);
+
+    connect(this, &QWebEnginePage::newWindowRequested, this,
+            [this](QWebEngineNewWindowRequest& request) {
+                // No new window ever opens here; a link the user clicked opens outside.
+                if (request.isUserInitiated())
+                    OpenOutside(request.requestedUrl());
+            });
+    connect(this, &QWebEnginePage::featurePermissionRequested, this,
+            [this](const QUrl& origin, Feature feature) {
+                setFeaturePermission(origin, feature, PermissionDeniedByUser);
+            });
+}
+
+bool PreviewWebPage::MayOpenOutside(const QUrl& url)
+{
+    const QString scheme = url.scheme();
+    return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https") ||
+                             scheme == QLatin1String("mailto"));
+}
+
+void PreviewWebPage::OpenOutside(const QUrl& url)
+{
+    if (MayOpenOutside(url) && m_opener)
+        m_opener(url);
+}
+
+bool PreviewWebPage::acceptNavigationRequest(const QUrl& url, NavigationType type,
+                                             bool isMainFrame)
+{
+    if (isMainFrame && RequestGuard::IsSameFile(url, m_allowed))
+        return true;
+    if (isMainFrame && type == NavigationTypeLinkClicked)
+        OpenOutside(url);
+    return false;
+}
+
+QStringList PreviewWebPage::chooseFiles(FileSelectionMode, const QStringList&, const QStringList&)
+{
+    return {}; // a file input of a scheme's text gets no file
+}
+
+} // namespace lumetrix

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QUrl>
+#include <QWebEnginePage>
+
+#include <functional>
+
+namespace lumetrix {
+
+// The page of the view: it may show the preview file and nothing else. A clicked link,
+// in this window or a new one, goes to the opener (the user's browser) instead.
+class PreviewWebPage final : public QWebEnginePage {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(PreviewWebPage)
+
+public:
+    PreviewWebPage(QWebEngineProfile* profile, QObject* parent);
+
+    void SetAllowedFile(const QUrl& file) { m_allowed = file; }
+    void SetLinkOpener(std::function<void(const QUrl&)> opener) { m_opener = std::move(opener); }
+
+    // Only the schemes a sample link of ours or of a scheme file may sensibly use.
+    static bool MayOpenOutside(const QUrl& url);
+
+protected:
+    bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override;
+    QStringList chooseFiles(FileSelectionMode mode, const QStringList& oldFiles,
+                            const QStringList& acceptedMimeTypes) override;
+
+private:
+    void OpenOutside(const QUrl& url);
+
+    QUrl m_allowed;
+    std::function<void(const QUrl&)> m_opener;
+};
+
+} // namespace lumetrix
