@@ -1,0 +1,136 @@
+#include "AboutWindow.h"
+
+#include "Placement.h"
+#include "icons/IconNames.h"
+#include "model/ProductSettings.h"
+#include "ui/toolkit/ButtonFaceRenderer.h"
+#include "ui/toolkit/DrawingBoard.h"
+#include "ui/toolkit/Fonts.h"
+#include "ui/toolkit/IconImage.h"
+#include "ui/toolkit/PictureButton.h"
+
+#include <QDesktopServices>
+#include <QLabel>
+#include <QPixmap>
+
+namespace lumetrix {
+
+namespace {
+
+QString Utf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, const QRect& at)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromUtf8(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setGeometry(at);
+    return label;
+}
+
+QFrame* AddLine(QWidget* parent, const char* name, const QRect& at)
+{
+    auto* line = new QFrame(parent);
+    line->setObjectName(QString::fromUtf8(name));
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    line->setGeometry(at);
+    return line;
+}
+
+// The credit labels were laid out for shorter texts; they grow to the right to fit ours.
+void FitWidth(QLabel* label)
+{
+    label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
+}
+
+} // namespace
+
+AboutWindow::AboutWindow(const QWidget* mainWindow, LinkOpener opener) : QDialog(nullptr)
+{
+    setObjectName(QStringLiteral("AboutWindow"));
+    setWindowTitle(QStringLiteral("Lumetrix(V1.0)"));
+    setFixedSize(kClientWidth, kClientHeight);
+    setWindowModality(Qt::ApplicationModal);
+    setFont(SongFontPoints(9));
+    if (!opener)
+        opener = [](const QUrl& target) {
+            return QDesktopServices::openUrl(target);
+        };
+
+    constexpr QSize kLogoSize(88, 31);
+    QLabel* logo = AddLabel(this, "图片框1", {}, {4, 3, 88, 32});
+    logo->setPixmap(QPixmap::fromImage(IconImage(QString::fromUtf8(icons::kLogo), kLogoSize)));
+    logo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    QLabel* title =
+        AddLabel(this, "透明标签1", QStringLiteral("Lumetrix(V1.0)"), {115, 12, 135, 16});
+    title->setFont(SongFontPixels(14));
+    AddLine(this, "外形框1", {115, 28, 135, 2});
+
+    QLabel* notice = AddLabel(
+        this, "透明标签2",
+        QStringLiteral("    由于程序中按钮众多所以没有一一测试,如果在使用中发现什么错误请通知我"
+                       "(说明错误点),我将在新版本中给予更正.多谢合作."),
+        {8, 40, 260, 35});
+    notice->setWordWrap(true);
+    notice->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    AddLine(this, "外形框3", {7, 77, 257, 3});
+
+    FitWidth(AddLabel(this, "透明标签3", QStringLiteral("作者:") + Utf8(ProductSettings::MakerName),
+                      {7, 86, 57, 12}));
+
+    m_board = new DrawingBoard(this);
+    m_board->setObjectName(QStringLiteral("画板1"));
+    m_board->setGeometry(160, 88, 16, 16);
+    m_board->hide();
+
+    FitWidth(AddLabel(this, "透明标签4",
+                      QStringLiteral("IM:") + Utf8(ProductSettings::MakerMessenger),
+                      {8, 103, 80, 13}));
+
+    const QString email = Utf8(ProductSettings::MakerEmail);
+    auto* mail = new HyperlinkLabel(QStringLiteral("邮箱:") + email,
+                                    QUrl(QStringLiteral("mailto:") + email), opener, this);
+    mail->setObjectName(QStringLiteral("超级链接框1"));
+    mail->setGeometry(7, 121, 127, 13);
+    mail->setCursor(Qt::PointingHandCursor);
+    FitWidth(mail);
+
+    m_ok = new PictureButton(QStringLiteral("确定"), this);
+    m_ok->setObjectName(QStringLiteral("ok"));
+    m_ok->setGeometry(203, 129, 64, 24);
+    connect(m_ok, &PictureButton::clicked, this, &AboutWindow::accept);
+
+    const QUrl homepage(Utf8(ProductSettings::MakerHomepage));
+    auto* web = new HyperlinkLabel(QStringLiteral("主页:") + homepage.host(), homepage,
+                                   std::move(opener), this);
+    web->setObjectName(QStringLiteral("超级链接框2"));
+    web->setGeometry(7, 138, 138, 14);
+    FitWidth(web);
+
+    FitWidth(
+        AddLabel(this, "透明标签5", Utf8(ProductSettings::OwnershipNotice), {6, 156, 242, 13}));
+
+    if (mainWindow)
+        CentreWindowOver(*this, *mainWindow);
+    PaintFaces();
+    web->setCursor(mail->cursor());
+}
+
+void AboutWindow::PaintFaces()
+{
+    constexpr int kIconSize = 16;
+    ButtonFaceRenderer::Setup(m_board, 11.0F, 5.5F);
+    FaceSpec ok;
+    ok.caption = QStringLiteral("确定");
+    ok.icon = IconImage(QString::fromUtf8(icons::kDoorExit), QSize(kIconSize, kIconSize));
+    ok.iconWidth = kIconSize;
+    ok.iconHeight = kIconSize;
+    ButtonFaceRenderer::PaintFaces(m_ok, ok);
+}
+
+} // namespace lumetrix

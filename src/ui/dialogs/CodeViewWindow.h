@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <string_view>
+
+class QLabel;
+class QPlainTextEdit;
+
+namespace lumetrix {
+
+class CodeViewHost;
+class DrawingBoard;
+class PictureButton;
+
+// The code of one section, ready to paste into a page, with copy, save and close. Copy and
+// save take what `Code` holds, the user's edits included.
+class CodeViewWindow final : public QDialog {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(CodeViewWindow)
+
+public:
+    static constexpr int kClientWidth = 402;
+    static constexpr int kClientHeight = 330;
+
+    CodeViewWindow(const QString& sectionWord, CodeViewHost& host);
+
+    // The section code for a SectionWord from the host's current fields; any other word
+    // gives an empty text. CR LF line ends.
+    QString BuildSectionCode(std::string_view sectionWord) const;
+
+    const QString& SectionWord() const { return m_sectionWord; }
+    // The text of `Code` with CR LF line ends, as copied and saved.
+    QString CodeText() const;
+
+    void CopyCode();
+    void SaveCode();
+
+private:
+    void PaintFaces();
+
+    CodeViewHost& m_host;
+    const QString m_sectionWord;
+    QLabel* m_label = nullptr;
+    QPlainTextEdit* m_code = nullptr;
+    PictureButton* m_copy = nullptr;
+    PictureButton* m_save = nullptr;
+    PictureButton* m_close = nullptr;
+    DrawingBoard* m_board = nullptr;
+};
+
+} // namespace lumetrix
