@@ -19,6 +19,8 @@ StatusBar::StatusBar(int firstPanelWidth, QWidget* parent) : QFrame(parent)
         m_panels[i]->setMinimumWidth(0);
         m_panels[i]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     }
+    // A fixed panel must not be squeezed by the layout, or panel 1 slides over it.
+    m_panels[0]->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     m_panels[0]->setFixedWidth(firstPanelWidth);
     layout->addWidget(m_panels[0]);
     layout->addWidget(m_panels[1], 1);

@@ -1,0 +1,89 @@
+// Start-up step 8: the painted faces of every command button of the main window.
+#include "MainWindow.h"
+#include "icons/IconNames.h"
+#include "ui/toolkit/ButtonFaceRenderer.h"
+#include "ui/toolkit/Colors.h"
+#include "ui/toolkit/DrawingBoard.h"
+#include "ui/toolkit/IconImage.h"
+#include "ui/toolkit/PictureButton.h"
+
+#include <QRgb>
+#include <QStringList>
+
+namespace lumetrix {
+
+namespace {
+
+// One row per group of buttons that share a face: their names (separated by spaces), the
+// caption, its colour, the icon, the size it is drawn at, and the gap.
+struct FaceRow {
+    const char* buttons;
+    const char* caption;
+    QRgb captionColor;
+    const char* icon;
+    int iconSize;
+    int gap;
+};
+
+constexpr QRgb kBlack = 0x000000;
+
+// clang-format off
+constexpr FaceRow kFaceRows[] = {
+    {"BodyCust ButCust EditCust", "", kBlack, icons::kArrowPointer, 16, 0},
+    {"SaveAll", "保存所有", 0x800000, icons::kDiskettes, 16, 2},
+    {"About", "关于...", 0xC06000, icons::kAboutA, 16, 2},
+    {"BodyGetCode ButGetCode EditGetCode LinkGetCode", "查看源码", 0x0000FF, icons::kWindowText, 16, 2},
+    {"BodyLook ButLook EditLook LinkLook", "预览效果", 0x0088FF, icons::kPageMagnifier, 16, 2},
+    {"a b c d e f h ButBackSel ButTextSel ButLTSel ButBRSel EditBackSel EditTxtSel EditLTSel "
+     "EditBRSel Link1Sel Link2Set Link3Set Link4Set ForeSet BackSet",
+     "", kBlack, icons::kPalette, 16, 0},
+    {"aa bb cc dd ee ff hh ButBackGet ButTextGet ButLTGet ButBRGet EditBackGet EditTxtGet "
+     "EditLTGet EditBRGet Link1Get Link2Get Link3Get Link4Get ForeGet BackGet",
+     "", kBlack, icons::kPipette, 18, 0},
+    {"ButFont EditFont", "", kBlack, icons::kFontTT, 16, 0},
+    {"SaveCss", "保存...", 0x0000FF, icons::kDiskette, 16, 2},
+    {"Copycss", "复制", 0x0000FF, icons::kTwoPages, 16, 3},
+    {"BodySaveSrc ButSaveSrc EditSaveSrc LinkSaveSrc", "保存方案", kBlack, icons::kDiskette, 16, 2},
+    {"BodyOpenSrc ButOpenSrc EditOpenSrc LinkOpenSrc", "打开方案", kBlack, icons::kFolderOpen, 16, 2},
+};
+// clang-format on
+
+FaceSpec SpecOf(const char* caption, QRgb color, const char* icon, int size, int gap)
+{
+    FaceSpec spec;
+    spec.caption = QString::fromUtf8(caption);
+    spec.captionColor = QColor::fromRgb(color);
+    spec.icon = IconImage(QString::fromUtf8(icon), QSize(size, size));
+    spec.iconWidth = size;
+    spec.iconHeight = size;
+    spec.gap = gap;
+    return spec;
+}
+
+} // namespace
+
+void MainWindow::PaintButtonFaces()
+{
+    ButtonFaceRenderer::Setup(Control<DrawingBoard>("画板2"), 11.0F, 5.5F);
+
+    // UD shows "代码" while the notes are out of view and "说明" while they cover the code;
+    // both faces are flat, with the caption at the same place.
+    ButtonFaceRenderer::PaintFace(m_ud, FaceState::Normal,
+                                  SpecOf("代码", kBlack, icons::kTriangleDown, 16, 5));
+    FaceSpec notes = SpecOf("说明", kBlack, icons::kTriangleUp, 16, 5);
+    FaceFrame& pressed = notes.frames[static_cast<int>(FaceState::Pressed)];
+    pressed.topLeft = DefaultFaceColor();
+    pressed.bottomRight = DefaultFaceColor();
+    ButtonFaceRenderer::PaintFace(m_ud, FaceState::Pressed, notes);
+
+    for (const FaceRow& row : kFaceRows) {
+        const FaceSpec spec =
+            SpecOf(row.caption, row.captionColor, row.icon, row.iconSize, row.gap);
+        const QStringList names =
+            QString::fromUtf8(row.buttons).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        for (const QString& name : names)
+            ButtonFaceRenderer::PaintFaces(findChild<PictureButton*>(name), spec);
+    }
+}
+
+} // namespace lumetrix

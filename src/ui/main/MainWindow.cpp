@@ -1,0 +1,328 @@
+#include "MainWindow.h"
+
+#include "Settings.h"
+#include "UsageNotes.h"
+#include "model/ColorValue.h"
+#include "ui/toolkit/ColorEdit.h"
+#include "ui/toolkit/Colors.h"
+#include "ui/toolkit/HoverLabel.h"
+#include "ui/toolkit/PictureButton.h"
+#include "ui/toolkit/SpinEdit.h"
+#include "ui/toolkit/StatusBar.h"
+
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+
+namespace lumetrix {
+
+namespace {
+
+const QString kCaption = QStringLiteral("Lumetrix(v1.0)");
+
+// The flat page selectors of the tab strip: raised under the mouse, sunken when chosen.
+const QString kTabStripStyle = QStringLiteral(
+    "QTabBar::tab { border: 1px solid transparent; padding: 2px 6px; margin: 1px 1px 0 0;"
+    " height: 14px; background: transparent; }"
+    "QTabBar::tab:hover { border-color: palette(light) palette(dark) palette(dark)"
+    " palette(light); }"
+    "QTabBar::tab:selected { border-color: palette(dark) palette(light) palette(light)"
+    " palette(dark); background: palette(midlight); }");
+
+} // namespace
+
+MainWindow::MainWindow(Dialogs& dialogs, QWidget* parent)
+    : QMainWindow(parent), m_dialogs(dialogs), m_marquee(std::string(MainSettings::kCreditText))
+{
+    setWindowTitle(kCaption);
+    BuildWindow();
+    ConnectCommands();
+    StartUp();
+}
+
+MainWindow::~MainWindow()
+{
+    if (!m_closed)
+        CloseDown();
+}
+
+void MainWindow::StartUp()
+{
+    // 1. The tab strip: flat, hot-tracking selectors that never take the focus.
+    m_tab->tabBar()->setStyleSheet(kTabStripStyle);
+    m_tab->tabBar()->setAttribute(Qt::WA_Hover);
+
+    // 2-3. The credit's first window goes to panel 0; the ticks go on from byte 2.
+    m_state->SetPanelText(0, QString::fromStdString(m_marquee.First()));
+
+    // 4. The preview file gets its name from the preview code on the first build: a new,
+    // unpredictable name, created owner-only, so nothing can be planted there before.
+
+    // 5-6. The sample drawings.
+    DrawSamples();
+
+    // 7. The hover sample and the link sample's background.
+    if (auto* hover = Control<HoverLabel>("L1"))
+        hover->SetTextColor(ToQColor(ColorValue::FromText("#0099FF")));
+    if (auto* back = Control<QWidget>("LinkBack")) {
+        QPalette palette = back->palette();
+        palette.setColor(QPalette::Window,
+                         ToQColor(ColorValue::FromText(FieldText(Field::BackColor).toStdString())));
+        back->setPalette(palette);
+    }
+
+    // 8. The button faces.
+    PaintButtonFaces();
+
+    // 9. The usage notes.
+    m_moveTo->setPlainText(QString::fromStdString(UsageNotes()));
+
+    // 10. The tooltips.
+    RegisterTooltips();
+
+    connect(m_clock, &QTimer::timeout, this, &MainWindow::MarqueeTick);
+    m_clock->start();
+}
+
+void MainWindow::CloseDown()
+{
+    m_closed = true;
+    m_clock->stop();
+    RemoveTooltips();
+    DeletePreviewFile();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    if (!m_closed)
+        CloseDown();
+    event->accept();
+}
+
+void MainWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::WindowStateChange)
+        ResetCaption();
+    QMainWindow::changeEvent(event);
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event)
+{
+    ResetCaption();
+    QMainWindow::resizeEvent(event);
+}
+
+void MainWindow::ResetCaption()
+{
+    setWindowTitle(kCaption);
+}
+
+void MainWindow::MarqueeTick()
+{
+    const QString shown = QString::fromStdString(m_marquee.Tick());
+    if (isMinimized())
+        setWindowTitle(shown);
+    m_state->SetPanelText(1, shown);
+}
+
+int MainWindow::CurrentPage() const
+{
+    return m_tab->currentIndex();
+}
+
+void MainWindow::SetCurrentPage(int page)
+{
+    m_tab->setCurrentIndex(page);
+}
+
+void MainWindow::OnPageChanged(int page)
+{
+    if (page == CodePage)
+        RebuildCodePage();
+    else if (page == PreviewPage)
+        WritePreview();
+}
+
+ColorEdit* MainWindow::ColorField(Field field) const
+{
+    return qobject_cast<ColorEdit*>(FieldControl(field));
+}
+
+SpinEdit* MainWindow::SpinField(Field field) const
+{
+    return qobject_cast<SpinEdit*>(FieldControl(field));
+}
+
+QLineEdit* MainWindow::TextField(Field field) const
+{
+    QWidget* control = FieldControl(field);
+    if (auto* edit = qobject_cast<QLineEdit*>(control))
+        return edit;
+    return control->findChild<QLineEdit*>();
+}
+
+QString MainWindow::FieldText(Field field) const
+{
+    return TextField(field)->text();
+}
+
+void MainWindow::SetFieldText(Field field, const QString& text)
+{
+    TextField(field)->setText(text);
+}
+
+StyleSettings MainWindow::Settings() const
+{
+    StyleSettings settings;
+    for (const FieldInfo& info : AllFields())
+        settings.SetText(info.field, FieldText(info.field).toStdString());
+    return settings;
+}
+
+void MainWindow::StepListField(Field field, int direction)
+{
+    const std::string_view word = m_listPositions.Step(field, direction);
+    if (Info(field).words != nullptr)
+        SetFieldText(field, QString::fromUtf8(word.data(), static_cast<qsizetype>(word.size())));
+}
+
+void MainWindow::ResetField(Field field)
+{
+    const std::string_view word = Info(field).resetText;
+    if (!word.empty())
+        SetFieldText(field, QString::fromUtf8(word.data(), static_cast<qsizetype>(word.size())));
+}
+
+void MainWindow::ConnectCommands()
+{
+    connect(m_tab, &QTabWidget::currentChanged, this, &MainWindow::OnPageChanged);
+
+    for (const FieldInfo& info : AllFields()) {
+        const Field field = info.field;
+        QWidget* control = FieldControl(field);
+        if (auto* color = qobject_cast<ColorEdit*>(control)) {
+            if (info.section == Section::Preview) {
+                // Every keystroke rebuilds the preview; the focus goes back to the field.
+                connect(color, &QLineEdit::textChanged, this, [this, color] {
+                    WritePreview();
+                    color->setFocus();
+                });
+            } else {
+                connect(color, &QLineEdit::textChanged, this,
+                        [this, field] { ColorFieldChanged(field); });
+            }
+            if (!info.resetText.empty())
+                connect(color, &ColorEdit::DoubleClicked, this,
+                        [this, field] { ResetField(field); });
+        } else if (auto* spin = qobject_cast<SpinEdit*>(control)) {
+            if (spin->GetMode() == SpinEdit::Mode::Reporting) {
+                connect(spin, &SpinEdit::Stepped, this,
+                        [this, field](int direction) { StepListField(field, direction); });
+            }
+            if (!info.resetText.empty())
+                connect(spin, &SpinEdit::DoubleClicked, this, [this, field] { ResetField(field); });
+        }
+    }
+
+    const auto onClick = [this](const char* name, auto action) {
+        if (auto* button = Control<PictureButton>(name))
+            connect(button, &PictureButton::clicked, this, action);
+    };
+
+    // Colour-dialog and picker buttons, by the tag of their field.
+    static constexpr struct {
+        Field field;
+        const char *select, *get;
+    } kColorButtons[] = {
+        {Field::a1, "a", "aa"},
+        {Field::b1, "b", "bb"},
+        {Field::c1, "c", "cc"},
+        {Field::d1, "d", "dd"},
+        {Field::e1, "e", "ee"},
+        {Field::f1, "f", "ff"},
+        {Field::h1, "h", "hh"},
+        {Field::But1, "ButBackSel", "ButBackGet"},
+        {Field::But2, "ButTextSel", "ButTextGet"},
+        {Field::But3, "ButLTSel", "ButLTGet"},
+        {Field::But4, "ButBRSel", "ButBRGet"},
+        {Field::Edit1, "EditBackSel", "EditBackGet"},
+        {Field::Edit2, "EditTxtSel", "EditTxtGet"},
+        {Field::Edit3, "EditLTSel", "EditLTGet"},
+        {Field::Edit4, "EditBRSel", "EditBRGet"},
+        {Field::Link2, "Link2Set", "Link2Get"},
+        {Field::Link1, "Link1Sel", "Link1Get"},
+        {Field::Link3, "Link3Set", "Link3Get"},
+        {Field::Link4, "Link4Set", "Link4Get"},
+        {Field::ForeColor, "ForeSet", "ForeGet"},
+        {Field::BackColor, "BackSet", "BackGet"},
+    };
+    for (const auto& row : kColorButtons) {
+        const Field field = row.field;
+        const std::string_view tag = Info(field).colorTag;
+        const QString tagText = QString::fromUtf8(tag.data(), static_cast<qsizetype>(tag.size()));
+        onClick(row.select, [this, field] { ChooseColorFor(field); });
+        onClick(row.get, [this, tagText] { OpenPicker(tagText); });
+    }
+
+    // View source, preview and About.
+    static constexpr struct {
+        const char *code, *look, *word;
+    } kSections[] = {
+        {"BodyGetCode", "BodyLook", "Scroll"},
+        {"ButGetCode", "ButLook", "Button"},
+        {"EditGetCode", "EditLook", "Edit"},
+        {"LinkGetCode", "LinkLook", "Link"},
+    };
+    for (const auto& row : kSections) {
+        const QString word = QString::fromUtf8(row.word);
+        onClick(row.code, [this, word] { OpenCodeView(word); });
+        onClick(row.look, [this] {
+            // Showing the page builds the preview; on the page already, build it here.
+            if (CurrentPage() == PreviewPage)
+                WritePreview();
+            else
+                SetCurrentPage(PreviewPage);
+        });
+    }
+    onClick("About", [this] { OpenAbout(); });
+
+    // Code page.
+    onClick("Copycss", [this] { CopyCode(); });
+    onClick("SaveCss", [this] { SaveCss(); });
+    connect(m_ud, &PictureButton::toggled, this, [this](bool pressed) {
+        m_ud->setText(pressed ? QStringLiteral("说明") : QStringLiteral("代码"));
+    });
+    onClick("UD", [this] { SlideNotes(); });
+
+    // Font and pointer tools.
+    onClick("ButFont", [this] { ChooseFontInto(Field::FontName); });
+    onClick("EditFont", [this] { ChooseFontInto(Field::FontList); });
+    static constexpr struct {
+        const char* radio;
+        Field target;
+    } kRadios[] = {{"ButAdd", Field::FontName},
+                   {"ButRelpAll", Field::FontName},
+                   {"EditAdd", Field::FontList},
+                   {"EditRelpAll", Field::FontList}};
+    for (const auto& row : kRadios) {
+        const Field target = row.target;
+        if (auto* radio = Control<QAbstractButton>(row.radio))
+            connect(radio, &QAbstractButton::clicked, this,
+                    [this, target] { FieldControl(target)->setFocus(); });
+    }
+    onClick("BodyCust", [this] { ChoosePointerInto(Field::BodyCursor); });
+    onClick("ButCust", [this] { ChoosePointerInto(Field::ButCursor); });
+    onClick("EditCust", [this] { ChoosePointerInto(Field::editCursor); });
+
+    // Scheme buttons.
+    for (const char* name : {"BodySaveSrc", "ButSaveSrc", "EditSaveSrc", "LinkSaveSrc", "SaveAll",
+                             "BodyOpenSrc", "ButOpenSrc", "EditOpenSrc", "LinkOpenSrc"}) {
+        const QString buttonName = QString::fromUtf8(name);
+        onClick(name, [this, buttonName] { RunSchemeButton(buttonName); });
+    }
+}
+
+} // namespace lumetrix

@@ -1,0 +1,438 @@
+// The form: every control of the six pages at its design place, named by its form name.
+// Positions on pages 0-3 and 5 are relative to the page's picture box, which lies at (2, 21)
+// on the tab control, as in the design.
+#include "MainWindow.h"
+#include "Settings.h"
+#include "ui/toolkit/ColorEdit.h"
+#include "ui/toolkit/Colors.h"
+#include "ui/toolkit/DrawingBoard.h"
+#include "ui/toolkit/Fonts.h"
+#include "ui/toolkit/HoverLabel.h"
+#include "ui/toolkit/PictureButton.h"
+#include "ui/toolkit/SpinEdit.h"
+#include "ui/toolkit/StatusBar.h"
+
+#include <QButtonGroup>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+
+namespace lumetrix {
+
+namespace {
+
+constexpr int kTabX = 0;
+constexpr int kTabY = 3;
+constexpr int kTabWidth = 435;
+constexpr int kTabHeight = 352;
+constexpr int kStripHeight = 21; // the page area starts this far below the tab control's top
+constexpr int kBoxWidth = 431;
+constexpr int kBoxHeight = 329;
+constexpr int kButtonWidth = 79; // command buttons
+constexpr int kButtonHeight = 24;
+constexpr int kIconButton = 24; // colour, picker, font and pointer buttons
+constexpr int kFieldHeight = 21;
+
+QString Utf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+template <typename T> T* Named(T* widget, const char* name)
+{
+    widget->setObjectName(QString::fromUtf8(name));
+    return widget;
+}
+
+QLabel* Label(QWidget* parent, const char* name, std::string_view text, int x, int y, int width)
+{
+    auto* label = Named(new QLabel(Utf8(text), parent), name);
+    label->setTextFormat(Qt::PlainText);
+    label->setGeometry(x, y, width, 14);
+    return label;
+}
+
+HoverLabel* Highlighted(QWidget* parent, const char* name, std::string_view text, int x, int y,
+                        int width)
+{
+    auto* label = Named(new HoverLabel(Utf8(text), parent), name);
+    label->setGeometry(x, y, width, 14);
+    return label;
+}
+
+// A page box: the picture box that fills a page and holds its controls.
+QWidget* PageBox(QWidget* page, const char* name, int width, int height)
+{
+    auto* box = Named(new QWidget(page), name);
+    box->setGeometry(2, 0, width, height);
+    return box;
+}
+
+} // namespace
+
+void MainWindow::BuildWindow()
+{
+    auto* client = Named(new QWidget(this), "MainWindowClient");
+    setCentralWidget(client);
+    setFixedSize(kClientWidth, kClientHeight);
+    setFont(SongFontPixels(12));
+
+    m_tab = Named(new QTabWidget(client), "Tab");
+    m_tab->setGeometry(kTabX, kTabY, kTabWidth, kTabHeight);
+    m_tab->setDocumentMode(true);
+    m_tab->setFocusPolicy(Qt::NoFocus);
+    m_tab->tabBar()->setFocusPolicy(Qt::NoFocus);
+    m_tab->tabBar()->setDrawBase(false);
+    m_tab->tabBar()->setFixedHeight(kStripHeight);
+    m_tab->tabBar()->setExpanding(false);
+
+    static constexpr const char* kCaptions[] = {"滚动条",   " 按钮", "文本框",
+                                                "超级链接", " 预览", "全部代码"};
+    for (int i = 0; i < 6; ++i) {
+        auto* page = new QWidget;
+        page->setObjectName(QStringLiteral("TabPage%1").arg(i));
+        m_tab->addTab(page, QString::fromUtf8(kCaptions[i]));
+    }
+    BuildScrollPage(m_tab->widget(ScrollPage));
+    BuildButtonPage(m_tab->widget(ButtonPage));
+    BuildEditPage(m_tab->widget(EditPage));
+    BuildLinkPage(m_tab->widget(LinkPage));
+    BuildPreviewPage(m_tab->widget(PreviewPage));
+    BuildCodePage(m_tab->widget(CodePage));
+
+    // The scratch board of the button faces lies on the tab strip of page 0, hidden.
+    auto* scratch = Named(new DrawingBoard(m_tab->widget(ScrollPage)), "画板2");
+    scratch->SetBoardSize(12, 12);
+    scratch->hide();
+
+    m_state = Named(new StatusBar(280, client), "state");
+    m_state->setGeometry(0, 352, 438, 20);
+    m_state->SetPanelText(0, QStringLiteral("就绪。"));
+    m_state->Panel(1)->setToolTip(QStringLiteral("信息区"));
+    m_state->raise();
+
+    m_clock = Named(new QTimer(this), "时钟1");
+    m_clock->setInterval(200);
+}
+
+QWidget* MainWindow::CreateField(Field field, QWidget* parent, int x, int y, int width)
+{
+    const FieldInfo& info = Info(field);
+    const QString name = Utf8(info.name);
+    QWidget* control = nullptr;
+    switch (info.kind) {
+    case FieldKind::Colour: {
+        auto* edit = new ColorEdit(parent);
+        edit->setText(Utf8(info.startText));
+        control = edit;
+        break;
+    }
+    case FieldKind::Size:
+    case FieldKind::Width: {
+        auto* spin = new SpinEdit(SpinEdit::Mode::Numeric, parent);
+        spin->SetBound(info.spinBound);
+        spin->SetText(Utf8(info.startText));
+        control = spin;
+        break;
+    }
+    case FieldKind::Word:
+    case FieldKind::Pointer: {
+        auto* spin = new SpinEdit(SpinEdit::Mode::Reporting, parent);
+        spin->SetText(Utf8(info.startText));
+        // Only the two weight fields take typed words; the others change by their arrows.
+        spin->SetTextReadOnly(field != Field::FontWidth && field != Field::FontCX);
+        control = spin;
+        break;
+    }
+    case FieldKind::FontList: {
+        auto* edit = new QLineEdit(parent);
+        edit->setText(Utf8(info.startText));
+        control = edit;
+        break;
+    }
+    }
+    control->setObjectName(name);
+    control->setGeometry(x, y, width, kFieldHeight);
+    m_fields[Index(field)] = control;
+    return control;
+}
+
+PictureButton* MainWindow::CreateButton(QWidget* parent, const char* name, const char* caption,
+                                        int x, int y, int width, int height)
+{
+    auto* button = Named(new PictureButton(QString::fromUtf8(caption), parent), name);
+    button->setGeometry(x, y, width, height);
+    return button;
+}
+
+void MainWindow::CreateColorRow(QWidget* parent, Field field, const char* label, const char* select,
+                                const char* get, int x, int y, int labelWidth)
+{
+    Highlighted(parent, label, Info(field).label, x, y + 5, labelWidth);
+    const int fieldX = x + labelWidth + 2;
+    CreateField(field, parent, fieldX, y + 2, 64);
+    CreateButton(parent, select, "", fieldX + 68, y, kIconButton, kIconButton);
+    CreateButton(parent, get, "", fieldX + 94, y, kIconButton, kIconButton);
+}
+
+void MainWindow::BuildScrollPage(QWidget* page)
+{
+    QWidget* box = PageBox(page, "图片框1", kBoxWidth, kBoxHeight);
+    auto* board = Named(new DrawingBoard(box), "画板1");
+    board->SetBoardSize(120, 319);
+    board->move(4, 3);
+
+    Label(box, "FormatHint", "颜色设置...    #XXXXXX格式(X可以0-9或A-F,长:7位)", 128, 8, 300);
+
+    static constexpr struct {
+        Field field;
+        const char *label, *select, *get;
+    } kRows[] = {
+        {Field::a1, "bt1", "a", "aa"}, {Field::b1, "bt2", "b", "bb"}, {Field::c1, "bt3", "c", "cc"},
+        {Field::d1, "bt4", "d", "dd"}, {Field::e1, "bt5", "e", "ee"}, {Field::f1, "bt6", "f", "ff"},
+        {Field::h1, "bt7", "h", "hh"},
+    };
+    int y = 30;
+    for (const auto& row : kRows) {
+        CreateColorRow(box, row.field, row.label, row.select, row.get, 128, y, 168);
+        y += 28;
+    }
+
+    Label(box, "BodyCursorLabel", Info(Field::BodyCursor).label, 128, 237, 110);
+    CreateField(Field::BodyCursor, box, 240, 233, 153);
+    CreateButton(box, "BodyCust", "", 397, 232, kIconButton, kIconButton);
+
+    CreateButton(box, "BodySaveSrc", "保存方案", 177, 265, kButtonWidth, kButtonHeight);
+    CreateButton(box, "BodyOpenSrc", "打开方案", 260, 265, kButtonWidth, kButtonHeight);
+    CreateButton(box, "BodyGetCode", "查看源码", 343, 265, kButtonWidth, kButtonHeight);
+    CreateButton(box, "SaveAll", "保存所有", 177, 297, kButtonWidth, kButtonHeight);
+    CreateButton(box, "BodyLook", "预览效果", 260, 297, kButtonWidth, kButtonHeight);
+    CreateButton(box, "About", "关于...", 343, 297, kButtonWidth, kButtonHeight);
+}
+
+void MainWindow::BuildButtonPage(QWidget* page)
+{
+    QWidget* box = PageBox(page, "图片框2", kBoxWidth, kBoxHeight);
+    auto* board = Named(new DrawingBoard(box), "画板3");
+    board->SetBoardSize(278, 126);
+    board->move(4, 3);
+    QFont boardFont(QStringLiteral("Verdana"));
+    boardFont.setBold(true);
+    boardFont.setPixelSize(96);
+    board->SetBoardFont(boardFont);
+    Named(new HoverLabel({}, board), "x")->setGeometry(100, 25, 72, 72);
+
+    static constexpr struct {
+        Field field;
+        const char *label, *select, *get;
+    } kColors[] = {
+        {Field::But1, "Buts1", "ButBackSel", "ButBackGet"},
+        {Field::But2, "Buts2", "ButTextSel", "ButTextGet"},
+        {Field::But3, "Buts3", "ButLTSel", "ButLTGet"},
+        {Field::But4, "Buts4", "ButBRSel", "ButBRGet"},
+    };
+    int y = 136;
+    for (const auto& row : kColors) {
+        CreateColorRow(box, row.field, row.label, row.select, row.get, 5, y, 62);
+        y += 28;
+    }
+
+    static constexpr Field kRight[] = {Field::FontSize, Field::LW, Field::LStyle, Field::FontWidth,
+                                       Field::FontHeight};
+    y = 136;
+    for (const Field field : kRight) {
+        const std::string label = std::string(Info(field).name) + "Label";
+        Label(box, label.c_str(), Info(field).label, 192, y + 4, 56);
+        CreateField(field, box, 250, y, 89);
+        y += 23;
+    }
+
+    Label(box, "ButCursorLabel", Info(Field::ButCursor).label, 5, 257, 66);
+    CreateField(Field::ButCursor, box, 74, 254, 161);
+    CreateButton(box, "ButCust", "", 239, 253, kIconButton, kIconButton);
+    Label(box, "FontNameLabel", Info(Field::FontName).label, 5, 289, 66);
+    CreateField(Field::FontName, box, 74, 285, 161);
+    CreateButton(box, "ButFont", "", 239, 284, kIconButton, kIconButton);
+
+    auto* add = Named(new QRadioButton(QStringLiteral("添加到字体列表末"), box), "ButAdd");
+    add->setGeometry(5, 313, 120, 13);
+    add->setChecked(true);
+    auto* replace = Named(new QRadioButton(QStringLiteral("替代现有字体列表"), box), "ButRelpAll");
+    replace->setGeometry(152, 313, 120, 13);
+    auto* group = new QButtonGroup(box);
+    group->addButton(add);
+    group->addButton(replace);
+
+    CreateButton(box, "ButSaveSrc", "保存方案", 343, 199, kButtonWidth, kButtonHeight);
+    CreateButton(box, "ButOpenSrc", "打开方案", 343, 232, kButtonWidth, kButtonHeight);
+    CreateButton(box, "ButGetCode", "查看源码", 343, 265, kButtonWidth, kButtonHeight);
+    CreateButton(box, "ButLook", "预览效果", 343, 298, kButtonWidth, kButtonHeight);
+}
+
+void MainWindow::BuildEditPage(QWidget* page)
+{
+    QWidget* box = PageBox(page, "图片框3", kBoxWidth, kBoxHeight);
+    auto* board = Named(new DrawingBoard(box), "画板4");
+    board->SetBoardSize(288, 94);
+    board->move(4, 3);
+
+    auto* sample = Named(new HoverLabel(QStringLiteral("X"), board), "XX");
+    sample->setGeometry(21, 17, 33, 52);
+    QFont heavy(QString::fromUtf8(kHeiTi));
+    heavy.setBold(true);
+    heavy.setPixelSize(67);
+    // The design face has half-width Latin letters; a wider face is narrowed to fit.
+    const int advance = QFontMetrics(heavy).horizontalAdvance(QLatin1Char('X'));
+    if (advance > sample->width())
+        heavy.setStretch(std::max(50, 100 * sample->width() / advance));
+    sample->setFont(heavy);
+
+    static constexpr struct {
+        Field field;
+        const char *label, *select, *get;
+    } kColors[] = {
+        {Field::Edit1, "EditBt1", "EditBackSel", "EditBackGet"},
+        {Field::Edit2, "EditBt2", "EditTxtSel", "EditTxtGet"},
+        {Field::Edit3, "EditBt3", "EditLTSel", "EditLTGet"},
+        {Field::Edit4, "EditBt4", "EditBRSel", "EditBRGet"},
+    };
+    int y = 104;
+    for (const auto& row : kColors) {
+        CreateColorRow(box, row.field, row.label, row.select, row.get, 5, y, 62);
+        y += 30;
+    }
+
+    static constexpr Field kRight[] = {Field::EditFontSize, Field::EditLineKD, Field::EditBK,
+                                       Field::Align,        Field::FontCX,     Field::FontSS};
+    y = 104;
+    for (const Field field : kRight) {
+        const std::string label = std::string(Info(field).name) + "Label";
+        Label(box, label.c_str(), Info(field).label, 192, y + 4, 56);
+        CreateField(field, box, 250, y, 89);
+        y += 25;
+    }
+
+    Label(box, "editCursorLabel", Info(Field::editCursor).label, 5, 264, 64);
+    CreateField(Field::editCursor, box, 71, 261, 155);
+    CreateButton(box, "EditCust", "", 230, 260, kIconButton, kIconButton);
+    Label(box, "FontListLabel", Info(Field::FontList).label, 5, 293, 64);
+    CreateField(Field::FontList, box, 71, 289, 155);
+    CreateButton(box, "EditFont", "", 230, 287, kIconButton, kIconButton);
+
+    auto* add = Named(new QRadioButton(QStringLiteral("添加到字体列表末"), box), "EditAdd");
+    add->setGeometry(5, 313, 120, 13);
+    add->setChecked(true);
+    auto* replace = Named(new QRadioButton(QStringLiteral("替代现有字体列表"), box), "EditRelpAll");
+    replace->setGeometry(145, 313, 122, 13);
+    auto* group = new QButtonGroup(box);
+    group->addButton(add);
+    group->addButton(replace);
+
+    CreateButton(box, "EditSaveSrc", "保存方案", 343, 199, kButtonWidth, kButtonHeight);
+    CreateButton(box, "EditOpenSrc", "打开方案", 343, 232, kButtonWidth, kButtonHeight);
+    CreateButton(box, "EditGetCode", "查看源码", 343, 265, kButtonWidth, kButtonHeight);
+    CreateButton(box, "EditLook", "预览效果", 343, 298, kButtonWidth, kButtonHeight);
+}
+
+void MainWindow::BuildLinkPage(QWidget* page)
+{
+    QWidget* box = PageBox(page, "图片框4", kBoxWidth, kBoxHeight);
+    auto* back = Named(new QWidget(box), "LinkBack");
+    back->setGeometry(7, 5, 256, 102);
+    back->setAutoFillBackground(true);
+    back->setMouseTracking(true);
+
+    const QString address = QString::fromUtf8(MainSettings::kSampleLinkAddress);
+    static constexpr struct {
+        const char* name;
+        const char* caption;
+        int top;
+    } kLines[] = {
+        {"L2", "未被访问前颜色:", 5},
+        {"L1", "鼠标悬停时颜色:", 28},
+        {"L3", "用户激活时颜色:", 51},
+        {"L4", "被访问过时颜色:", 75},
+    };
+    for (const auto& line : kLines) {
+        auto* label =
+            Named(new HoverLabel(QString::fromUtf8(line.caption) + address, back), line.name);
+        label->setGeometry(3, line.top, 248, 17);
+        label->setFont(SongFontPixels(12));
+    }
+
+    static constexpr struct {
+        const char* label;
+        Field color, size, decoration;
+        const char *select, *get;
+    } kRows[] = {
+        {"LL1", Field::Link2, Field::Link2FontSize, Field::Link2SS, "Link2Set", "Link2Get"},
+        {"LL2", Field::Link1, Field::Link1FontSize, Field::Link1SS, "Link1Sel", "Link1Get"},
+        {"LL3", Field::Link3, Field::Link3FontSize, Field::Link3SS, "Link3Set", "Link3Get"},
+        {"LL4", Field::Link4, Field::Link4FontSize, Field::Link4SS, "Link4Set", "Link4Get"},
+    };
+    int y = 116;
+    for (const auto& row : kRows) {
+        CreateColorRow(box, row.color, row.label, row.select, row.get, 7, y, 96);
+        const std::string sizeLabel = std::string(Info(row.size).name) + "Label";
+        Label(box, sizeLabel.c_str(), Info(row.size).label, 24, y + 30, 56);
+        CreateField(row.size, box, 82, y + 26, 56);
+        const std::string decorationLabel = std::string(Info(row.decoration).name) + "Label";
+        Label(box, decorationLabel.c_str(), Info(row.decoration).label, 150, y + 30, 56);
+        CreateField(row.decoration, box, 208, y + 26, 100);
+        y += 53;
+    }
+
+    CreateButton(box, "LinkSaveSrc", "保存方案", 346, 4, kButtonWidth, kButtonHeight);
+    CreateButton(box, "LinkOpenSrc", "打开方案", 346, 32, kButtonWidth, kButtonHeight);
+    CreateButton(box, "LinkGetCode", "查看源码", 346, 60, kButtonWidth, kButtonHeight);
+    CreateButton(box, "LinkLook", "预览效果", 346, 88, kButtonWidth, kButtonHeight);
+}
+
+void MainWindow::BuildPreviewPage(QWidget* page)
+{
+    // The HTML view is created by the preview code inside this host, 421 x 297.
+    auto* host = Named(new QWidget(page), "IeHost");
+    host->setGeometry(7, 25 - kStripHeight, 421, 297);
+
+    const int y = 326 - kStripHeight;
+    Label(page, "ForeColorLabel", Info(Field::ForeColor).label, 7, y + 5, 56);
+    CreateField(Field::ForeColor, page, 65, y + 2, 64);
+    CreateButton(page, "ForeSet", "", 133, y, kIconButton, kIconButton);
+    CreateButton(page, "ForeGet", "", 159, y, kIconButton, kIconButton);
+    Label(page, "BackColorLabel", Info(Field::BackColor).label, 220, y + 5, 56);
+    CreateField(Field::BackColor, page, 278, y + 2, 64);
+    CreateButton(page, "BackSet", "", 346, y, kIconButton, kIconButton);
+    CreateButton(page, "BackGet", "", 372, y, kIconButton, kIconButton);
+}
+
+void MainWindow::BuildCodePage(QWidget* page)
+{
+    QWidget* box = PageBox(page, "图片框5", 427, 304);
+
+    m_code = Named(new QPlainTextEdit(box), "Code");
+    m_code->setGeometry(5, 4, 421, 297);
+    m_code->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_code->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_code->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    m_moveTo = Named(new QPlainTextEdit(box), "MoveTo");
+    m_moveTo->setGeometry(5, 308, 421, 297);
+    m_moveTo->setReadOnly(true);
+    m_moveTo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_moveTo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_moveTo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QPalette notes = m_moveTo->palette();
+    notes.setColor(QPalette::Base, QColor(0xEC, 0xEC, 0xEC));
+    m_moveTo->setPalette(notes);
+
+    const int y = 326 - kStripHeight;
+    CreateButton(page, "SaveCss", "保存...", 7, y, 73, 21);
+    CreateButton(page, "Copycss", "复制", 95, y, 73, 21);
+    m_ud = CreateButton(page, "UD", "代码", 379, y, 48, 21);
+    m_ud->setCheckable(true);
+}
+
+} // namespace lumetrix
