@@ -217,8 +217,11 @@ bool IniProfile::Write(std::string_view section, std::string_view key, std::stri
 
 void IniProfile::InsertLine(std::size_t index, std::string text)
 {
-    if (index > 0 && m_lines[index - 1].end == LineEnd::None)
-        m_lines[index - 1].end = m_newLine;
+    if (index > 0 && m_lines[index - 1].end == LineEnd::None) {
+        // A last line ending in a lone CR would lose it to an added LF.
+        Line& last = m_lines[index - 1];
+        last.end = (!last.text.empty() && last.text.back() == '\r') ? LineEnd::CrLf : m_newLine;
+    }
     m_lines.insert(m_lines.begin() + static_cast<std::ptrdiff_t>(index),
                    ParseLine(std::move(text), m_newLine));
 }

@@ -1,5 +1,6 @@
 #include "SafeFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -224,25 +225,30 @@ FileBytes SafeFile::Read(const std::string& path, std::size_t limit)
     if (static_cast<unsigned long long>(status.st_size) > limit)
         return tooLarge();
 
-    // The size is only a hint (files can grow, /proc reports 0): read to the end, stopping
-    // one byte past the limit.
-    out.bytes.reserve(static_cast<std::size_t>(status.st_size));
-    char buffer[65536];
+    // The size is only a hint (files grow, /proc reports 0): read to the end into the
+    // string itself, one byte past the limit at most.
+    std::string& bytes = out.bytes;
+    bytes.resize(std::min(static_cast<std::size_t>(status.st_size), limit) + 1);
+    std::size_t used = 0;
     for (;;) {
-        const ssize_t count = ::read(file.Get(), buffer, sizeof buffer);
+        if (used == bytes.size()) {
+            if (used > limit)
+                return tooLarge();
+            bytes.resize(std::min(limit + 1, std::max<std::size_t>(used * 2, 4096)));
+        }
+        const ssize_t count = ::read(file.Get(), bytes.data() + used, bytes.size() - used);
         if (count < 0) {
             if (errno == EINTR)
                 continue;
-            out.bytes.clear();
+            bytes.clear();
             out.result = FileResult::FromErrno(errno);
             return out;
         }
         if (count == 0)
             break;
-        if (out.bytes.size() + static_cast<std::size_t>(count) > limit)
-            return tooLarge();
-        out.bytes.append(buffer, static_cast<std::size_t>(count));
+        used += static_cast<std::size_t>(count);
     }
+    bytes.resize(used);
     return out;
 }
 

@@ -11,6 +11,7 @@ namespace {
 
 constexpr std::array<std::string_view, 5> kKindWords = {"scroll", "button", "edit", "link", "all"};
 constexpr std::string_view kNoKind = "ERR";
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 
 std::string LowerAscii(std::string text)
 {
@@ -111,6 +112,10 @@ SchemeContents Parse(const IniProfile& profile)
     auto decode = [&profile](std::string_view bytes) {
         if (profile.HasUtf8Mark())
             return std::string(bytes);
+        // Only a mark at the start of the file means UTF-8; a value is GBK whatever its first
+        // bytes are. A leading blank keeps the codec from taking them for a mark.
+        if (bytes.substr(0, kUtf8Mark.size()) == kUtf8Mark)
+            return TextCodec::FromGbk(" " + std::string(bytes)).substr(1);
         return TextCodec::FromGbk(bytes);
     };
     auto read = [&](std::string_view section, std::string_view key, std::string_view fallback) {

@@ -106,6 +106,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "[A]\r\nX=2"},
         WriteCase{"line end added before appended lines", "[A]\r\nX=1", "B", "K", "v",
                   "[A]\r\nX=1\r\n[B]\r\nK=v\r\n"},
+        WriteCase{"a lone CR ending the last line stays in its value", "[A]\nX=1\r", "B", "K", "v",
+                  "[A]\nX=1\r\r\n[B]\nK=v\n"},
         WriteCase{"only the first duplicate key", "[A]\r\nK=1\r\nK=2\r\n", "A", "K", "3",
                   "[A]\r\nK=3\r\nK=2\r\n"},
         WriteCase{"UTF-8 mark kept", "\xEF\xBB\xBF[A]\r\nK=1\r\n", "A", "K", "2",

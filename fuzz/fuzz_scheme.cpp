@@ -1,0 +1,131 @@
+// The INI reader and the scheme reader on any bytes a user could open, with the invariants
+// that saving relies on: reading keeps the text exactly, a write changes only its own item,
+// and reading from a file gives what reading the same bytes in memory gives.
+#include "scheme/IniProfile.h"
+#include "scheme/SchemeFile.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <sys/mman.h>
+#include <unistd.h>
+
+namespace {
+
+using namespace lumetrix;
+
+void Check(bool condition, const char* what)
+{
+    if (!condition) {
+        std::fprintf(stderr, "invariant broken: %s\n", what);
+        std::abort();
+    }
+}
+
+bool SameName(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        auto lower = [](char c) {
+            return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
+        };
+        if (lower(a[i]) != lower(b[i]))
+            return false;
+    }
+    return true;
+}
+
+// The input as a file that SchemeFile::Read opens by path, without touching the disk.
+const std::string& MemoryFilePath(int& fd)
+{
+    static int file = ::memfd_create("scheme", MFD_CLOEXEC);
+    static const std::string path = "/proc/self/fd/" + std::to_string(file);
+    fd = file;
+    return path;
+}
+
+void CheckEditKeepsOtherItems(const IniProfile& profile, std::string_view section,
+                              std::string_view key, std::string_view value)
+{
+    IniProfile edited = profile;
+    if (!edited.Write(section, key, value)) {
+        Check(edited.Text() == profile.Text(), "a refused write changed the text");
+        return;
+    }
+    const IniProfile reread(edited.Text());
+    Check(reread.Find(section, key) == value, "a written value does not read back");
+    for (const std::string& s : profile.SectionNames()) {
+        for (const std::string& k : profile.KeyNames(s)) {
+            if (SameName(s, section) && SameName(k, key))
+                continue;
+            Check(reread.Find(s, k) == profile.Find(s, k), "a write changed another item");
+        }
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+
+    const IniProfile profile(bytes);
+    Check(profile.Text() == bytes, "reading changed the text");
+    for (const std::string& section : profile.SectionNames()) {
+        for (const std::string& key : profile.KeyNames(section))
+            Check(profile.Find(section, key).has_value(), "a listed key is not found");
+    }
+
+    // Edits: an item the file has (chosen by the first byte), and the scheme's own items,
+    // with a value taken from the input.
+    const std::string_view value = bytes.substr(0, std::min<std::size_t>(size, 24));
+    const auto sections = profile.SectionNames();
+    if (!sections.empty()) {
+        const std::string& section = sections[size > 0 ? data[0] % sections.size() : 0];
+        const auto keys = profile.KeyNames(section);
+        CheckEditKeepsOtherItems(profile, section, keys.empty() ? "NEWKEY" : keys.back(), value);
+    }
+    CheckEditKeepsOtherItems(profile, SchemeFile::kKindSection, SchemeFile::kKindKey, value);
+    CheckEditKeepsOtherItems(profile, SchemeFile::kSettingSection, "VALUE1", value);
+
+    // The scheme reader: in memory and through a file, the same contents.
+    const SchemeContents contents = SchemeFile::Parse(profile);
+    const auto kind = SchemeKindFromWord(contents.kind);
+    Check(contents.values.size() == (kind ? SchemeFieldsOf(*kind).count : 0),
+          "the value list does not fit the kind");
+
+    int fd = -1;
+    const std::string& path = MemoryFilePath(fd);
+    if (fd >= 0 && ::ftruncate(fd, 0) == 0 &&
+        ::pwrite(fd, bytes.data(), bytes.size(), 0) == static_cast<ssize_t>(bytes.size())) {
+        const SchemeReadResult read = SchemeFile::Read(path);
+        Check(read.file.Ok(), "a readable file was reported unreadable");
+        Check(read.contents.kind == contents.kind && read.contents.values == contents.values &&
+                  read.contents.foreColor == contents.foreColor &&
+                  read.contents.backColor == contents.backColor,
+              "reading the file differs from reading its bytes");
+    }
+
+    // Saving what was read and reading it again gives the same texts.
+    if (kind) {
+        StyleSettings settings;
+        for (const auto& [field, text] : contents.values)
+            settings.SetText(field, text);
+        settings.SetText(Field::ForeColor, contents.foreColor);
+        settings.SetText(Field::BackColor, contents.backColor);
+        IniProfile saved = profile;
+        const auto refused = SchemeFile::Update(
+            saved, *kind, [&settings](Field field) { return settings.Text(field); });
+        if (refused) {
+            Check(saved.Text() == profile.Text(), "a refused save changed the text");
+        } else {
+            const SchemeContents again = SchemeFile::Parse(IniProfile(saved.Text()));
+            Check(again.kind == contents.kind && again.values == contents.values,
+                  "saving and reading again changed the texts");
+        }
+    }
+    return 0;
+}
