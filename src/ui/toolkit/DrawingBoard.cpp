@@ -124,12 +124,15 @@ void DrawingBoard::mouseMoveEvent(QMouseEvent* event)
 {
     emit MouseMoved(event->position().toPoint());
     QWidget::mouseMoveEvent(event);
+    // Handled here: the page beneath must not take the same movement for its own.
+    event->accept();
 }
 
 void DrawingBoard::mouseReleaseEvent(QMouseEvent* event)
 {
     emit MouseReleased(event->position().toPoint(), event->button());
     QWidget::mouseReleaseEvent(event);
+    event->accept();
 }
 
 } // namespace lumetrix

@@ -29,12 +29,15 @@ void HoverLabel::mouseMoveEvent(QMouseEvent* event)
 {
     emit MouseMoved(event->position().toPoint());
     QLabel::mouseMoveEvent(event);
+    // Handled here: the page beneath must not take the same movement for its own.
+    event->accept();
 }
 
 void HoverLabel::mouseReleaseEvent(QMouseEvent* event)
 {
     emit MouseReleased(event->position().toPoint(), event->button());
     QLabel::mouseReleaseEvent(event);
+    event->accept();
 }
 
 } // namespace lumetrix

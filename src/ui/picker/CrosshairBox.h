@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+#include <optional>
+
+namespace lumetrix {
+
+// The picture box `P` of the picker: its background shows the last sampled colour and its
+// picture is the inverting cross-hair. It reports the left button and pointer movement.
+class CrosshairBox final : public QWidget {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(CrosshairBox)
+
+public:
+    explicit CrosshairBox(QWidget* parent = nullptr);
+
+    void SetPictureShown(bool shown);
+    bool PictureShown() const { return m_pictureShown; }
+    // Written only when it changes, so sampling the same colour repaints nothing.
+    void SetBackground(const QColor& color);
+    // nullopt until the first sample: the box shows the window's own background.
+    std::optional<QColor> Background() const { return m_background; }
+
+signals:
+    void LeftPressed();
+    void Moved();
+    void LeftReleased();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool m_pictureShown = true;
+    std::optional<QColor> m_background;
+};
+
+} // namespace lumetrix

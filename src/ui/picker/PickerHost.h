@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+namespace lumetrix {
+
+// What the picker needs of the main window, and no more, so that it can run on its own.
+class PickerHost {
+public:
+    virtual ~PickerHost() = default;
+
+    virtual void MinimizeMainWindow() = 0;
+    virtual void RestoreMainWindow() = 0;
+    // Writes a confirmed colour into the field that `tag` names and redraws what shows it.
+    virtual void ApplyPickedColor(const QString& tag, std::int32_t color) = 0;
+
+protected:
+    PickerHost() = default;
+    PickerHost(const PickerHost&) = default;
+    PickerHost& operator=(const PickerHost&) = default;
+};
+
+} // namespace lumetrix

@@ -1,0 +1,274 @@
+#include "PickerWindow.h"
+
+#include "CrosshairBox.h"
+#include "PickerCrosshair.h"
+#include "PickerHost.h"
+#include "PickerState.h"
+#include "ScreenPixel.h"
+#include "icons/IconNames.h"
+#include "model/ColorValue.h"
+#include "model/Fields.h"
+#include "ui/toolkit/ButtonFaceRenderer.h"
+#include "ui/toolkit/Colors.h"
+#include "ui/toolkit/DrawingBoard.h"
+#include "ui/toolkit/Fonts.h"
+#include "ui/toolkit/IconImage.h"
+#include "ui/toolkit/PictureButton.h"
+
+#include <QCheckBox>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTimer>
+
+namespace lumetrix {
+
+namespace {
+
+template <typename Widget>
+Widget* Place(Widget* widget, const char* name, int left, int top, int width, int height)
+{
+    widget->setObjectName(QString::fromUtf8(name));
+    widget->setGeometry(left, top, width, height);
+    return widget;
+}
+
+} // namespace
+
+PickerWindow::PickerWindow(PickerHost& host, QString tag)
+    : m_host(host), m_tag(std::move(tag)), m_screen(std::make_unique<ScreenPixel>())
+{
+    setObjectName(QStringLiteral("PickerWindow"));
+    setWindowTitle(QStringLiteral("全屏拾取颜色..."));
+    // No parent window: a window owned by the main window would be minimised with it.
+    // Application-modal keeps the main window from taking input all the same.
+    setWindowModality(Qt::ApplicationModal);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setFont(SongFontPixels(12));
+    setFixedSize(kClientSize);
+
+    m_valueLabel = Place(new QLabel(QStringLiteral("颜色值:"), this), "透明标签1", 5, 2, 41, 12);
+    m_hexs = Place(new QLineEdit(this), "Hexs", 4, 15, 152, 20);
+    m_hint = Place(new QLabel(QStringLiteral("请在右边单击图标并拖动:"), this), "透明标签2", 160,
+                   12, 72, 24);
+    m_hint->setWordWrap(true);
+    m_faceBoard = Place(new DrawingBoard(this), "画板1", 212, 7, 16, 16);
+    m_faceBoard->hide();
+    m_p = Place(new CrosshairBox(this), "P", 235, 7, 32, 32);
+    m_autoOk = Place(new QCheckBox(QStringLiteral("自动确定"), this), "AutoOK", 4, 44, 96, 16);
+    m_autoOk->setChecked(true);
+    m_drag = Place(new QRadioButton(QStringLiteral("拖动模式"), this), "Drag", 4, 64, 88, 14);
+    m_drag->setChecked(true);
+    m_autoGet = Place(new QRadioButton(QStringLiteral("自动获取颜色值(按F2确定)"), this), "AutoGet",
+                      4, 80, 168, 16);
+    m_cancel = Place(new PictureButton(QStringLiteral("取消"), this), "Cancle", 206, 46, 62, 21);
+    m_ok = Place(new PictureButton(QStringLiteral("确定"), this), "Ok", 206, 72, 62, 21);
+    m_ok->setEnabled(false);
+    m_timer = new QTimer(this);
+    m_timer->setObjectName(QStringLiteral("时钟1"));
+    m_timer->setTimerType(Qt::PreciseTimer);
+    m_timer->setInterval(kAutoInterval);
+
+    connect(m_timer, &QTimer::timeout, this, &PickerWindow::Sample);
+    connect(m_p, &CrosshairBox::LeftPressed, this, &PickerWindow::StartDragging);
+    connect(m_p, &CrosshairBox::Moved, this, [this] {
+        if (m_dragging)
+            Sample();
+    });
+    connect(m_p, &CrosshairBox::LeftReleased, this, &PickerWindow::EndDragging);
+    connect(m_autoGet, &QRadioButton::clicked, this, [this](bool selected) {
+        if (selected)
+            m_timer->start();
+    });
+    connect(m_autoOk, &QCheckBox::clicked, this,
+            [this](bool checked) { m_ok->setEnabled(!checked); });
+    connect(m_ok, &PictureButton::clicked, this, &PickerWindow::Confirm);
+    connect(m_cancel, &PictureButton::clicked, this, &PickerWindow::Cancel);
+
+    PaintFaces();
+    if (!m_screen->Available())
+        SayUnreadable();
+
+    // The form's place, on the screen the user is working on.
+    const QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (screen)
+        move(screen->availableGeometry().topLeft() + QPoint(50, 50));
+}
+
+PickerWindow::~PickerWindow()
+{
+    if (!m_left) {
+        m_left = true;
+        m_host.RestoreMainWindow();
+    }
+}
+
+void PickerWindow::Open(PickerHost& host, const QString& tag)
+{
+    if (const std::optional<Field> field = FieldByColorTag(tag.toStdString())) {
+        if (Info(*field).section != Section::Preview)
+            ProgramPickerState().currentSection = Info(*field).section;
+    }
+    host.MinimizeMainWindow();
+    PickerWindow window(host, tag);
+    window.exec();
+}
+
+void PickerWindow::Sample()
+{
+    const std::optional<std::int32_t> color = m_screen->UnderPointer();
+    if (!color) {
+        // Nothing is made up: the last colour stays.
+        if (!m_screen->Available())
+            SayUnreadable();
+        return;
+    }
+    ProgramPickerState().sampledColor = *color;
+    m_p->SetBackground(ToQColor(*color));
+    // A pixel is never negative, so the conversion has nothing to report.
+    const QString text = QString::fromStdString(ColorValue::ToText(*color));
+    if (m_hexs->text() != text)
+        m_hexs->setText(text);
+}
+
+void PickerWindow::Confirm()
+{
+    if (m_left)
+        return;
+    Leave();
+    m_host.ApplyPickedColor(m_tag, ProgramPickerState().sampledColor);
+    QDialog::done(Accepted);
+}
+
+void PickerWindow::Cancel()
+{
+    reject();
+}
+
+void PickerWindow::done(int result)
+{
+    Leave();
+    QDialog::done(result);
+}
+
+void PickerWindow::Leave()
+{
+    if (m_left)
+        return;
+    m_left = true;
+    m_timer->stop();
+    if (QWidget::mouseGrabber() == m_p)
+        m_p->releaseMouse();
+    hide();
+    m_host.RestoreMainWindow();
+}
+
+void PickerWindow::StartDragging()
+{
+    m_p->SetPictureShown(false);
+    m_p->setCursor(PickerCrosshair::Cursor());
+    m_p->grabMouse();
+    m_dragging = true;
+}
+
+void PickerWindow::EndDragging()
+{
+    m_p->SetPictureShown(true);
+    m_dragging = false;
+    if (QWidget::mouseGrabber() == m_p)
+        m_p->releaseMouse();
+    if (m_autoOk->isChecked())
+        Confirm();
+}
+
+void PickerWindow::StopAutomatic()
+{
+    m_timer->stop();
+    m_drag->setChecked(true);
+}
+
+void PickerWindow::SayUnreadable()
+{
+    if (m_saidUnreadable)
+        return;
+    m_saidUnreadable = true;
+    m_hint->setText(QStringLiteral("无法读取屏幕颜色"));
+}
+
+void PickerWindow::PaintFaces()
+{
+    ButtonFaceRenderer::Setup(m_faceBoard, 11.0F, 5.5F);
+    // Both icons are drawn at 18 x 18 (the cross is stored 19 wide); rendered at that size
+    // they need no scaling on the face.
+    const auto face = [](const char* caption, const char* icon) {
+        FaceSpec spec;
+        spec.caption = QString::fromUtf8(caption);
+        spec.icon = IconImage(QString::fromUtf8(icon), QSize(18, 18));
+        spec.iconWidth = 18;
+        spec.iconHeight = 18;
+        return spec;
+    };
+    ButtonFaceRenderer::PaintFaces(m_ok, face("确定", icons::kTick));
+    ButtonFaceRenderer::PaintFaces(m_cancel, face("取消", icons::kCross));
+}
+
+void PickerWindow::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    activateWindow();
+    raise();
+    m_hexs->setFocus(Qt::OtherFocusReason);
+}
+
+void PickerWindow::keyPressEvent(QKeyEvent* event)
+{
+    // Only the keys below act, and only on release; Escape does not close the picker.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void PickerWindow::keyReleaseEvent(QKeyEvent* event)
+{
+    // The buttons and `P` have no key handling of their own; their keys end here unused.
+    const QWidget* focus = focusWidget();
+    const bool listening = focus == nullptr || focus == this || focus == m_hexs ||
+                           focus == m_autoOk || focus == m_drag || focus == m_autoGet;
+    if (!listening || event->isAutoRepeat()) {
+        QDialog::keyReleaseEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        Confirm();
+        return;
+    case Qt::Key_F2:
+        StopAutomatic();
+        if (m_autoOk->isChecked())
+            Confirm();
+        return;
+    default:
+        QDialog::keyReleaseEvent(event);
+    }
+}
+
+void PickerWindow::changeEvent(QEvent* event)
+{
+    // Losing the focus gives the mouse back; a drag in progress stays one.
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow() &&
+        QWidget::mouseGrabber() == m_p)
+        m_p->releaseMouse();
+    QDialog::changeEvent(event);
+}
+
+} // namespace lumetrix
