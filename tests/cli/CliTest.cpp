@@ -1,0 +1,215 @@
+#include "../scheme/TempDir.h"
+#include "CliCommands.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <sys/stat.h>
+
+namespace lumetrix {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct CliResult {
+    int code;
+    std::string out;
+    std::string err;
+};
+
+CliResult RunCli(const std::vector<std::string>& args)
+{
+    std::ostringstream out;
+    std::ostringstream err;
+    const int code = cli::Run(args, out, err);
+    return {code, out.str(), err.str()};
+}
+
+std::string Golden(const char* name)
+{
+    return test::ReadBytes((fs::path(__FILE__).parent_path() / "../scheme/data" / name).string());
+}
+
+std::size_t Lines(const std::string& text)
+{
+    return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+}
+
+class CliSchemeTest : public ::testing::Test {
+protected:
+    std::string Path(const char* name) const { return m_dir.File(name); }
+
+    test::TempDir m_dir;
+};
+
+TEST_F(CliSchemeTest, WriteSchemeWritesTheFileFromTheSettings)
+{
+    const CliResult result = RunCli({"write-scheme", "scroll", Path("s.QVN")});
+    EXPECT_EQ(result.code, 0) << result.err;
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(test::ReadBytes(Path("s.QVN")), Golden("scroll-defaults.QVN"));
+
+    ASSERT_EQ(RunCli({"--set", "FontName=黑体", "--set", "BackColor=#0000FF", "write-scheme",
+                      "button", Path("b.QVN")})
+                  .code,
+              0);
+    const std::string bytes = test::ReadBytes(Path("b.QVN"));
+    EXPECT_NE(bytes.find("VALUE6=\xBA\xDA\xCC\xE5\r\n"), std::string::npos); // GBK in the file
+    EXPECT_NE(bytes.find("BACKCOLORVALUE=#0000FF\r\n"), std::string::npos);
+}
+
+TEST_F(CliSchemeTest, ReadSchemePrintsThePairsInTheChosenEncoding)
+{
+    ASSERT_EQ(RunCli({"--set", "FontList=黑体", "write-scheme", "edit", Path("e.QVN")}).code, 0);
+    const std::string expected = "kind=edit\nForeColor=#000000\nBackColor=#FFB84D\n"
+                                 "Edit1=#FFFFFF\nEdit2=#000000\nEdit3=#808080\nEdit4=#FFFFFF\n"
+                                 "FontCX=Normal\nFontSS=None\neditCursor=Text\nFontList=黑体\n"
+                                 "EditFontSize=9\nEditLineKD=1\nEditBK=Hidden\nAlign=Left\n";
+    CliResult result = RunCli({"--encoding", "utf-8", "read-scheme", Path("e.QVN")});
+    EXPECT_EQ(result.code, 0) << result.err;
+    EXPECT_EQ(result.out, expected);
+
+    result = RunCli({"read-scheme", Path("e.QVN")});
+    EXPECT_EQ(result.out.find("FontList=\xBA\xDA\xCC\xE5\n") != std::string::npos, true);
+
+    test::WriteBytes(Path("notes.txt"), "[COLORSETTING]\r\nFORECOLORVALUE=#FF0000\r\n");
+    result = RunCli({"read-scheme", Path("notes.txt")});
+    EXPECT_EQ(result.code, 0);
+    EXPECT_EQ(result.out, "kind=err\nForeColor=#FF0000\nBackColor=#FFB84D\n");
+}
+
+TEST_F(CliSchemeTest, SchemeOptionLoadsTheFileBeforeTheSets)
+{
+    ASSERT_EQ(RunCli({"--set", "a1=#010101", "--set", "Link1=#020202", "--set", "Link1SS=Blink",
+                      "--set", "ForeColor=#030303", "write-scheme", "all", Path("all.QVN")})
+                  .code,
+              0);
+    // Loading and saving again gives the same file.
+    ASSERT_EQ(RunCli({"--scheme", Path("all.QVN"), "write-scheme", "all", Path("copy.QVN")}).code,
+              0);
+    EXPECT_EQ(test::ReadBytes(Path("copy.QVN")), test::ReadBytes(Path("all.QVN")));
+
+    // A one-section file leaves the other fields at their start-up texts.
+    ASSERT_EQ(RunCli({"--set", "Link1=#445566", "write-scheme", "link", Path("link.QVN")}).code, 0);
+    ASSERT_EQ(RunCli({"--scheme", Path("link.QVN"), "write-scheme", "all", Path("out.QVN")}).code,
+              0);
+    const std::string out = test::ReadBytes(Path("out.QVN"));
+    EXPECT_NE(out.find("VALUE1=#D4D0C8\r\n"), std::string::npos);
+    EXPECT_NE(out.find("VALUE35=#445566\r\n"), std::string::npos);
+
+    // --set wins over the file.
+    ASSERT_EQ(RunCli({"--scheme", Path("all.QVN"), "--set", "a1=#ABCDEF", "write-scheme", "scroll",
+                      Path("mixed.QVN")})
+                  .code,
+              0);
+    const std::string mixed = test::ReadBytes(Path("mixed.QVN"));
+    EXPECT_NE(mixed.find("VALUE1=#ABCDEF\r\n"), std::string::npos);
+    EXPECT_NE(mixed.find("FORECOLORVALUE=#030303\r\n"), std::string::npos);
+
+    const CliResult code = RunCli({"--encoding", "utf-8", "--scheme", Path("all.QVN"), "css"});
+    EXPECT_EQ(code.code, 0);
+    EXPECT_NE(code.out.find("#020202"), std::string::npos);
+}
+
+struct FailureCase {
+    const char* what;
+    std::vector<std::string> args; // "DIR" stands for the test's directory
+    std::string message;           // expected stderr, "DIR" replaced likewise
+    bool usage;                    // a usage error adds the --help hint
+};
+
+class CliFailure : public ::testing::TestWithParam<FailureCase> {};
+
+TEST_P(CliFailure, ExitsWithOneClearLineAndWritesNothing)
+{
+    const FailureCase& c = GetParam();
+    const test::TempDir dir;
+    test::WriteBytes(dir.File("notes.txt"), "just notes\r\n");
+    auto place = [&dir](std::string text) {
+        for (auto at = text.find("DIR"); at != std::string::npos; at = text.find("DIR"))
+            text.replace(at, 3, dir.Path().string());
+        return text;
+    };
+    std::vector<std::string> args;
+    for (const std::string& arg : c.args)
+        args.push_back(place(arg));
+
+    const CliResult result = RunCli(args);
+    EXPECT_EQ(result.code, cli::kExitUsage) << c.what;
+    EXPECT_EQ(result.out, "") << c.what;
+    EXPECT_EQ(result.err.substr(0, result.err.find('\n') + 1),
+              "lumetrix-css: " + place(c.message) + "\n")
+        << c.what;
+    EXPECT_EQ(Lines(result.err), c.usage ? 2U : 1U) << c.what;
+    EXPECT_EQ(dir.Count(), 1U) << c.what << ": something was written";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Errors, CliFailure,
+    ::testing::Values(
+        FailureCase{"unknown kind",
+                    {"write-scheme", "table", "DIR/t.QVN"},
+                    "unknown scheme kind: table (scroll, button, edit, link or all)",
+                    true},
+        FailureCase{"kind words are lower-case",
+                    {"write-scheme", "Scroll", "DIR/t.QVN"},
+                    "unknown scheme kind: Scroll (scroll, button, edit, link or all)",
+                    true},
+        FailureCase{"write-scheme needs a path",
+                    {"write-scheme", "all"},
+                    "write-scheme needs KIND PATH",
+                    true},
+        FailureCase{"not a scheme file",
+                    {"--scheme", "DIR/notes.txt", "-o", "DIR/out.css", "css"},
+                    "DIR/notes.txt is not a scheme file (it has no [KIND] VALUE item)",
+                    false},
+        FailureCase{"missing scheme file",
+                    {"--scheme", "DIR/none.QVN", "-o", "DIR/out.css", "css"},
+                    "cannot read DIR/none.QVN: " + std::string(std::strerror(ENOENT)),
+                    false},
+        FailureCase{"scheme path is a directory",
+                    {"--scheme", "DIR", "write-scheme", "all", "DIR/x.QVN"},
+                    "cannot read DIR: " + std::string(std::strerror(EISDIR)),
+                    false},
+        FailureCase{"read-scheme of a missing file",
+                    {"read-scheme", "DIR/none.QVN"},
+                    "cannot read DIR/none.QVN: " + std::string(std::strerror(ENOENT)),
+                    false},
+        FailureCase{"write-scheme into a directory",
+                    {"write-scheme", "all", "DIR"},
+                    "cannot write DIR: " + std::string(std::strerror(EISDIR)),
+                    false},
+        FailureCase{"line break in a field",
+                    {"--set", "FontName=a\nb", "write-scheme", "button", "DIR/b.QVN"},
+                    "cannot write DIR/b.QVN: the text of field FontName holds a line break, "
+                    "which a scheme file cannot store",
+                    false},
+        FailureCase{"-o into a missing folder",
+                    {"-o", "DIR/no/out.css", "css"},
+                    "cannot write DIR/no/out.css: " + std::string(std::strerror(ENOENT)),
+                    false}),
+    [](const auto& p) { return "case" + std::to_string(p.index); });
+
+TEST_F(CliSchemeTest, OutputFileIsReplacedWholeThroughItsLink)
+{
+    test::WriteBytes(Path("real.css"), std::string(100000, 'x'));
+    ASSERT_EQ(::chmod(Path("real.css").c_str(), 0604), 0);
+    fs::create_symlink("real.css", m_dir.Path() / "link.css");
+
+    const CliResult result = RunCli({"-o", Path("link.css"), "css"});
+    EXPECT_EQ(result.code, 0) << result.err;
+    EXPECT_TRUE(fs::is_symlink(m_dir.Path() / "link.css"));
+    const std::string css = test::ReadBytes(Path("real.css"));
+    EXPECT_EQ(css, RunCli({"css"}).out);
+    struct stat status {};
+    ASSERT_EQ(::stat(Path("real.css").c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0604U);
+    EXPECT_EQ(m_dir.Count(), 2U);
+}
+
+} // namespace
+} // namespace lumetrix
