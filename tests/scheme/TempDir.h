@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <grp.h>
 #include <iterator>
 #include <stdexcept>
 #include <string>
@@ -70,7 +71,8 @@ inline bool AsUnprivilegedUser(const std::filesystem::path& dir, const std::func
                                  std::filesystem::perm_options::add);
     const pid_t child = ::fork();
     if (child == 0) {
-        const bool dropped = ::setgid(65534) == 0 && ::setuid(65534) == 0;
+        const bool dropped =
+            ::setgroups(0, nullptr) == 0 && ::setgid(65534) == 0 && ::setuid(65534) == 0;
         ::_exit(dropped && check() ? 0 : 1);
     }
     int status = 0;
