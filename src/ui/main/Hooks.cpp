@@ -4,12 +4,6 @@
 
 namespace lumetrix {
 
-// Start-up step 5-6: arrow colour := 0, then the button, text-box and scrollbar samples.
-void MainWindow::DrawSamples() {}
-
-// A colour field of a section changed (typed or written): redraw its sample element.
-void MainWindow::ColorFieldChanged(Field) {}
-
 // Start-up step 10: tooltips of 画板1, 画板3, 画板4, UD and LinkBack.
 void MainWindow::RegisterTooltips() {}
 
@@ -18,12 +12,6 @@ void MainWindow::RemoveTooltips() {}
 
 // Page 4 shown, a Look button, or a preview colour changed: write and show the preview.
 void MainWindow::WritePreview() {}
-
-// A get button: the screen picker for the field of this tag.
-void MainWindow::OpenPicker(const QString&) {}
-
-// A select button: the colour dialog for this field.
-void MainWindow::ChooseColorFor(Field) {}
 
 // A view-source button: the code viewer for "Scroll", "Button", "Edit" or "Link".
 void MainWindow::OpenCodeView(const QString&) {}

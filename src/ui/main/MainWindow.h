@@ -22,6 +22,7 @@ class Dialogs;
 class PictureButton;
 class SpinEdit;
 class StatusBar;
+class ColorSamples;
 
 // The tabbed editor. Its field controls are the only store of the style texts; every
 // builder reads a snapshot of them (Settings()) at the moment it runs.
@@ -49,6 +50,7 @@ public:
     StyleSettings Settings() const; // snapshot of all fields
 
     StatusBar* State() const { return m_state; }
+    ColorSamples* Samples() const { return m_samples; } // from start-up step 6 on
     Dialogs& GetDialogs() const { return m_dialogs; }
     QTabWidget* Tab() const { return m_tab; }
     int CurrentPage() const;
@@ -117,6 +119,7 @@ private:
     Dialogs& m_dialogs;
     QTabWidget* m_tab = nullptr;
     StatusBar* m_state = nullptr;
+    ColorSamples* m_samples = nullptr;
     QTimer* m_clock = nullptr;
     QPlainTextEdit* m_code = nullptr;
     QPlainTextEdit* m_moveTo = nullptr;

@@ -15,11 +15,18 @@ public:
 
     explicit ColorEdit(QWidget* parent = nullptr);
 
+    // True while the edit handles the user's own input (typing, pasting, dropping).
+    bool InUserInput() const { return m_userInput; }
+
 signals:
     void DoubleClicked();
 
 protected:
+    bool event(QEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    bool m_userInput = false;
 };
 
 } // namespace lumetrix

@@ -1,0 +1,531 @@
+#include "ColorSamples.h"
+
+#include "model/ColorValue.h"
+#include "ui/picker/PickerState.h"
+#include "ui/toolkit/Colors.h"
+#include "ui/toolkit/DrawingBoard.h"
+#include "ui/toolkit/HoverLabel.h"
+#include "ui/toolkit/StatusBar.h"
+
+#include <QEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <stdexcept>
+
+namespace lumetrix {
+
+namespace {
+
+using R = SampleRegion;
+
+// Inclusive x range, then inclusive y range.
+constexpr R Region(int x1, int x2, int y1, int y2)
+{
+    return {x1, x2, y1, y2};
+}
+
+const std::array<SampleArea, 7> kScrollAreas = {{
+    {Field::a1,
+     {Region(11, 97, 10, 16), Region(11, 17, 18, 93), Region(11, 17, 105, 258),
+      Region(19, 97, 105, 113)}},
+    {Field::b1,
+     {Region(19, 87, 18, 27), Region(19, 29, 29, 84), Region(19, 87, 115, 124),
+      Region(19, 29, 126, 249)}},
+    {Field::c1, {Region(31, 87, 29, 84), Region(31, 87, 126, 249)}},
+    {Field::d1, {Region(58, 61, 48, 52), Region(54, 65, 54, 58), Region(50, 69, 60, 65)}},
+    {Field::e1,
+     {Region(89, 97, 18, 93), Region(19, 88, 86, 93), Region(89, 97, 115, 258),
+      Region(19, 88, 251, 258)}},
+    {Field::f1, {Region(99, 107, 10, 266), Region(11, 98, 260, 266), Region(11, 97, 95, 103)}},
+    {Field::h1, {Region(11, 107, 268, 305)}},
+}};
+
+const std::array<SampleArea, 3> kButtonAreas = {{
+    {Field::But1, {Region(15, 257, 16, 110)}},
+    {Field::But3, {Region(11, 257, 12, 15), Region(11, 14, 12, 110)}},
+    {Field::But4, {Region(258, 261, 12, 114), Region(11, 261, 111, 114)}},
+}};
+
+const std::array<SampleArea, 3> kEditAreas = {{
+    {Field::Edit3, {Region(15, 19, 11, 69), Region(20, 262, 11, 15)}},
+    {Field::Edit4, {Region(15, 263, 71, 75), Region(264, 268, 11, 75)}},
+    {Field::Edit1, {Region(21, 262, 17, 69)}},
+}};
+
+// Each section colour field and the label beside it, which the samples highlight.
+constexpr struct {
+    Field field;
+    const char* label;
+} kFieldLabels[] = {
+    {Field::a1, "bt1"},        {Field::b1, "bt2"},        {Field::c1, "bt3"},
+    {Field::d1, "bt4"},        {Field::e1, "bt5"},        {Field::f1, "bt6"},
+    {Field::h1, "bt7"},        {Field::But1, "Buts1"},    {Field::But2, "Buts2"},
+    {Field::But3, "Buts3"},    {Field::But4, "Buts4"},    {Field::Edit1, "EditBt1"},
+    {Field::Edit2, "EditBt2"}, {Field::Edit3, "EditBt3"}, {Field::Edit4, "EditBt4"},
+    {Field::Link2, "LL1"},     {Field::Link1, "LL2"},     {Field::Link3, "LL3"},
+    {Field::Link4, "LL4"},
+};
+
+// The link lines from top to bottom and the fields they stand for.
+constexpr const char* kLineNames[] = {"L2", "L1", "L3", "L4"};
+constexpr Field kLineFields[] = {Field::Link2, Field::Link1, Field::Link3, Field::Link4};
+
+struct Rect {
+    int left, top, right, bottom;
+};
+
+constexpr std::array<Rect, 3> kArrowBars = {{{57, 48, 62, 54}, {53, 54, 66, 60}, {49, 60, 70, 67}}};
+
+// What a redraw does after its rectangles.
+enum class Then {
+    Nothing,
+    ArrowInArrowColor, // the face covers the arrow
+    StoreArrowColor,
+    CaptionInBut2, // the face covers the caption
+    Caption,
+    EditText, // refresh XX over the new inside
+    EditTextColor,
+    LinkLine,
+};
+
+const QColor kHighlight(0, 0, 255);
+
+QString Utf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+template <typename T> T* Find(QWidget& window, const char* name)
+{
+    T* found = window.findChild<T*>(QString::fromUtf8(name));
+    if (found == nullptr)
+        throw std::logic_error(std::string("the window has no sample control ") + name);
+    return found;
+}
+
+std::size_t Index(Field field)
+{
+    return static_cast<std::size_t>(field);
+}
+
+} // namespace
+
+struct ColorSamples::RedrawRow {
+    std::string_view tag;
+    Board board;
+    std::array<Rect, 4> rects;
+    int rectCount;
+    Then then;
+    int line; // Then::LinkLine: which of L2, L1, L3, L4
+};
+
+const ColorSamples::RedrawRow* ColorSamples::FindRow(std::string_view tag)
+{
+    static const RedrawRow kRows[] = {
+        {"aa",
+         Board::Scroll,
+         {{{11, 104, 97, 114}, {11, 104, 19, 258}, {11, 10, 97, 18}, {11, 10, 19, 94}}},
+         4,
+         Then::Nothing,
+         0},
+        {"bb",
+         Board::Scroll,
+         {{{19, 18, 88, 29}, {19, 18, 30, 85}, {19, 114, 88, 125}, {19, 114, 30, 249}}},
+         4,
+         Then::Nothing,
+         0},
+        {"cc",
+         Board::Scroll,
+         {{{30, 125, 88, 249}, {30, 29, 88, 85}}},
+         2,
+         Then::ArrowInArrowColor,
+         0},
+        {"dd",
+         Board::Scroll,
+         {{kArrowBars[0], kArrowBars[1], kArrowBars[2]}},
+         3,
+         Then::StoreArrowColor,
+         0},
+        {"ee",
+         Board::Scroll,
+         {{{19, 249, 97, 258}, {88, 114, 97, 258}, {88, 18, 97, 94}, {19, 85, 97, 94}}},
+         4,
+         Then::Nothing,
+         0},
+        {"ff",
+         Board::Scroll,
+         {{{97, 10, 107, 266}, {11, 94, 98, 104}, {11, 258, 107, 266}}},
+         3,
+         Then::Nothing,
+         0},
+        {"hh", Board::Scroll, {{{11, 266, 107, 305}}}, 1, Then::Nothing, 0},
+        {"butaa", Board::Button, {{{15, 16, 258, 111}}}, 1, Then::CaptionInBut2, 0},
+        {"butbb", Board::Button, {}, 0, Then::Caption, 0},
+        {"butcc", Board::Button, {{{11, 12, 258, 16}, {11, 12, 15, 111}}}, 2, Then::Nothing, 0},
+        {"butdd", Board::Button, {{{258, 12, 262, 115}, {11, 111, 262, 115}}}, 2, Then::Nothing, 0},
+        {"editaa", Board::Edit, {{{17, 13, 266, 73}}}, 1, Then::EditText, 0},
+        {"editbb", Board::None, {}, 0, Then::EditTextColor, 0},
+        {"editcc", Board::Edit, {{{15, 11, 266, 14}, {15, 11, 18, 73}}}, 2, Then::Nothing, 0},
+        // One pixel thicker than the start drawing; the sample keeps the thicker border.
+        {"editdd", Board::Edit, {{{15, 73, 269, 76}, {266, 11, 269, 76}}}, 2, Then::Nothing, 0},
+        {"linkaa", Board::None, {}, 0, Then::LinkLine, 0},
+        {"linkbb", Board::None, {}, 0, Then::LinkLine, 1},
+        {"linkcc", Board::None, {}, 0, Then::LinkLine, 2},
+        {"linkdd", Board::None, {}, 0, Then::LinkLine, 3},
+    };
+    for (const RedrawRow& row : kRows) {
+        if (row.tag == tag)
+            return &row;
+    }
+    return nullptr;
+}
+
+bool SampleArea::Contains(QPoint point) const
+{
+    for (const SampleRegion& region : regions) {
+        if (region.Contains(point))
+            return true;
+    }
+    return false;
+}
+
+const std::array<SampleArea, 7>& ColorSamples::ScrollAreas()
+{
+    return kScrollAreas;
+}
+
+const std::array<SampleArea, 3>& ColorSamples::ButtonAreas()
+{
+    return kButtonAreas;
+}
+
+const std::array<SampleArea, 3>& ColorSamples::EditAreas()
+{
+    return kEditAreas;
+}
+
+ColorSamples::ColorSamples(QWidget& window)
+    : QObject(&window), m_scroll(Find<DrawingBoard>(window, "画板1")),
+      m_button(Find<DrawingBoard>(window, "画板3")), m_edit(Find<DrawingBoard>(window, "画板4")),
+      m_x(Find<HoverLabel>(window, "x")), m_xx(Find<HoverLabel>(window, "XX")),
+      m_linkBack(Find<QWidget>(window, "LinkBack")),
+      m_scrollPage(Find<QWidget>(window, "图片框1")), m_lines{},
+      m_state(Find<StatusBar>(window, "state"))
+{
+    setObjectName(QStringLiteral("ColorSamples"));
+    for (std::size_t i = 0; i < m_lines.size(); ++i)
+        m_lines[i] = Find<HoverLabel>(window, kLineNames[i]);
+    for (const auto& row : kFieldLabels) {
+        m_labels[Index(row.field)] = Find<HoverLabel>(window, row.label);
+        const std::string name(Info(row.field).name);
+        m_fields[Index(row.field)] = Find<QLineEdit>(window, name.c_str());
+    }
+    Connect();
+}
+
+void ColorSamples::Connect()
+{
+    const auto onLeft = [](auto locate) {
+        return [locate](QPoint point, Qt::MouseButton button) {
+            if (button == Qt::LeftButton)
+                locate(point);
+        };
+    };
+    connect(m_scroll, &DrawingBoard::MouseMoved, this, &ColorSamples::HighlightScroll);
+    connect(m_scroll, &DrawingBoard::MouseReleased, this,
+            onLeft([this](QPoint p) { LocateScroll(p); }));
+    connect(m_button, &DrawingBoard::MouseMoved, this, &ColorSamples::HighlightButton);
+    connect(m_button, &DrawingBoard::MouseReleased, this,
+            onLeft([this](QPoint p) { LocateButton(p); }));
+    connect(m_x, &HoverLabel::MouseMoved, this, &ColorSamples::HighlightButtonCaption);
+    connect(m_x, &HoverLabel::MouseReleased, this,
+            onLeft([this](QPoint) { LocateButtonCaption(); }));
+    connect(m_edit, &DrawingBoard::MouseMoved, this, &ColorSamples::HighlightEdit);
+    connect(m_edit, &DrawingBoard::MouseReleased, this,
+            onLeft([this](QPoint p) { LocateEdit(p); }));
+    connect(m_xx, &HoverLabel::MouseMoved, this, &ColorSamples::HighlightEditText);
+    connect(m_xx, &HoverLabel::MouseReleased, this, onLeft([this](QPoint) { LocateEditText(); }));
+    for (int i = 0; i < static_cast<int>(m_lines.size()); ++i) {
+        HoverLabel* line = m_lines[static_cast<std::size_t>(i)];
+        connect(line, &HoverLabel::MouseMoved, this, [this, i] { HighlightLinkLine(i); });
+        connect(line, &HoverLabel::MouseReleased, this,
+                onLeft([this, i](QPoint) { LocateLinkLine(i); }));
+    }
+    // The link area and the scrollbar page have no pointer signals of their own.
+    for (QWidget* surface : {m_linkBack, m_scrollPage}) {
+        surface->setMouseTracking(true);
+        surface->installEventFilter(this);
+    }
+}
+
+bool ColorSamples::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseMove) {
+        if (watched == m_linkBack)
+            ClearLinkHighlights();
+        else if (watched == m_scrollPage)
+            ClearScrollHighlights();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+DrawingBoard* ColorSamples::BoardOf(Board board) const
+{
+    switch (board) {
+    case Board::Scroll:
+        return m_scroll;
+    case Board::Button:
+        return m_button;
+    case Board::Edit:
+        return m_edit;
+    case Board::None:
+        break;
+    }
+    return nullptr;
+}
+
+void ColorSamples::DrawInitial()
+{
+    const QColor face(212, 208, 200);
+    const QColor grey(128, 128, 128);
+    const QColor white(Qt::white);
+    const QColor black(Qt::black);
+    const auto rects = [](DrawingBoard* board, const QColor& color,
+                          std::initializer_list<Rect> list) {
+        board->SetPenAndFill(color);
+        for (const Rect& r : list)
+            board->DrawRect(r.left, r.top, r.right, r.bottom);
+    };
+
+    // The push button.
+    rects(m_button, black, {{10, 11, 263, 116}});
+    rects(m_button, white, {{11, 12, 258, 16}, {11, 12, 15, 111}});
+    rects(m_button, grey, {{258, 12, 262, 115}, {11, 111, 262, 115}});
+    rects(m_button, face, {{15, 16, 258, 111}});
+    m_button->DrawText(100, 2, QStringLiteral("X"));
+
+    // The sunken text box; the label XX shows its letter over it.
+    rects(m_edit, grey, {{15, 11, 266, 14}, {15, 11, 18, 73}});
+    rects(m_edit, white, {{15, 73, 268, 75}, {266, 11, 268, 75}, {17, 13, 266, 73}});
+
+    // The top of a vertical scrollbar. Only the outline of the first rectangle survives;
+    // the line in the face colour takes away its bottom edge but for the first pixel, so
+    // the bar reads as cut off.
+    m_scroll->SetPenColor(black);
+    m_scroll->DrawRect(10, 9, 108, 306);
+    m_scroll->SetPenColor(DefaultFaceColor());
+    m_scroll->DrawLine(11, 305, 108, 305);
+    rects(m_scroll, face, {{11, 10, 97, 18}, {11, 10, 19, 94}, {30, 29, 88, 85}});
+    rects(m_scroll, white, {{19, 18, 88, 29}, {19, 18, 30, 85}});
+    rects(m_scroll, grey, {{88, 18, 97, 94}, {19, 85, 97, 94}});
+    DrawArrow(black);
+    rects(m_scroll, face, {{11, 104, 97, 114}, {11, 104, 19, 258}});
+    rects(m_scroll, white, {{19, 114, 88, 125}, {19, 114, 30, 249}});
+    // The track starts light grey, whatever h1 holds.
+    rects(m_scroll, QColor(224, 224, 224), {{11, 266, 107, 305}});
+    rects(m_scroll, grey, {{19, 249, 97, 258}, {88, 114, 97, 258}});
+    rects(m_scroll, face, {{30, 125, 88, 249}});
+    rects(m_scroll, black, {{97, 10, 107, 266}, {11, 94, 98, 104}, {11, 258, 107, 266}});
+}
+
+void ColorSamples::DrawArrow(const QColor& color)
+{
+    m_scroll->SetPenAndFill(color);
+    for (const Rect& bar : kArrowBars)
+        m_scroll->DrawRect(bar.left, bar.top, bar.right, bar.bottom);
+}
+
+void ColorSamples::DrawButtonCaption(const QColor& color)
+{
+    m_button->SetTextColor(color);
+    m_button->DrawText(100, 2, QStringLiteral("X"));
+}
+
+void ColorSamples::ShowEditText()
+{
+    m_xx->setText(QStringLiteral("X"));
+    m_xx->update();
+}
+
+void ColorSamples::Redraw(std::string_view tag, std::int32_t value)
+{
+    const std::optional<Field> field = FieldByColorTag(tag);
+    const std::optional<Section> current = ProgramPickerState().currentSection;
+    if (!field || !current || Info(*field).section != *current)
+        return;
+    Paint(tag, value);
+}
+
+void ColorSamples::Paint(std::string_view tag, std::int32_t value)
+{
+    const RedrawRow* row = FindRow(tag);
+    if (row == nullptr)
+        return;
+    const QColor color = ToQColor(value);
+    if (DrawingBoard* board = BoardOf(row->board); board != nullptr && row->rectCount > 0) {
+        board->SetPenAndFill(color);
+        for (int i = 0; i < row->rectCount; ++i) {
+            const Rect& r = row->rects[static_cast<std::size_t>(i)];
+            board->DrawRect(r.left, r.top, r.right, r.bottom);
+        }
+    }
+    switch (row->then) {
+    case Then::Nothing:
+        break;
+    case Then::ArrowInArrowColor:
+        DrawArrow(ToQColor(m_arrowColor));
+        break;
+    case Then::StoreArrowColor:
+        m_arrowColor = value;
+        break;
+    case Then::CaptionInBut2:
+        DrawButtonCaption(
+            ToQColor(ColorValue::FromText(m_fields[Index(Field::But2)]->text().toStdString())));
+        break;
+    case Then::Caption:
+        DrawButtonCaption(color);
+        break;
+    case Then::EditText:
+        ShowEditText();
+        break;
+    case Then::EditTextColor:
+        m_xx->SetTextColor(color);
+        ShowEditText();
+        break;
+    case Then::LinkLine:
+        m_lines[static_cast<std::size_t>(row->line)]->SetTextColor(color);
+        break;
+    }
+}
+
+void ColorSamples::FieldChanged(Field field, const QString& text)
+{
+    const Section section = Info(field).section;
+    if (section == Section::Preview)
+        return;
+    ProgramPickerState().currentSection = section;
+    Redraw(Info(field).colorTag, ColorValue::FromText(text.toStdString()));
+}
+
+void ColorSamples::SetHint(std::string_view text)
+{
+    m_state->SetPanelText(0, Utf8(text));
+}
+
+void ColorSamples::Highlight(Field field, bool on)
+{
+    // The label repaints only when its colour really changes.
+    m_labels[Index(field)]->SetTextColor(on ? kHighlight : QColor(Qt::black));
+}
+
+template <std::size_t N>
+void ColorSamples::HighlightAreas(const std::array<SampleArea, N>& areas, QPoint point)
+{
+    for (const SampleArea& area : areas)
+        Highlight(area.field, area.Contains(point));
+}
+
+void ColorSamples::HighlightScroll(QPoint point)
+{
+    // The arrow lies inside the face; over the arrow only the arrow's label lights up.
+    const bool onArrow = kScrollAreas[3].Contains(point);
+    for (const SampleArea& area : kScrollAreas)
+        Highlight(area.field, area.Contains(point) && !(onArrow && area.field == Field::c1));
+    SetHint(kScrollHint);
+}
+
+void ColorSamples::ClearScrollHighlights()
+{
+    for (const SampleArea& area : kScrollAreas)
+        Highlight(area.field, false);
+    SetHint(kReady);
+}
+
+void ColorSamples::HighlightButton(QPoint point)
+{
+    Highlight(Field::But2, false);
+    HighlightAreas(kButtonAreas, point);
+    SetHint(kButtonHint);
+}
+
+void ColorSamples::HighlightButtonCaption()
+{
+    Highlight(Field::But2, true);
+    Highlight(Field::But1, false);
+}
+
+void ColorSamples::HighlightEdit(QPoint point)
+{
+    Highlight(Field::Edit2, false);
+    HighlightAreas(kEditAreas, point);
+    SetHint(kEditHint);
+}
+
+void ColorSamples::HighlightEditText()
+{
+    Highlight(Field::Edit1, false);
+    Highlight(Field::Edit2, true);
+}
+
+void ColorSamples::HighlightLinkLine(int line)
+{
+    for (int i = 0; i < 4; ++i)
+        Highlight(kLineFields[i], i == line);
+}
+
+void ColorSamples::ClearLinkHighlights()
+{
+    for (const Field field : kLineFields)
+        Highlight(field, false);
+    SetHint(kLinkHint);
+}
+
+void ColorSamples::Locate(Field field, int length)
+{
+    QLineEdit* edit = m_fields[Index(field)];
+    edit->setSelection(0, length);
+    edit->setFocus(Qt::OtherFocusReason);
+}
+
+template <std::size_t N>
+void ColorSamples::LocateAreas(const std::array<SampleArea, N>& areas, QPoint point)
+{
+    // Every field whose area holds the point is located in turn; the last one keeps the focus.
+    for (const SampleArea& area : areas) {
+        if (area.Contains(point))
+            Locate(area.field, static_cast<int>(m_fields[Index(area.field)]->text().size()));
+    }
+}
+
+void ColorSamples::LocateScroll(QPoint point)
+{
+    LocateAreas(kScrollAreas, point);
+}
+
+void ColorSamples::LocateButton(QPoint point)
+{
+    LocateAreas(kButtonAreas, point);
+}
+
+void ColorSamples::LocateButtonCaption()
+{
+    Locate(Field::But2, static_cast<int>(m_fields[Index(Field::But2)]->text().size()));
+}
+
+void ColorSamples::LocateEdit(QPoint point)
+{
+    LocateAreas(kEditAreas, point);
+}
+
+void ColorSamples::LocateEditText()
+{
+    Locate(Field::Edit2, static_cast<int>(m_fields[Index(Field::Edit2)]->text().size()));
+}
+
+void ColorSamples::LocateLinkLine(int line)
+{
+    // Characters 1 to 7, however long the text is.
+    Locate(kLineFields[line], 7);
+}
+
+} // namespace lumetrix

@@ -1,0 +1,128 @@
+#pragma once
+
+#include "model/Fields.h"
+
+#include <QObject>
+#include <QPoint>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+class QLineEdit;
+
+namespace lumetrix {
+
+class DrawingBoard;
+class HoverLabel;
+class StatusBar;
+
+// A rectangle of a sample surface given by inclusive pixel ranges.
+struct SampleRegion {
+    int left = 0;
+    int right = -1;
+    int top = 0;
+    int bottom = -1;
+
+    bool Contains(QPoint point) const
+    {
+        return point.x() >= left && point.x() <= right && point.y() >= top && point.y() <= bottom;
+    }
+};
+
+// The part of a sample drawing that stands for one colour field.
+struct SampleArea {
+    Field field;
+    std::array<SampleRegion, 4> regions; // unused entries contain nothing
+
+    bool Contains(QPoint point) const;
+};
+
+// The magnified samples of the four section pages: the drawings on 画板1, 画板3 and 画板4,
+// the text-box letter XX and the link lines. Also the highlighting of field labels as the
+// pointer moves over a sample, and locating a field by a click on its part of the sample.
+// Works on the controls it finds by name under the window it is given.
+class ColorSamples final : public QObject {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(ColorSamples)
+
+public:
+    static constexpr std::string_view kScrollHint = "滚动条界面区域，在其上单击可以定位属性。";
+    static constexpr std::string_view kButtonHint = "按钮界面区域，在其上单击可以定位属性。";
+    static constexpr std::string_view kEditHint = "文本框界面区域，在其上单击可以定位属性。";
+    static constexpr std::string_view kLinkHint = "超级链接界面区域，在其上单击可以定位属性。";
+    static constexpr std::string_view kReady = "就绪。";
+
+    // Areas in the order they are tested.
+    static const std::array<SampleArea, 7>& ScrollAreas();
+    static const std::array<SampleArea, 3>& ButtonAreas();
+    static const std::array<SampleArea, 3>& EditAreas();
+
+    // Finds the sample controls, the field labels, the colour fields and the status bar
+    // `state` under `window`; throws std::logic_error naming a control that is missing.
+    // ArrowColor starts black.
+    explicit ColorSamples(QWidget& window);
+
+    // The start drawings: button, text box, scrollbar, in that order.
+    void DrawInitial();
+    // Redraws the sample element of `tag` in `value`, but only for a tag of currentSection.
+    void Redraw(std::string_view tag, std::int32_t value);
+    // The same drawing whatever currentSection is (the select buttons).
+    void Paint(std::string_view tag, std::int32_t value);
+    // A colour field's text changed: its section becomes currentSection and its element
+    // takes the colour the text stands for.
+    void FieldChanged(Field field, const QString& text);
+
+    std::int32_t ArrowColor() const { return m_arrowColor; }
+
+    // Pointer handlers, in the coordinates of the surface named.
+    void HighlightScroll(QPoint point);
+    void ClearScrollHighlights(); // the scrollbar page's own background
+    void HighlightButton(QPoint point);
+    void HighlightButtonCaption(); // over `x`
+    void HighlightEdit(QPoint point);
+    void HighlightEditText();         // over `XX`
+    void HighlightLinkLine(int line); // 0..3 for L2, L1, L3, L4
+    void ClearLinkHighlights();       // LinkBack outside the lines
+    void LocateScroll(QPoint point);
+    void LocateButton(QPoint point);
+    void LocateButtonCaption();
+    void LocateEdit(QPoint point);
+    void LocateEditText();
+    void LocateLinkLine(int line);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    enum class Board { None, Scroll, Button, Edit };
+    struct RedrawRow;
+    static const RedrawRow* FindRow(std::string_view tag);
+
+    DrawingBoard* BoardOf(Board board) const;
+    void Connect();
+    void DrawArrow(const QColor& color);
+    void DrawButtonCaption(const QColor& color);
+    void ShowEditText();
+    void SetHint(std::string_view text);
+    void Highlight(Field field, bool on);
+    template <std::size_t N>
+    void HighlightAreas(const std::array<SampleArea, N>& areas, QPoint point);
+    template <std::size_t N> void LocateAreas(const std::array<SampleArea, N>& areas, QPoint point);
+    void Locate(Field field, int length);
+
+    DrawingBoard* m_scroll;
+    DrawingBoard* m_button;
+    DrawingBoard* m_edit;
+    HoverLabel* m_x;
+    HoverLabel* m_xx;
+    QWidget* m_linkBack;
+    QWidget* m_scrollPage;
+    std::array<HoverLabel*, 4> m_lines; // L2, L1, L3, L4
+    StatusBar* m_state;
+    std::array<HoverLabel*, kFieldCount> m_labels{}; // section colour fields only
+    std::array<QLineEdit*, kFieldCount> m_fields{};  // section colour fields only
+    std::int32_t m_arrowColor = 0;
+};
+
+} // namespace lumetrix
