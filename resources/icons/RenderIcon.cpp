@@ -1,0 +1,62 @@
+// lumetrix-render-icon: renders one SVG file to a PNG of a given size. The build uses it to
+// make the fixed-size PNG copies of the application icon that the hicolor theme wants.
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QString>
+#include <QSvgRenderer>
+
+#include <cstdio>
+
+namespace {
+
+// "48" is 48 × 48; "88x31" is 88 × 31.
+QSize ParseSize(const QString& text)
+{
+    const QStringList parts = text.split(QLatin1Char('x'));
+    bool okWidth = false;
+    bool okHeight = false;
+    const int width = parts.value(0).toInt(&okWidth);
+    const int height = parts.size() == 2 ? parts[1].toInt(&okHeight) : width;
+    if (parts.size() > 2 || !okWidth || (parts.size() == 2 && !okHeight) || width <= 0 ||
+        height <= 0 || width > 4096 || height > 4096)
+        return {};
+    return {width, height};
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // No window is shown; the offscreen platform keeps the tool usable on a build machine
+    // without a display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+
+    const QStringList args = QGuiApplication::arguments();
+    if (args.size() != 4) {
+        std::fprintf(stderr, "usage: lumetrix-render-icon INPUT.svg SIZE|WxH OUTPUT.png\n");
+        return 2;
+    }
+    const QSize size = ParseSize(args[2]);
+    if (!size.isValid()) {
+        std::fprintf(stderr, "lumetrix-render-icon: bad size: %s\n", qPrintable(args[2]));
+        return 2;
+    }
+    QSvgRenderer renderer(args[1]);
+    if (!renderer.isValid()) {
+        std::fprintf(stderr, "lumetrix-render-icon: cannot read %s\n", qPrintable(args[1]));
+        return 1;
+    }
+
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    renderer.render(&painter);
+    painter.end();
+    if (!image.save(args[3], "PNG")) {
+        std::fprintf(stderr, "lumetrix-render-icon: cannot write %s\n", qPrintable(args[3]));
+        return 1;
+    }
+    return 0;
+}
