@@ -5,6 +5,9 @@
 
 namespace lumetrix::PreviewPageBuilder {
 
+// The page texts keep one line of the page per line of code.
+// clang-format off
+
 namespace {
 
 // A list item caption: bold 9 pt in 宋体, as every caption of the page.
@@ -135,5 +138,7 @@ std::string ScrollbarEmulationCss(const StyleSettings& s)
         "::-webkit-scrollbar-corner{background-color:", face, "}\n",
     });
 }
+
+// clang-format on
 
 } // namespace lumetrix::PreviewPageBuilder

@@ -21,7 +21,8 @@ inline constexpr std::string_view kScript =
     "document.addEventListener(\"contextmenu\",function(e){e.preventDefault();},true);"
     "document.addEventListener(\"mousedown\",function(e){if(e.buttons===2||e.buttons===3){"
     "e.preventDefault();e.stopPropagation();}},true);";
-inline constexpr std::string_view kScriptHash = "sha256-BC4T+Seb/N5Rg8LF7OuFpCZKsr4VVrrRVWB97m08oH0=";
+inline constexpr std::string_view kScriptHash =
+    "sha256-BC4T+Seb/N5Rg8LF7OuFpCZKsr4VVrrRVWB97m08oH0=";
 
 // Scheme texts reach the page unescaped; the policy lets nothing they bring run or load.
 std::string ContentPolicy();

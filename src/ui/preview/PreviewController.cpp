@@ -15,10 +15,8 @@
 
 namespace lumetrix {
 
-PreviewController::PreviewController(QWidget* host, QObject* parent)
-    : QObject(parent), m_host(host)
-{
-}
+PreviewController::PreviewController(QWidget* host, QObject* parent) : QObject(parent), m_host(host)
+{}
 
 PreviewController::~PreviewController()
 {
@@ -60,9 +58,8 @@ bool PreviewController::EnsureSurface()
         return false;
     }
     m_view = m_surface->Widget();
-    m_surface->SetStatusHandler([this](const QString& status) {
-        Q_EMIT StatusText(PanelText(status));
-    });
+    m_surface->SetStatusHandler(
+        [this](const QString& status) { Q_EMIT StatusText(PanelText(status)); });
     m_surface->SetLoadHandler([this](bool ok) { Q_EMIT LoadFinished(ok); });
     QLayout* layout = m_host->layout();
     if (!layout) {

@@ -32,8 +32,7 @@ bool FillRandom(unsigned char* buffer, std::size_t size)
 
 PreviewFile::PreviewFile(std::string directory, NameSource names)
     : m_directory(std::move(directory)), m_names(names ? std::move(names) : NameSource(RandomName))
-{
-}
+{}
 
 PreviewFile::~PreviewFile()
 {
@@ -86,8 +85,7 @@ bool PreviewFile::StillOurs() const
     struct stat named {};
     if (m_fd < 0 || ::fstat(m_fd, &opened) != 0 || ::lstat(m_path.c_str(), &named) != 0)
         return false;
-    return S_ISREG(named.st_mode) && named.st_dev == opened.st_dev &&
-           named.st_ino == opened.st_ino;
+    return S_ISREG(named.st_mode) && named.st_dev == opened.st_dev && named.st_ino == opened.st_ino;
 }
 
 void PreviewFile::Close()
@@ -108,8 +106,8 @@ bool PreviewFile::Write(std::string_view bytes)
         return false;
     std::size_t done = 0;
     while (done < bytes.size()) {
-        const ssize_t wrote = ::pwrite(m_fd, bytes.data() + done, bytes.size() - done,
-                                       static_cast<off_t>(done));
+        const ssize_t wrote =
+            ::pwrite(m_fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
         if (wrote < 0) {
             if (errno == EINTR)
                 continue;

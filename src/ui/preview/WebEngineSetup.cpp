@@ -7,7 +7,6 @@
 #include <QFileInfo>
 #include <QLibrary>
 #include <QOpenGLContext>
-
 #include <unistd.h>
 
 // QtGui's global share context setter. The engine composes through a context shared with

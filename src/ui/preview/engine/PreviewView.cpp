@@ -3,6 +3,8 @@
 #include "PreviewWebPage.h"
 #include "RequestGuard.h"
 
+#include <QApplication>
+#include <QChildEvent>
 #include <QWebEngineLoadingInfo>
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
@@ -20,12 +22,10 @@ QString JsString(const QString& text)
     QString literal = QStringLiteral("\"");
     for (const QChar c : text) {
         const ushort code = c.unicode();
-        if (c == QLatin1Char('"') || c == QLatin1Char('\\'))
-        {
+        if (c == QLatin1Char('"') || c == QLatin1Char('\\')) {
             literal += QLatin1Char('\\');
             literal += c;
-        }
-        else if (code < 0x20 || c == QLatin1Char('<') || c == QLatin1Char('>') || code >= 0x7F)
+        } else if (code < 0x20 || c == QLatin1Char('<') || c == QLatin1Char('>') || code >= 0x7F)
             literal += QStringLiteral("\\u%1").arg(code, 4, 16, QLatin1Char('0'));
         else
             literal += c;
@@ -38,8 +38,7 @@ QString JsString(const QString& text)
 PreviewView::PreviewView(QWidget* parent)
     : QWebEngineView(parent),
       m_profile(new QWebEngineProfile(this)), // no storage name: keeps nothing on disk
-      m_guard(new RequestGuard(this)),
-      m_page(new PreviewWebPage(m_profile, this))
+      m_guard(new RequestGuard(this)), m_page(new PreviewWebPage(m_profile, this))
 {
     setObjectName(QStringLiteral("Ie"));
     resize(421, 297);
@@ -59,6 +58,23 @@ PreviewView::~PreviewView()
 {
     // A page must go before its profile; the guard (a later child) goes after the profile.
     delete m_page;
+}
+
+void PreviewView::childEvent(QChildEvent* event)
+{
+    QWebEngineView::childEvent(event);
+    if (event->added() && event->child()->isWidgetType())
+        QMetaObject::invokeMethod(this, &PreviewView::KeepWindowActive, Qt::QueuedConnection);
+}
+
+void PreviewView::KeepWindowActive()
+{
+    // The engine creates its render widget as a window of its own and then moves it in
+    // here; in Qt 6.4 that takes the activation from our window, so the keys of the field
+    // being typed into would go nowhere. Give back what was taken, and only that.
+    QWidget* top = window();
+    if (m_windowWasActive && !QApplication::activeWindow() && top->isVisible())
+        top->activateWindow();
 }
 
 void PreviewView::SetLinkOpener(UrlHandler opener)
@@ -97,6 +113,7 @@ void PreviewView::SetApplicationCss(const QString& css)
 void PreviewView::ShowFile(const QString& path)
 {
     const QUrl file = QUrl::fromLocalFile(path);
+    m_windowWasActive = window()->isActiveWindow();
     m_guard->SetAllowedFile(file);
     m_page->SetAllowedFile(file);
     // A reload keeps the reader's scroll position; it needs the file already shown and no

@@ -34,7 +34,11 @@ public:
     // A script that adds css to the document, for the application's own world.
     static QString StyleScript(const QString& css);
 
+protected:
+    void childEvent(QChildEvent* event) override;
+
 private:
+    void KeepWindowActive();
     void OnLoadingChanged(const QWebEngineLoadingInfo& info);
     void SetStatus(const QString& status);
 
@@ -44,6 +48,7 @@ private:
     QUrl m_file;
     bool m_loading = false;
     bool m_shown = false; // m_file has been shown at least once
+    bool m_windowWasActive = false;
     QString m_hovered;
     TextHandler m_onStatus;
     LoadHandler m_onLoad;

@@ -9,21 +9,33 @@
 namespace lumetrix {
 
 PreviewWebPage::PreviewWebPage(QWebEngineProfile* profile, QObject* parent)
-    : QWebEnginePage(profile, parent), m_opener([](const QUrl& url) { QDesktopServices::openUrl(url); })
+    : QWebEnginePage(profile, parent),
+      m_opener([](const QUrl& url) { QDesktopServices::openUrl(url); })
 {
     using S = QWebEngineSettings;
     QWebEngineSettings* s = settings();
     // The page's own script must run; the content policy keeps every other script out.
     s->setAttribute(S::JavascriptEnabled, true);
-    for (const S::WebAttribute off :
-         {S::JavascriptCanOpenWindows, S::JavascriptCanAccessClipboard, S::JavascriptCanPaste,
-          S::LocalContentCanAccessRemoteUrls, S::LocalContentCanAccessFileUrls,
-          S::LocalStorageEnabled, S::PluginsEnabled, S::PdfViewerEnabled,
-          S::HyperlinkAuditingEnabled, S::DnsPrefetchEnabled, S::FocusOnNavigationEnabled,
-          S::NavigateOnDropEnabled, S::AllowRunningInsecureContent,
-          S::AllowGeolocationOnInsecureOrigins, S::AllowWindowActivationFromJavaScript,
-          S::ScreenCaptureEnabled, S::WebGLEnabled, S::FullScreenSupportEnabled,
-          S::AutoLoadIconsForPage, S::TouchIconsEnabled})
+    for (const S::WebAttribute off : {S::JavascriptCanOpenWindows,
+                                      S::JavascriptCanAccessClipboard,
+                                      S::JavascriptCanPaste,
+                                      S::LocalContentCanAccessRemoteUrls,
+                                      S::LocalContentCanAccessFileUrls,
+                                      S::LocalStorageEnabled,
+                                      S::PluginsEnabled,
+                                      S::PdfViewerEnabled,
+                                      S::HyperlinkAuditingEnabled,
+                                      S::DnsPrefetchEnabled,
+                                      S::FocusOnNavigationEnabled,
+                                      S::NavigateOnDropEnabled,
+                                      S::AllowRunningInsecureContent,
+                                      S::AllowGeolocationOnInsecureOrigins,
+                                      S::AllowWindowActivationFromJavaScript,
+                                      S::ScreenCaptureEnabled,
+                                      S::WebGLEnabled,
+                                      S::FullScreenSupportEnabled,
+                                      S::AutoLoadIconsForPage,
+                                      S::TouchIconsEnabled})
         s->setAttribute(off, false);
 
     connect(this, &QWebEnginePage::newWindowRequested, this,
@@ -51,8 +63,7 @@ void PreviewWebPage::OpenOutside(const QUrl& url)
         m_opener(url);
 }
 
-bool PreviewWebPage::acceptNavigationRequest(const QUrl& url, NavigationType type,
-                                             bool isMainFrame)
+bool PreviewWebPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame)
 {
     if (isMainFrame && RequestGuard::IsSameFile(url, m_allowed))
         return true;
@@ -64,6 +75,12 @@ bool PreviewWebPage::acceptNavigationRequest(const QUrl& url, NavigationType typ
 QStringList PreviewWebPage::chooseFiles(FileSelectionMode, const QStringList&, const QStringList&)
 {
     return {}; // a file input of a scheme's text gets no file
+}
+
+void PreviewWebPage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString&, int,
+                                              const QString&)
+{
+    // What the page refused (a scheme's scripts and loads) is no news to the user's terminal.
 }
 
 } // namespace lumetrix

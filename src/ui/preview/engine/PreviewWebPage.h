@@ -2,7 +2,6 @@
 
 #include <QUrl>
 #include <QWebEnginePage>
-
 #include <functional>
 
 namespace lumetrix {
@@ -26,6 +25,8 @@ protected:
     bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override;
     QStringList chooseFiles(FileSelectionMode mode, const QStringList& oldFiles,
                             const QStringList& acceptedMimeTypes) override;
+    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString& message,
+                                  int line, const QString& source) override;
 
 private:
     void OpenOutside(const QUrl& url);

@@ -2,7 +2,6 @@
 
 #include <QUrl>
 #include <QWebEngineUrlRequestInterceptor>
-
 #include <functional>
 
 namespace lumetrix {
