@@ -36,7 +36,7 @@ for size in 16 32 48 64 128 256; do
     png=$share/icons/hicolor/${size}x${size}/apps/$id.png
     if [ ! -f "$png" ]; then
         fail "${png#"$prefix"/} missing"
-    elif ! file -b "$png" | grep -q "^PNG image data, $size x $size,"; then
+    elif ! file -b "$png" | grep "^PNG image data, $size x $size," >/dev/null; then
         fail "${png#"$prefix"/} is not a $size x $size PNG: $(file -b "$png")"
     fi
 done
@@ -54,7 +54,7 @@ appstreamcli validate --no-net "$metainfo" >"$tmp/as.log" 2>&1 \
     || { cat "$tmp/as.log" >&2; fail "appstreamcli validate"; }
 
 # --- They name each other consistently
-key() { sed -n "s/^$1=//p" "$desktop" | head -n1; }
+key() { sed -n "s/^$1=//p" "$desktop" | sed -n 1p; }
 exec_line=$(key Exec)
 [ "${exec_line%% *}" = lumetrix ] || fail "Exec does not start lumetrix: $exec_line"
 case "$exec_line" in *%f* | *%F*) ;; *) fail "Exec takes no file: $exec_line" ;; esac
@@ -76,7 +76,7 @@ cli_version=$("$prefix/bin/lumetrix-css" --version)
 [ "$cli_version" = "lumetrix-css $version" ] || fail "lumetrix-css --version says: $cli_version"
 grep -q "<release version=\"$version\"" "$metainfo" || fail "no release $version in the metainfo"
 for page in lumetrix-css lumetrix; do
-    zcat "$share/man/man1/$page.1.gz" | head -n1 | grep -q "\"Lumetrix $version\"" \
+    zcat "$share/man/man1/$page.1.gz" | sed -n 1p | grep "\"Lumetrix $version\"" >/dev/null \
         || fail "$page.1 is not for version $version"
 done
 
@@ -86,11 +86,11 @@ help=$("$prefix/bin/lumetrix-css" --help)
 commands=$(printf '%s\n' "$help" | sed -n '/^commands:/,/^$/{s/^  \([a-z-]*\).*/\1/p}')
 [ -n "$commands" ] || fail "no commands found in --help"
 for command in $commands; do
-    printf '%s\n' "$man_source" | grep -Eq "^\.BI? $command( |$)" \
+    printf '%s\n' "$man_source" | grep -E "^\.BI? $command( |$)" >/dev/null \
         || fail "lumetrix-css.1 does not describe the command $command"
 done
 for option in $(printf '%s\n' "$help" | grep -oE -- '(^|[[ |])--?[a-z][a-z-]*' | sed 's/^[[ |]//' | sort -u); do
-    printf '%s\n' "$man_source" | grep -Fq -- "$option" \
+    printf '%s\n' "$man_source" | grep -F -- "$option" >/dev/null \
         || fail "lumetrix-css.1 does not describe the option $option"
 done
 if command -v man >/dev/null; then

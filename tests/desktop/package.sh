@@ -36,20 +36,23 @@ echo "Depends: $depends"
 # Package names alone, one per line (version constraints and alternatives dropped).
 depends_names=$(printf '%s\n' "$depends" | tr ',|' '\n\n' | sed 's/(.*)//; s/[[:space:]]//g' \
     | sed '/^$/d' | sort -u)
-for wanted in libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libqt6webenginewidgets6 \
-              fonts-noto-cjk; do
-    printf '%s\n' "$depends_names" | grep -qx "$wanted" || fail "Depends lacks $wanted"
+wanted_packages=(libqt6svg6 fonts-noto-cjk)
+if [ "$has_program" = 1 ]; then
+    wanted_packages+=(libqt6core6 libqt6gui6 libqt6widgets6 libqt6webenginewidgets6)
+fi
+for wanted in "${wanted_packages[@]}"; do
+    printf '%s\n' "$depends_names" | grep -x "$wanted" >/dev/null || fail "Depends lacks $wanted"
 done
 # Every name is a real Debian package: all of them are installed on a machine that builds
 # and tests Lumetrix.
 for name in $depends_names; do
-    dpkg-query -W -f='${Status}' "$name" 2>/dev/null | grep -q 'install ok installed' \
+    [ "$(dpkg-query -W -f='${Status}' "$name" 2>/dev/null)" = "install ok installed" ] \
         || fail "Depends names $name, which is not a known installed package"
 done
 
 # --- Contents
 dpkg-deb -c "$deb" >"$tmp/contents"
-listed() { awk '{print $6}' "$tmp/contents" | grep -qx "$1"; }
+listed() { awk '{print $6}' "$tmp/contents" | grep -x "$1" >/dev/null; }
 expected=(
     ./usr/bin/lumetrix-css
     "./usr/share/applications/$id.desktop"
@@ -68,8 +71,11 @@ fi
 for path in "${expected[@]}"; do
     listed "$path" || fail "the package lacks $path"
 done
-if awk '{print $6}' "$tmp/contents" | grep -Ev '^\./(usr/?|usr/(bin|share)(/.*)?)$'; then
-    fail "the package holds files outside /usr/bin and /usr/share (listed above)"
+# Programs, data, and the program's private libraries; nothing for /etc, /usr/local or
+# developers.
+if awk '{print $6}' "$tmp/contents" \
+        | grep -Ev '^\./(usr/?|usr/(bin|share)(/.*)?|usr/lib/?|usr/lib/lumetrix(/.*)?)$'; then
+    fail "the package holds files outside /usr/bin, /usr/share and /usr/lib/lumetrix (above)"
 fi
 if awk '{print $2}' "$tmp/contents" | grep -vx 'root/root'; then
     fail "files not owned by root"
@@ -77,28 +83,33 @@ fi
 
 # --- The programs in it run, and load only libraries from packages it depends on
 dpkg-deb -x "$deb" "$tmp/root"
+ldconfig -p >"$tmp/ldconfig"
 out=$("$tmp/root/usr/bin/lumetrix-css" --version) || fail "packaged lumetrix-css does not run"
 [ "$out" = "lumetrix-css $version" ] || fail "packaged lumetrix-css --version: $out"
 out=$("$tmp/root/usr/bin/lumetrix-css" color-text 33023) || fail "packaged color-text failed"
 [ "$out" = "#FF8000" ] || fail "packaged lumetrix-css color-text 33023: $out"
 
 while IFS= read -r -d '' elf; do
-    file -b "$elf" | grep -q '^ELF' || continue
+    case "$(file -b "$elf")" in ELF*) ;; *) continue ;; esac
     for soname in $(objdump -p "$elf" | awk '$1 == "NEEDED" {print $2}'); do
-        path=$(ldconfig -p | awk -v so="$soname" '$1 == so {print $NF; exit}')
+        if [ -n "$(find "$tmp/root" -name "$soname" -print -quit)" ]; then
+            continue # one of the package's own libraries
+        fi
+        path=$(awk -v so="$soname" '$1 == so {print $NF; exit}' "$tmp/ldconfig")
         if [ -z "$path" ]; then
             fail "${elf#"$tmp/root"} needs $soname, which this machine does not have"
             continue
         fi
-        owner=$(dpkg -S "$(readlink -f "$path")" 2>/dev/null | head -n1 | cut -d: -f1) || true
-        [ -n "$owner" ] || owner=$(dpkg -S "$path" 2>/dev/null | head -n1 | cut -d: -f1) || true
+        # dpkg knows a library by the path its package ships, before or after symlinks.
+        owner=$(dpkg -S "$(readlink -f "$path")" 2>/dev/null | sed -n '1s/:.*//p') || true
+        [ -n "$owner" ] || owner=$(dpkg -S "$path" 2>/dev/null | sed -n '1s/:.*//p') || true
         if [ -z "$owner" ]; then
             fail "${elf#"$tmp/root"} needs $soname ($path), which no package provides"
-        elif ! printf '%s\n' "$depends_names" | grep -qx "$owner"; then
+        elif ! printf '%s\n' "$depends_names" | grep -x "$owner" >/dev/null; then
             fail "${elf#"$tmp/root"} needs $soname from $owner, which Depends does not name"
         fi
     done
-done < <(find "$tmp/root/usr/bin" -type f -print0)
+done < <(find "$tmp/root/usr" -type f -print0)
 
 if [ "$failures" -ne 0 ]; then
     echo "$failures check(s) failed" >&2
