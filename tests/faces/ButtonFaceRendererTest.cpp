@@ -5,6 +5,7 @@
 #include "ui/toolkit/Colors.h"
 #include "ui/toolkit/DrawingBoard.h"
 #include "ui/toolkit/Fonts.h"
+#include "ui/toolkit/IconImage.h"
 #include "ui/toolkit/PictureButton.h"
 
 #include <QPointer>
@@ -55,6 +56,7 @@ private slots:
     void frames();
     void givenFrameColours();
     void iconKeepsTransparencyAndScales();
+    void missingIconMakesCaptionOnlyFace();
     void singleFace_data();
     void singleFace();
     void singleFaceLeavesOtherPictures();
@@ -66,6 +68,7 @@ private slots:
     void surfaceHiddenAndKeepsLastFace();
     void goneSurfacePaintsNothing();
     void captionCellStartsAtItsPosition();
+    void captionsAreSolidAndBoardKeepsItsFont();
 
 private:
     PictureButton* AddButton(QSize size);
@@ -421,6 +424,21 @@ void ButtonFaceRendererTest::iconKeepsTransparencyAndScales()
     QVERIFY(PixelsOf(ok->Face(FaceState::Normal), kIconColor) == RectPixels(QRect(8, 1, 18, 18)));
 }
 
+void ButtonFaceRendererTest::missingIconMakesCaptionOnlyFace()
+{
+    PictureButton* button = AddButton(QSize(79, 24));
+    FaceSpec spec;
+    spec.caption = Text("关于...");
+    spec.icon = IconImage(QStringLiteral(":/icons/no-such-icon.svg"), QSize(16, 16));
+    spec.iconWidth = 16;
+    spec.iconHeight = 16;
+    spec.gap = 2;
+    QVERIFY(spec.icon.isNull());
+    ButtonFaceRenderer::PaintFaces(button, spec);
+    CheckPlainFace(button->Face(FaceState::Normal), QSize(), QPoint(), spec.caption, Qt::black,
+                   QPoint(20, 6));
+}
+
 void ButtonFaceRendererTest::singleFace_data()
 {
     QTest::addColumn<int>("state");
@@ -596,7 +614,7 @@ void ButtonFaceRendererTest::unsetCaptionHeightAndByteWidthTakeDefaults()
     QVERIFY(PixelsOf(face, kIconColor) == RectPixels(QRect(8, 1, 18, 18)));
     const QRect captionArea(27, 1, 34, 19);
     DrawingBoard reference;
-    reference.SetBoardFont(SongFontPoints(9));
+    reference.SetBoardFont(CrispCaptionFont());
     reference.SetBoardSize(62, 21);
     reference.Clear(DefaultFaceColor());
     reference.DrawTextCell(31, 5, spec.caption, Qt::black);
@@ -683,6 +701,28 @@ void ButtonFaceRendererTest::captionCellStartsAtItsPosition()
         QVERIFY2(ink.bottom() <= 12, caption);
         QVERIFY2(ink.left() >= 0 && ink.left() <= 1, caption);
     }
+}
+
+void ButtonFaceRendererTest::captionsAreSolidAndBoardKeepsItsFont()
+{
+    // Smoothed, the thin strokes of a 12-pixel CJK face fade to pale mixtures of caption and
+    // fill; the faces keep them in the caption colour.
+    const QFont own = SongFontPoints(9);
+    m_board->SetBoardFont(own);
+    PictureButton* button = AddButton(QSize(79, 24));
+    FaceSpec spec;
+    spec.caption = Text("关于...");
+    spec.captionColor = QColor(0xC0, 0x60, 0x00);
+    ButtonFaceRenderer::PaintFaces(button, spec);
+
+    const QImage face = button->Face(FaceState::Normal);
+    const QRect inside = Interior(face.size());
+    const Pixels fill = PixelsOf(face, DefaultFaceColor(), inside);
+    const Pixels ink = PixelsOf(face, spec.captionColor, inside);
+    QVERIFY(ink.size() > 20);
+    QCOMPARE(fill.size() + ink.size(), static_cast<std::size_t>(inside.width() * inside.height()));
+    QCOMPARE(m_board->BoardFont(), own);
+    QCOMPARE(m_board->BoardFont().styleStrategy(), own.styleStrategy());
 }
 
 QTEST_MAIN(ButtonFaceRendererTest)

@@ -191,6 +191,8 @@ DrawingBoard* PrepareSurface(const PictureButton& button)
         return nullptr;
     if (board->isVisible())
         board->hide();
+    // At the button's pixel ratio the faces need no scaling on its screen.
+    board->SetPixelRatio(button.devicePixelRatioF());
     board->SetBoardSize(button.width(), button.height());
     if (std::fabs(settings.captionHeight) < kUnset) {
         settings.captionHeight = kDefaultCaptionHeight;
@@ -200,6 +202,27 @@ DrawingBoard* PrepareSurface(const PictureButton& button)
         settings.byteWidth = kDefaultByteWidth;
     return board;
 }
+
+// Draws the captions in the board's own font without smoothing while the board is at hand.
+// A CJK face at 12 pixels has strokes thinner than a pixel: smoothed they fade to a pale
+// blur, unsmoothed they stay solid, as the bitmap strikes of 宋体 do. From twice the pixels
+// on, smoothing reads better.
+class CaptionFontScope final {
+public:
+    explicit CaptionFontScope(DrawingBoard& board) : m_board(board), m_own(board.BoardFont())
+    {
+        QFont caption = m_own;
+        caption.setStyleStrategy(board.PixelRatio() < 2.0 ? QFont::NoAntialias
+                                                          : QFont::PreferAntialias);
+        m_board.SetBoardFont(caption);
+    }
+    ~CaptionFontScope() { m_board.SetBoardFont(m_own); }
+    Q_DISABLE_COPY_MOVE(CaptionFontScope)
+
+private:
+    DrawingBoard& m_board;
+    QFont m_own;
+};
 
 void PaintStates(PictureButton* button, const FaceSpec& spec,
                  std::initializer_list<FaceState> states, SingleFaceOptions options)
@@ -214,6 +237,7 @@ void PaintStates(PictureButton* button, const FaceSpec& spec,
         ResolveFaceBox(spec, button->size(), settings.captionHeight, settings.byteWidth);
     const FaceGeometry geometry = ComputeFaceGeometry(box);
     const FaceJob job{spec, box, geometry};
+    const CaptionFontScope captionFont(*board);
     for (const FaceState state : states)
         button->SetFace(state, PaintOneFace(*board, job, state, options));
 }

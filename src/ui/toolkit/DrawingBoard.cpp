@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
+#include <QtMath>
 
 namespace lumetrix {
 
@@ -26,7 +27,9 @@ void DrawingBoard::SetBoardSize(int width, int height)
 {
     resize(width, height);
     setFixedSize(width, height);
-    m_image = QImage(std::max(width, 1), std::max(height, 1), QImage::Format_ARGB32_Premultiplied);
+    const QSize pixels(std::max(qCeil(width * m_ratio), 1), std::max(qCeil(height * m_ratio), 1));
+    m_image = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+    m_image.setDevicePixelRatio(m_ratio);
     m_image.fill(DefaultFaceColor());
     update();
 }
@@ -117,7 +120,9 @@ void DrawingBoard::DrawPicture(const QImage& picture, int x, int y, int width, i
 void DrawingBoard::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    painter.drawImage(event->rect(), m_image, event->rect());
+    const QRectF area = event->rect();
+    painter.drawImage(area, m_image,
+                      QRectF(area.topLeft() * m_ratio, area.size() * m_ratio));
 }
 
 void DrawingBoard::mouseMoveEvent(QMouseEvent* event)

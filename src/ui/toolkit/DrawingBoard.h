@@ -20,6 +20,11 @@ public:
     explicit DrawingBoard(QWidget* parent = nullptr);
 
     void SetBoardSize(int width, int height); // resizes widget and image (image cleared)
+    // Device pixels per board pixel of the image from the next SetBoardSize on, so that a
+    // picture taken for a scaled screen stays sharp there. Drawing and Pixel() keep board
+    // coordinates; Image() and Snapshot() carry the ratio. 1 unless set.
+    void SetPixelRatio(qreal ratio) { m_ratio = ratio > 0 ? ratio : 1.0; }
+    qreal PixelRatio() const { return m_ratio; }
     void Clear(const QColor& color);
 
     void SetPenColor(const QColor& color) { m_pen = color; }
@@ -48,7 +53,10 @@ public:
 
     const QImage& Image() const { return m_image; }
     QImage Snapshot() const { return m_image.copy(); }
-    QColor Pixel(int x, int y) const { return m_image.pixelColor(x, y); }
+    QColor Pixel(int x, int y) const
+    {
+        return m_image.pixelColor(static_cast<int>(x * m_ratio), static_cast<int>(y * m_ratio));
+    }
 
 signals:
     void MouseMoved(QPoint position);
@@ -65,6 +73,7 @@ private:
     std::optional<QColor> m_fill;
     QColor m_textColor = Qt::black;
     QFont m_font;
+    qreal m_ratio = 1.0;
 };
 
 } // namespace lumetrix

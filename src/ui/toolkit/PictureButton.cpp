@@ -56,7 +56,7 @@ const QImage* PictureButton::PictureFor(FaceState state) const
 QSize PictureButton::sizeHint() const
 {
     if (!Face(FaceState::Normal).isNull())
-        return Face(FaceState::Normal).size();
+        return Face(FaceState::Normal).deviceIndependentSize().toSize();
     return QSize(fontMetrics().horizontalAdvance(text()) + 12, fontMetrics().height() + 8);
 }
 
