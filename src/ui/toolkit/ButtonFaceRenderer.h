@@ -32,7 +32,7 @@ struct FaceSpec {
     QImage icon;                     // null: caption-only face
     std::optional<int> iconWidth;    // drawn size; 32 when left out
     std::optional<int> iconHeight;   // drawn size; 32 when left out
-    std::optional<int> gap;          // between icon and caption; 5 when left out
+    std::optional<int> gap;          // between icon and caption; 5 when left out, 0 if no caption
     FaceLayout layout = FaceLayout::IconLeft;
     std::array<FaceFrame, 4> frames; // indexed by FaceState
 };
@@ -93,6 +93,7 @@ void Setup(DrawingBoard* surface, std::optional<float> captionHeight = std::null
            std::optional<float> byteWidth = std::nullopt);
 
 // Paints the normal, hot, pressed and disabled faces at the button's size and stores them.
+// Without a current board (none set up, or its window is gone) nothing is painted.
 void PaintFaces(PictureButton* button, const FaceSpec& spec);
 
 // Paints and stores the face of one state only (a state outside the four counts as normal);
