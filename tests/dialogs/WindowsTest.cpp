@@ -6,6 +6,7 @@
 #include "ui/dialogs/CodeViewHost.h"
 #include "ui/dialogs/CodeViewWindow.h"
 #include "ui/dialogs/Placement.h"
+#include "ui/dialogs/WrappedLabel.h"
 #include "ui/toolkit/FakeDialogs.h"
 #include "ui/toolkit/PictureButton.h"
 
@@ -200,8 +201,11 @@ void WindowsTest::codeViewLayout()
     QCOMPARE(viewer.size(), QSize(402, 330));
     QVERIFY(viewer.isModal());
 
-    const auto* label = viewer.findChild<QLabel*>();
+    const auto* label = viewer.findChild<WrappedLabel*>();
     QVERIFY(label);
+    // Its two lines fit into the label.
+    QCOMPARE(label->LineCount(), 2);
+    QVERIFY(label->LineCount() * label->LineHeight() <= label->height());
     QCOMPARE(
         label->text(),
         QStringLiteral("    请将下面的代码粘贴到网页文件中的适当位置或保存为CSS文件在网页中进行"
@@ -436,6 +440,12 @@ void WindowsTest::aboutLayout()
     QCOMPARE(about.windowModality(), Qt::ApplicationModal);
     // Centred over the main window without being owned by it.
     QCOMPARE(about.pos(), QPoint(133, 163));
+
+    const auto* notice = about.findChild<WrappedLabel*>(QStringLiteral("透明标签2"));
+    QVERIFY(notice);
+    // Three lines, twelve pixels apart, as the form has them in its 35 pixels.
+    QCOMPARE(notice->LineCount(), 3);
+    QCOMPARE(notice->LineHeight(), 12);
 
     const auto* title = about.findChild<QLabel*>(QStringLiteral("透明标签1"));
     QVERIFY(title);

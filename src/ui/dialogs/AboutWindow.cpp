@@ -1,6 +1,7 @@
 #include "AboutWindow.h"
 
 #include "Placement.h"
+#include "WrappedLabel.h"
 #include "icons/IconNames.h"
 #include "model/ProductSettings.h"
 #include "ui/toolkit/ButtonFaceRenderer.h"
@@ -71,13 +72,12 @@ AboutWindow::AboutWindow(const QWidget* mainWindow, LinkOpener opener) : QDialog
     title->setFont(SongFontPixels(14));
     AddLine(this, "外形框1", {115, 28, 135, 2});
 
-    QLabel* notice = AddLabel(
-        this, "透明标签2",
+    auto* notice = new WrappedLabel(
         QStringLiteral("    由于程序中按钮众多所以没有一一测试,如果在使用中发现什么错误请通知我"
                        "(说明错误点),我将在新版本中给予更正.多谢合作."),
-        {8, 40, 260, 35});
-    notice->setWordWrap(true);
-    notice->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        12, this);
+    notice->setObjectName(QStringLiteral("透明标签2"));
+    notice->setGeometry(8, 40, 260, 35);
     AddLine(this, "外形框3", {7, 77, 257, 3});
 
     FitWidth(AddLabel(this, "透明标签3", QStringLiteral("作者:") + Utf8(ProductSettings::MakerName),

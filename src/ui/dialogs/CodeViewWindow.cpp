@@ -2,6 +2,7 @@
 
 #include "CodeViewHost.h"
 #include "Placement.h"
+#include "WrappedLabel.h"
 #include "icons/IconNames.h"
 #include "model/SectionCode.h"
 #include "model/TextCodec.h"
@@ -57,13 +58,11 @@ CodeViewWindow::CodeViewWindow(const QString& sectionWord, CodeViewHost& host)
     setModal(true);
     setFont(SongFontPoints(9));
 
-    m_label = new QLabel(
+    m_label = new WrappedLabel(
         QStringLiteral(
             "    请将下面的代码粘贴到网页文件中的适当位置或保存为CSS文件在网页中进行引用."
             "各人可根据需要对代码进行修改与增加删减。"),
-        this);
-    m_label->setWordWrap(true);
-    m_label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        13, this);
     m_label->setGeometry(5, 3, 390, 27);
 
     m_code = new QPlainTextEdit(this);

@@ -4,7 +4,6 @@
 #include <QString>
 #include <string_view>
 
-class QLabel;
 class QPlainTextEdit;
 
 namespace lumetrix {
@@ -12,6 +11,7 @@ namespace lumetrix {
 class CodeViewHost;
 class DrawingBoard;
 class PictureButton;
+class WrappedLabel;
 
 // The code of one section, ready to paste into a page, with copy, save and close. Copy and
 // save take what `Code` holds, the user's edits included.
@@ -41,7 +41,7 @@ private:
 
     CodeViewHost& m_host;
     const QString m_sectionWord;
-    QLabel* m_label = nullptr;
+    WrappedLabel* m_label = nullptr;
     QPlainTextEdit* m_code = nullptr;
     PictureButton* m_copy = nullptr;
     PictureButton* m_save = nullptr;
