@@ -58,6 +58,15 @@ private Q_SLOTS:
         QVERIFY(controller.View() == nullptr);
         QVERIFY(controller.FilePath().isEmpty()); // no file either
 
+        // A build while the page is hidden (a scheme loaded at start) only writes the file.
+        host.hide();
+        controller.WritePreview(StyleSettings());
+        QVERIFY(QFile::exists(controller.FilePath()));
+        QTest::qWait(200);
+        QVERIFY(!Mapped("libQt6WebEngineCore"));
+        QVERIFY(controller.View() == nullptr);
+
+        host.show();
         QSignalSpy loaded(&controller, &PreviewController::LoadFinished);
         controller.WritePreview(StyleSettings());
         QVERIFY(loaded.wait(15000));

@@ -4,10 +4,4 @@
 
 namespace lumetrix {
 
-// Page 4 shown, a Look button, or a preview colour changed: write and show the preview.
-void MainWindow::WritePreview() {}
-
-// Closing step 2: delete the preview file; a missing file is not an error.
-void MainWindow::DeletePreviewFile() {}
-
 } // namespace lumetrix

@@ -19,6 +19,7 @@ namespace lumetrix {
 
 class ColorEdit;
 class Dialogs;
+class PreviewController;
 class PictureButton;
 class SpinEdit;
 class StatusBar;
@@ -56,6 +57,8 @@ public:
     int CurrentPage() const;
     void SetCurrentPage(int page);
     const CreditMarquee& Marquee() const { return m_marquee; }
+    // The preview page behind page 4; nullptr before the first preview build.
+    PreviewController* Preview() const { return m_preview; }
 
     // A control by its form name.
     template <typename T> T* Control(const char* name) const
@@ -127,6 +130,7 @@ private:
     std::array<QWidget*, kFieldCount> m_fields{};
     ListPositions m_listPositions;
     CreditMarquee m_marquee;
+    PreviewController* m_preview = nullptr;
     bool m_closed = false;
 };
 

@@ -48,7 +48,9 @@ bool PreviewController::EnsureSurface()
 {
     if (m_view)
         return true;
-    if (m_engineFailed || !m_host)
+    // The view is made when its page is first shown: a build before that (a scheme loaded
+    // at start, say) only writes the file, and the engine stays unloaded.
+    if (m_engineFailed || !m_host || !m_host->isVisible())
         return false;
     QString error;
     m_surface = WebEngineSetup::CreateSurface(m_host, &error);

@@ -25,7 +25,8 @@ public:
     ~PreviewController() override;
 
     // Writes the whole file and makes the view show it, even at an unchanged address. A file
-    // that cannot be written is not reported; the view is still pointed at its path.
+    // that cannot be written is not reported; the view is still pointed at its path. The
+    // view is created by the first build while the host is visible.
     void WritePreview(const StyleSettings& settings);
 
     // Deletes the file (closing the program).

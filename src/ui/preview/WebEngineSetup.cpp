@@ -14,6 +14,16 @@
 // which would load the graphics stack on every start. We create it on first use instead.
 Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* context);
 
+#if defined(__SANITIZE_ADDRESS__)
+// The engine's own code frees some objects through a type of another size, which
+// AddressSanitizer reports as a new/delete type mismatch and aborts on. Every program that
+// can start the engine carries this default; all other checks stay on.
+extern "C" const char* __asan_default_options()
+{
+    return "new_delete_type_mismatch=0";
+}
+#endif
+
 namespace lumetrix::WebEngineSetup {
 
 bool SandboxMustBeOff(uid_t effectiveUser)
