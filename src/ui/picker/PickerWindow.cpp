@@ -39,8 +39,9 @@ Widget* Place(Widget* widget, const char* name, int left, int top, int width, in
 
 } // namespace
 
-PickerWindow::PickerWindow(PickerHost& host, QString tag)
-    : m_host(host), m_tag(std::move(tag)), m_screen(std::make_unique<ScreenPixel>())
+PickerWindow::PickerWindow(PickerHost& host, QString tag, std::unique_ptr<ScreenPixel> screen)
+    : m_host(host), m_tag(std::move(tag)),
+      m_screen(screen ? std::move(screen) : std::make_unique<ScreenPixel>())
 {
     setObjectName(QStringLiteral("PickerWindow"));
     setWindowTitle(QStringLiteral("全屏拾取颜色..."));
@@ -89,17 +90,20 @@ PickerWindow::PickerWindow(PickerHost& host, QString tag)
             [this](bool checked) { m_ok->setEnabled(!checked); });
     connect(m_ok, &PictureButton::clicked, this, &PickerWindow::Confirm);
     connect(m_cancel, &PictureButton::clicked, this, &PickerWindow::Cancel);
+    for (QWidget* control : {static_cast<QWidget*>(m_hexs), static_cast<QWidget*>(m_autoOk),
+                             static_cast<QWidget*>(m_drag), static_cast<QWidget*>(m_autoGet)})
+        control->installEventFilter(this);
 
     PaintFaces();
     if (!m_screen->Available())
         SayUnreadable();
 
     // The form's place, on the screen the user is working on.
-    const QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    if (screen)
-        move(screen->availableGeometry().topLeft() + QPoint(50, 50));
+    const QScreen* working = QGuiApplication::screenAt(QCursor::pos());
+    if (!working)
+        working = QGuiApplication::primaryScreen();
+    if (working)
+        move(working->availableGeometry().topLeft() + QPoint(50, 50));
 }
 
 PickerWindow::~PickerWindow()
@@ -239,26 +243,39 @@ void PickerWindow::keyPressEvent(QKeyEvent* event)
 
 void PickerWindow::keyReleaseEvent(QKeyEvent* event)
 {
-    // The buttons and `P` have no key handling of their own; their keys end here unused.
+    // Keys released on the buttons or `P` end up here too; those controls take no keys.
     const QWidget* focus = focusWidget();
-    const bool listening = focus == nullptr || focus == this || focus == m_hexs ||
-                           focus == m_autoOk || focus == m_drag || focus == m_autoGet;
-    if (!listening || event->isAutoRepeat()) {
-        QDialog::keyReleaseEvent(event);
+    if ((focus == nullptr || focus == this) && HandleKeyRelease(*event))
         return;
-    }
-    switch (event->key()) {
+    QDialog::keyReleaseEvent(event);
+}
+
+bool PickerWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // The edit box keeps its key releases to itself, so the keys of these controls are
+    // taken before they reach them.
+    if (event->type() == QEvent::KeyRelease &&
+        (watched == m_hexs || watched == m_autoOk || watched == m_drag || watched == m_autoGet))
+        return HandleKeyRelease(*static_cast<QKeyEvent*>(event));
+    return QDialog::eventFilter(watched, event);
+}
+
+bool PickerWindow::HandleKeyRelease(const QKeyEvent& event)
+{
+    if (event.isAutoRepeat())
+        return false;
+    switch (event.key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
         Confirm();
-        return;
+        return true;
     case Qt::Key_F2:
         StopAutomatic();
         if (m_autoOk->isChecked())
             Confirm();
-        return;
+        return true;
     default:
-        QDialog::keyReleaseEvent(event);
+        return false;
     }
 }
 

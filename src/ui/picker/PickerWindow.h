@@ -30,7 +30,8 @@ public:
     static constexpr int kAutoInterval = 10; // ms between automatic samples
     static constexpr QSize kClientSize{272, 98};
 
-    PickerWindow(PickerHost& host, QString tag);
+    // `screen` reads the pixels; by default the way this session allows.
+    PickerWindow(PickerHost& host, QString tag, std::unique_ptr<ScreenPixel> screen = {});
     ~PickerWindow() override;
 
     // For a section tag sets currentSection, then minimises the main window and runs the
@@ -52,8 +53,11 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Enter confirms; F2 stops automatic sampling and confirms when AutoOK is checked.
+    bool HandleKeyRelease(const QKeyEvent& event);
     void StartDragging();
     void EndDragging();
     void StopAutomatic();

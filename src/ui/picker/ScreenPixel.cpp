@@ -174,6 +174,22 @@ ScreenPixel::ScreenPixel()
         m_route = Route::QtScreen;
 }
 
+ScreenPixel::ScreenPixel(Route route) : m_route(route)
+{
+    if (route != Route::X11)
+        return;
+    m_route = Route::Unreadable;
+#ifdef LUMETRIX_HAVE_XCB
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        if (x11 && x11->connection()) {
+            m_x11 = std::make_unique<X11Server>(x11->connection());
+            m_route = Route::X11;
+        }
+    }
+#endif
+}
+
 ScreenPixel::~ScreenPixel() = default;
 
 ScreenPixel::Route ScreenPixel::ChooseRoute(std::string_view platformName, bool xwayland)

@@ -20,7 +20,11 @@ class ScreenPixel final {
 public:
     enum class Route { X11, QtScreen, Unreadable };
 
+    // The route this session calls for.
     ScreenPixel();
+    // A given route: QtScreen on X11, or Unreadable anywhere. X11 where there is no X server
+    // becomes Unreadable.
+    explicit ScreenPixel(Route route);
     ~ScreenPixel();
     ScreenPixel(const ScreenPixel&) = delete;
     ScreenPixel& operator=(const ScreenPixel&) = delete;

@@ -1,0 +1,821 @@
+// The picker window and the screen reading under a real X server: windows of known colours
+// at known places, the pointer moved there, the picker driven as the user would.
+#include "ui/picker/PickerWindow.h"
+
+#include "../ui/WindowFixture.h"
+#include "ui/main/MainWindow.h"
+#include "ui/picker/CrosshairBox.h"
+#include "ui/picker/PickerCrosshair.h"
+#include "ui/picker/PickerHost.h"
+#include "ui/picker/PickerState.h"
+#include "ui/picker/ScreenPixel.h"
+#include "ui/toolkit/ColorEdit.h"
+#include "ui/toolkit/Colors.h"
+#include "ui/toolkit/DrawingBoard.h"
+#include "ui/toolkit/PictureButton.h"
+
+#include <QApplication>
+#include <QBitmap>
+#include <QCheckBox>
+#include <QCursor>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <functional>
+#include <memory>
+
+#ifdef LUMETRIX_HAVE_XCB
+#include <xcb/xcb.h>
+#endif
+
+using namespace lumetrix;
+
+namespace {
+
+const QColor kRed(255, 0, 0);
+const QColor kGreen(0, 200, 0);
+
+class FakeHost final : public PickerHost {
+public:
+    int minimised = 0;
+    int restored = 0;
+    QList<QPair<QString, std::int32_t>> applied;
+
+    void MinimizeMainWindow() override { ++minimised; }
+    void RestoreMainWindow() override { ++restored; }
+    void ApplyPickedColor(const QString& tag, std::int32_t color) override
+    {
+        applied.append({tag, color});
+    }
+};
+
+// A frameless window of one colour at a fixed place on the screen.
+class ColourWindow final : public QWidget {
+public:
+    ColourWindow(const QColor& color, QRect geometry)
+        : QWidget(nullptr, Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint | Qt::Tool)
+    {
+        setAttribute(Qt::WA_ShowWithoutActivating);
+        setFocusPolicy(Qt::NoFocus);
+        QPalette p = palette();
+        p.setColor(QPalette::Window, color);
+        setPalette(p);
+        setAutoFillBackground(true);
+        setGeometry(geometry);
+        show();
+    }
+    QPoint Centre() const { return geometry().center(); }
+};
+
+// Device pixels of the primary screen (the tests run on one screen at the origin).
+QPoint Device(QPoint logical)
+{
+    const qreal ratio = QGuiApplication::primaryScreen()->devicePixelRatio();
+    return QPoint(static_cast<int>(logical.x() * ratio), static_cast<int>(logical.y() * ratio));
+}
+
+std::int32_t Value(const QColor& color)
+{
+    return FromQColor(color);
+}
+
+// Waits until the screen shows `color` at the logical point.
+bool ShowsColour(QPoint logical, const QColor& color)
+{
+    ScreenPixel screen;
+    for (int i = 0; i < 100; ++i) {
+        if (screen.At(Device(logical)) == Value(color))
+            return true;
+        QTest::qWait(20);
+    }
+    return false;
+}
+
+template <typename T> T* Child(QWidget& window, const char* name)
+{
+    return window.findChild<T*>(QString::fromUtf8(name));
+}
+
+void KeyRelease(QWidget* widget, Qt::Key key)
+{
+    QTest::keyRelease(widget, key);
+}
+
+// Runs `script` inside the modal loop of the picker that opens next, and makes sure that the
+// picker closes even when the script stops at a failed check.
+void WhilePickerOpen(std::function<void(PickerWindow&)> script)
+{
+    QTimer::singleShot(0, [script = std::move(script)] {
+        auto* picker = qobject_cast<PickerWindow*>(QApplication::activeModalWidget());
+        QVERIFY(picker != nullptr);
+        script(*picker);
+        if (picker->isVisible())
+            picker->reject();
+    });
+}
+
+} // namespace
+
+class PickerWindowTest final : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<ColourWindow> m_red;
+    std::unique_ptr<ColourWindow> m_green;
+
+    int m_nudge = 0;
+
+    // Qt drops a pointer movement to the position it saw last, so each call lands on a
+    // slightly different pixel of the same window.
+    void PointAt(QPoint logical)
+    {
+        m_nudge = (m_nudge + 1) % 5;
+        QCursor::setPos(logical + QPoint(m_nudge, 0));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        // Down in the corner, clear of the main window (centred) and the picker (top left).
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        const QPoint corner = screen.bottomRight() - QPoint(200, 80);
+        m_red = std::make_unique<ColourWindow>(kRed, QRect(corner, QSize(60, 40)));
+        m_green =
+            std::make_unique<ColourWindow>(kGreen, QRect(corner + QPoint(100, 0), QSize(60, 40)));
+        QVERIFY(QTest::qWaitForWindowExposed(m_red.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(m_green.get()));
+        QVERIFY(ShowsColour(m_red->Centre(), kRed));
+        QVERIFY(ShowsColour(m_green->Centre(), kGreen));
+    }
+    void cleanupTestCase()
+    {
+        m_red.reset();
+        m_green.reset();
+    }
+    void init()
+    {
+        ProgramPickerState() = {};
+        PointAt({5, 5});
+    }
+
+    void routeByPlatform_data();
+    void routeByPlatform();
+    void readsKnownPixels_data();
+    void readsKnownPixels();
+    void scaledScreenKeepsEveryDevicePixel();
+
+    void crosshairCursor();
+    void crosshairInvertsPicture();
+
+    void layout_data();
+    void layout();
+    void startState();
+    void autoOkKeepsOkInStep();
+
+    void dragSamplesAndConfirms();
+    void dragWithoutAutoOk();
+    void automaticModeAndF2();
+    void f2WithoutAutoOkFreezes();
+    void dragClickKeepsAutomaticRunning();
+    void enterConfirmsLastSample();
+    void keysOnButtonsDoNothing();
+    void cancelWritesNothing_data();
+    void cancelWritesNothing();
+    void lostFocusReleasesCapture();
+    void unreadableScreen();
+
+    void openSetsSectionAndMinimises_data();
+    void openSetsSectionAndMinimises();
+    void sampledColorLivesForTheRun();
+    void mainWindowPicks();
+    void mainWindowCancel();
+};
+
+void PickerWindowTest::routeByPlatform_data()
+{
+    QTest::addColumn<QString>("platform");
+    QTest::addColumn<bool>("xwayland");
+    QTest::addColumn<int>("route");
+    QTest::newRow("X11") << "xcb" << false << int(ScreenPixel::Route::X11);
+    QTest::newRow("Xwayland") << "xcb" << true << int(ScreenPixel::Route::Unreadable);
+    QTest::newRow("Wayland") << "wayland" << false << int(ScreenPixel::Route::Unreadable);
+    QTest::newRow("Wayland EGL") << "wayland-egl" << false << int(ScreenPixel::Route::Unreadable);
+    QTest::newRow("Windows") << "windows" << false << int(ScreenPixel::Route::QtScreen);
+    QTest::newRow("offscreen") << "offscreen" << false << int(ScreenPixel::Route::QtScreen);
+}
+
+void PickerWindowTest::routeByPlatform()
+{
+    QFETCH(QString, platform);
+    QFETCH(bool, xwayland);
+    QFETCH(int, route);
+    const QByteArray name = platform.toUtf8();
+    QCOMPARE(
+        int(ScreenPixel::ChooseRoute(std::string_view(name.constData(), name.size()), xwayland)),
+        route);
+}
+
+void PickerWindowTest::readsKnownPixels_data()
+{
+    QTest::addColumn<int>("route");
+    QTest::newRow("X server") << int(ScreenPixel::Route::X11);
+    QTest::newRow("Qt screens") << int(ScreenPixel::Route::QtScreen);
+}
+
+void PickerWindowTest::readsKnownPixels()
+{
+    QFETCH(int, route);
+    ScreenPixel screen{ScreenPixel::Route(route)};
+    QCOMPARE(int(screen.CurrentRoute()), route);
+    QVERIFY(screen.Available());
+    const QRect red = m_red->geometry();
+    // The window's own edge pixels, and the pixels just outside.
+    QCOMPARE(screen.At(Device(red.topLeft())), Value(kRed));
+    QCOMPARE(screen.At(Device(red.bottomRight())), Value(kRed));
+    QVERIFY(screen.At(Device(red.topLeft() - QPoint(1, 0))) != Value(kRed));
+    QVERIFY(screen.At(Device(red.bottomRight() + QPoint(0, 1))) != Value(kRed));
+    QCOMPARE(screen.At(Device(m_green->Centre())), Value(kGreen));
+    // Off the screen there is no pixel.
+    QCOMPARE(screen.At(QPoint(-1, 10)), std::nullopt);
+    QCOMPARE(screen.At(QPoint(10, 100000)), std::nullopt);
+
+    QCursor::setPos(red.topLeft() + QPoint(3, 4));
+    QTRY_COMPARE(screen.PointerPosition(),
+                 std::optional<QPoint>(Device(red.topLeft() + QPoint(3, 4))));
+    QCOMPARE(screen.UnderPointer(), Value(kRed));
+}
+
+void PickerWindowTest::scaledScreenKeepsEveryDevicePixel()
+{
+    QScreen* primary = QGuiApplication::primaryScreen();
+    if (primary->devicePixelRatio() < 2)
+        QSKIP("needs a screen scaled by 2 (QT_SCALE_FACTOR=2)");
+#ifndef LUMETRIX_HAVE_XCB
+    QSKIP("needs the X server");
+#else
+    // Stripes one device pixel wide: red on even columns, blue on odd ones.
+    class Stripes final : public QWidget {
+    public:
+        Stripes() : QWidget(nullptr, Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint)
+        {
+            setGeometry(100, 100, 40, 20);
+            show();
+        }
+
+    protected:
+        void paintEvent(QPaintEvent*) override
+        {
+            const qreal ratio = devicePixelRatioF();
+            QImage image(int(width() * ratio), int(height() * ratio), QImage::Format_RGB32);
+            for (int x = 0; x < image.width(); ++x) {
+                for (int y = 0; y < image.height(); ++y)
+                    image.setPixelColor(x, y, x % 2 == 0 ? QColor(255, 0, 0) : QColor(0, 0, 255));
+            }
+            image.setDevicePixelRatio(ratio);
+            QPainter(this).drawImage(0, 0, image);
+        }
+    } stripes;
+    QVERIFY(QTest::qWaitForWindowExposed(&stripes));
+    const QPoint origin = Device(stripes.geometry().topLeft());
+    const std::int32_t blue = ColorValue::FromRgb(0, 0, 255);
+    QTRY_COMPARE(ScreenPixel().At(origin + QPoint(11, 5)), std::optional<std::int32_t>(blue));
+
+    for (const ScreenPixel::Route route : {ScreenPixel::Route::X11, ScreenPixel::Route::QtScreen}) {
+        ScreenPixel screen(route);
+        QCOMPARE(screen.At(origin + QPoint(10, 5)), Value(kRed));
+        QCOMPARE(screen.At(origin + QPoint(11, 5)), blue);
+        QCOMPARE(screen.At(origin + QPoint(13, 7)), blue);
+    }
+
+    // The pointer on an odd device pixel: the X route finds it there and reads blue.
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11->connection();
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    const QPoint odd = origin + QPoint(15, 9);
+    xcb_warp_pointer(connection, XCB_NONE, root, 0, 0, 0, 0, std::int16_t(odd.x()),
+                     std::int16_t(odd.y()));
+    xcb_flush(connection);
+    ScreenPixel screen(ScreenPixel::Route::X11);
+    QTRY_COMPARE(screen.PointerPosition(), std::optional<QPoint>(odd));
+    QCOMPARE(screen.UnderPointer(), blue);
+#endif
+}
+
+void PickerWindowTest::crosshairCursor()
+{
+    const QCursor cursor = PickerCrosshair::Cursor();
+    QCOMPARE(cursor.shape(), Qt::BitmapCursor);
+    QCOMPARE(cursor.hotSpot(), QPoint(15, 15));
+    const QImage bits = cursor.bitmap().toImage();
+    const QImage mask = cursor.mask().toImage();
+    QCOMPARE(bits.size(), QSize(32, 32));
+    int lines = 0;
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            const bool line = PickerCrosshair::IsLinePixel(x, y);
+            lines += line ? 1 : 0;
+            // Bitmap 1 (black) exactly on the line; on X11 the mask shows the line and
+            // its white rim only.
+            QCOMPARE(bits.pixelIndex(x, y) == 1, line);
+            bool nearLine = false;
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx)
+                    nearLine = nearLine || PickerCrosshair::IsLinePixel(x + dx, y + dy);
+            }
+            QCOMPARE(mask.pixelIndex(x, y) == 1, nearLine);
+        }
+    }
+    QCOMPARE(lines, 37);
+    for (const QPoint p :
+         {QPoint(6, 15), QPoint(24, 15), QPoint(15, 6), QPoint(15, 24), QPoint(15, 15)})
+        QVERIFY(PickerCrosshair::IsLinePixel(p.x(), p.y()));
+    for (const QPoint p :
+         {QPoint(5, 15), QPoint(25, 15), QPoint(15, 5), QPoint(15, 25), QPoint(16, 16)})
+        QVERIFY(!PickerCrosshair::IsLinePixel(p.x(), p.y()));
+}
+
+void PickerWindowTest::crosshairInvertsPicture()
+{
+    CrosshairBox box;
+    box.resize(32, 32);
+    box.SetBackground(QColor(0x12, 0x34, 0x56));
+    const QColor inverted(0xED, 0xCB, 0xA9);
+    QImage image = box.grab().toImage();
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            const QColor expected =
+                PickerCrosshair::IsLinePixel(x, y) ? inverted : QColor(0x12, 0x34, 0x56);
+            QCOMPARE(image.pixelColor(x, y), expected);
+        }
+    }
+    box.SetPictureShown(false);
+    image = box.grab().toImage();
+    QCOMPARE(image.pixelColor(15, 15), QColor(0x12, 0x34, 0x56));
+}
+
+void PickerWindowTest::layout_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("text");
+    const auto row = [](const char* name, QRect geometry, const char* text) {
+        QTest::newRow(name) << QString::fromUtf8(name) << geometry << QString::fromUtf8(text);
+    };
+    row("透明标签1", {5, 2, 41, 12}, "颜色值:");
+    row("Hexs", {4, 15, 152, 20}, "");
+    row("透明标签2", {160, 12, 72, 24}, "请在右边单击图标并拖动:");
+    row("画板1", {212, 7, 16, 16}, "");
+    row("P", {235, 7, 32, 32}, "");
+    row("AutoOK", {4, 44, 96, 16}, "自动确定");
+    row("Drag", {4, 64, 88, 14}, "拖动模式");
+    row("AutoGet", {4, 80, 168, 16}, "自动获取颜色值(按F2确定)");
+    row("Cancle", {206, 46, 62, 21}, "取消");
+    row("Ok", {206, 72, 62, 21}, "确定");
+}
+
+void PickerWindowTest::layout()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, text);
+    FakeHost host;
+    PickerWindow picker(host, QStringLiteral("aa"));
+    auto* control = picker.findChild<QWidget*>(name);
+    QVERIFY(control != nullptr);
+    // The face renderer sizes its hidden board to each button it paints.
+    if (name == QStringLiteral("画板1"))
+        QCOMPARE(control->pos(), geometry.topLeft());
+    else
+        QCOMPARE(control->geometry(), geometry);
+    if (auto* label = qobject_cast<QLabel*>(control))
+        QCOMPARE(label->text(), text);
+    else if (auto* button = qobject_cast<QAbstractButton*>(control))
+        QCOMPARE(button->text(), text);
+    else if (auto* edit = qobject_cast<QLineEdit*>(control))
+        QCOMPARE(edit->text(), text);
+}
+
+void PickerWindowTest::startState()
+{
+    ProgramPickerState().sampledColor = Value(kGreen); // from an earlier opening
+    FakeHost host;
+    PickerWindow picker(host, QStringLiteral("aa"));
+    picker.show();
+    QVERIFY(QTest::qWaitForWindowActive(&picker));
+    QCOMPARE(picker.windowTitle(), QStringLiteral("全屏拾取颜色..."));
+    QCOMPARE(picker.size(), PickerWindow::kClientSize);
+    QCOMPARE(picker.Tag(), QStringLiteral("aa"));
+    QVERIFY(!picker.Dragging());
+    // Not owned by the main window, so that it stays up while that one is minimised.
+    QCOMPARE(picker.parentWidget(), nullptr);
+    QCOMPARE(picker.windowHandle()->transientParent(), nullptr);
+    QCOMPARE(picker.windowModality(), Qt::ApplicationModal);
+    auto* hexs = Child<QLineEdit>(picker, "Hexs");
+    QVERIFY(hexs->text().isEmpty());
+    QCOMPARE(QApplication::focusWidget(), hexs);
+    QVERIFY(Child<QCheckBox>(picker, "AutoOK")->isChecked());
+    QVERIFY(Child<QRadioButton>(picker, "Drag")->isChecked());
+    QVERIFY(!Child<QRadioButton>(picker, "AutoGet")->isChecked());
+    QVERIFY(!Child<PictureButton>(picker, "Ok")->isEnabled());
+    QVERIFY(Child<PictureButton>(picker, "Cancle")->isEnabled());
+    QVERIFY(Child<PictureButton>(picker, "Ok")->HasFaces());
+    QVERIFY(Child<PictureButton>(picker, "Cancle")->HasFaces());
+    QVERIFY(!Child<DrawingBoard>(picker, "画板1")->isVisible());
+    auto* p = Child<CrosshairBox>(picker, "P");
+    QVERIFY(p->PictureShown());
+    QCOMPARE(p->Background(), std::nullopt);
+    QCOMPARE(p->cursor().shape(), Qt::ArrowCursor);
+    auto* timer = picker.findChild<QTimer*>(QStringLiteral("时钟1"));
+    QVERIFY(timer != nullptr);
+    QVERIFY(!timer->isActive());
+    QCOMPARE(ProgramPickerState().sampledColor, Value(kGreen));
+    QCOMPARE(host.minimised, 0);
+}
+
+void PickerWindowTest::autoOkKeepsOkInStep()
+{
+    FakeHost host;
+    PickerWindow picker(host, QStringLiteral("aa"));
+    picker.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&picker));
+    auto* autoOk = Child<QCheckBox>(picker, "AutoOK");
+    auto* ok = Child<PictureButton>(picker, "Ok");
+    QTest::mouseClick(autoOk, Qt::LeftButton);
+    QVERIFY(!autoOk->isChecked());
+    QVERIFY(ok->isEnabled());
+    QTest::mouseClick(autoOk, Qt::LeftButton);
+    QVERIFY(autoOk->isChecked());
+    QVERIFY(!ok->isEnabled());
+}
+
+void PickerWindowTest::dragSamplesAndConfirms()
+{
+    FakeHost host;
+    PickerWindow picker(host, QStringLiteral("bb"));
+    picker.show();
+    QVERIFY(QTest::qWaitForWindowActive(&picker));
+    auto* p = Child<CrosshairBox>(picker, "P");
+    auto* hexs = Child<QLineEdit>(picker, "Hexs");
+
+    QTest::mousePress(p, Qt::LeftButton, {}, QPoint(15, 15));
+    QVERIFY(picker.Dragging());
+    QCOMPARE(QWidget::mouseGrabber(), p);
+    QVERIFY(!p->PictureShown());
+    QCOMPARE(p->cursor().shape(), Qt::BitmapCursor);
+    QCOMPARE(p->cursor().hotSpot(), QPoint(15, 15));
+
+    PointAt(m_red->Centre());
+    QTRY_COMPARE(ProgramPickerState().sampledColor, Value(kRed));
+    QCOMPARE(hexs->text(), QStringLiteral("#FF0000"));
+    QCOMPARE(p->Background(), std::optional<QColor>(kRed));
+    PointAt(m_green->Centre());
+    QTRY_COMPARE(ProgramPickerState().sampledColor, Value(kGreen));
+    QCOMPARE(hexs->text(), QStringLiteral("#00C800"));
+    QCOMPARE(p->Background(), std::optional<QColor>(kGreen));
+
+    QTest::mouseRelease(p, Qt::LeftButton, {}, p->mapFromGlobal(m_green->Centre()));
+    QVERIFY(!picker.Dragging());
+    QCOMPARE(QWidget::mouseGrabber(), nullptr);
+    QVERIFY(p->PictureShown());
+    // AutoOK is on: the release confirms.
+    QCOMPARE(host.applied,
+             (QList<QPair<QString, std::int32_t>>{{QStringLiteral("bb"), Value(kGreen)}}));
+    QCOMPARE(host.restored, 1);
+    QVERIFY(!picker.isVisible());
+    QCOMPARE(picker.result(), int(QDialog::Accepted));
+}
+
+void PickerWindowTest::dragWithoutAutoOk()
+{
+    FakeHost host;
+    PickerWindow picker(host, QStringLiteral("cc"));
+    picker.show();
+    QVERIFY(QTest::qWaitForWindowActive(&picker));
+    QTest::mouseClick(Child<QCheckBox>(picker, "AutoOK"), Qt::LeftButton);
+    auto* p = Child<CrosshairBox>(picker, "P");
+
+    QTest::mousePress(p, Qt::LeftButton, {}, QPoint(15, 15));
+    PointAt(m_red->Centre());
+    QTRY_COMPARE(ProgramPickerState().sampledColor, Value(kRed));
+    QTest::mouseRelease(p, Qt::LeftButton, {}, QPoint(15, 15));
+    QVERIFY(host.applied.isEmpty());
+    QVERIFY(picker.isVisible());
+    // Frozen: moving without a drag samples nothing.
+    PointAt(m_green->Centre());
+    QTest::qWait(100);
+    QCOMPARE(ProgramPickerState().sampledColor, Value(kRed));
+    // The pointer of P stays the cross-hair after the first press.
+    QCOMPARE(p->cursor().shape(), Qt::BitmapCursor);
+
+    QTest::mouseClick(Child<PictureButton>(picker, "Ok"), Qt::LeftButton);
+    QCOMPARE(host.applied,
+             (QList<QPair<QString, std::int32_t>>{{QStringLiteral("cc"), Value(kRed)}}));
+    QCOMPARE(host.restored, 1);
+}
+
+void PickerWindowTest::automaticModeAndF2()
+{
+    FakeHost host;
+    PickerWindow picker(host, QStringLiteral("dd"));
+    picker.show();
+    QVERIFY(QTest::qWaitForWindowActive(&picker));
+    auto* timer = picker.findChild<QTimer*>(QStringLiteral("时钟1"));
+    QTest::mouseClick(Child<QRadioButton>(picker, "AutoGet"), Qt::LeftButton);
+    QVERIFY(timer->isActive());
+    QCOMPARE(timer->interval(), PickerWindow::kAutoInterval);
+
+    // No button held: the colour follows the pointer.
+    PointAt(m_red->Centre());
+    QTRY_COMPARE(ProgramPickerState().sampledColor, Value(kRed));
+    QCOMPARE(Child<QLineEdit>(picker, "Hexs")->text(), QStringLiteral("#FF0000"));
+    PointAt(m_green->Centre());
+    QTRY_COMPARE(ProgramPickerState().sampledColor, Value(kGreen));
+
+    KeyRelease(Child<QLineEdit>(picker, "Hexs"), Qt::Key_F2);
+    QVERIFY(!timer->isActive());
+    QVERIFY(Child<QRadioButton>(picker, "Drag")->isChecked());
+    QVERIFY(!Child<QRadioButton>(picker, "AutoGet")->isChecked());
+    QCOMPARE(host.applied,
+             (QList<QPair<QString, std::int32_t>>{{QStringLiteral("dd"), Value(kGreen)}}));
+    QVERIFY(!picker.isVisible());
+}
+
+void PickerWindowTest::f2WithoutAutoOkFreezes()
+{
+    FakeHost host;
+    PickerWindow picker(host, QStringLiteral("ee"));
+    picker.show();
+    QVERIFY(QTest::qWaitForWindowActive(&picker));
+    auto* timer = picker.findChild<QTimer*>(QStringLiteral("时钟1"));
+    QTest::mouseClick(Child<QCheckBox>(picker, "AutoOK"), Qt::LeftButton);
+    QTest::mouseClick(Child<QRadioButton>(picker, "AutoGet"), Qt::LeftButton);
+    PointAt(m_red->Centre());
+    QTRY_COMPARE(ProgramPickerState().sampledColor, Value(kRed));
+
+    // F2 from the check box, which has the focus after its click.
+    KeyRelease(Child<QCheckBox>(picker, "AutoOK"), Qt::Key_F2);
+    QVERIFY(!timer->isActive());
+    QVERIFY(Child<QRadioButton>(picker, "Drag")->isChecked());
+    QVERIFY(picker.isVisible());
+    QVERIFY(host.applied.isEmpty());
+    PointAt(m_green->Centre());
+    QTest::qWait(100);
+    QCOMPARE(ProgramPickerState().sampledColor, Value(kRed));
+
+    KeyRelease(Child<QLineEdit>(picker, "Hexs"), Qt::Key_Return);
+    QCOMPARE(host.applied,
+             (QList<QPair<QString, std::int32_t>>{{QStringLiteral("ee"), Value(kRed)}}));
+}
+
+void PickerWindowTest::dragClickKeepsAutomaticRunning()
+{
+    FakeHost host;
+    PickerWindow picker(host, QStringLiteral("ff"));
+    picker.show();
+    QVERIFY(QTest::qWaitForWindowActive(&picker));
+    auto* timer = picker.findChild<QTimer*>(QStringLiteral("时钟1"));
+    QTest::mouseClick(Child<QRadioButton>(picker, "AutoGet"), Qt::LeftButton);
+    QTest::mouseClick(Child<QRadioButton>(picker, "Drag"), Qt::LeftButton);
+    QVERIFY(Child<QRadioButton>(picker, "Drag")->isChecked());
+    QVERIFY(!Child<QRadioButton>(picker, "AutoGet")->isChecked());
+    QVERIFY(timer->isActive());
+    PointAt(m_green->Centre());
+    QTRY_COMPARE(ProgramPickerState().sampledColor, Value(kGreen));
+}
+
+void PickerWindowTest::enterConfirmsLastSample()
+{
+    // Nothing sampled in this opening: the colour of the last sample of the run is applied,
+    // and a colour typed into Hexs counts for nothing.
+    ProgramPickerState().sampledColor = ColorValue::FromRgb(1, 2, 3);
+    FakeHost host;
+    PickerWindow picker(host, QStringLiteral("hh"));
+    picker.show();
+    QVERIFY(QTest::qWaitForWindowActive(&picker));
+    auto* hexs = Child<QLineEdit>(picker, "Hexs");
+    QTest::keyClicks(hexs, QStringLiteral("#ABCDEF"));
+    QTest::keyClick(hexs, Qt::Key_Return);
+    QCOMPARE(host.applied, (QList<QPair<QString, std::int32_t>>{
+                               {QStringLiteral("hh"), ColorValue::FromRgb(1, 2, 3)}}));
+    QCOMPARE(host.restored, 1);
+    // Once closed, a second Enter applies nothing more.
+    KeyRelease(hexs, Qt::Key_Enter);
+    QCOMPARE(host.applied.size(), 1);
+}
+
+void PickerWindowTest::keysOnButtonsDoNothing()
+{
+    FakeHost host;
+    PickerWindow picker(host, QStringLiteral("aa"));
+    picker.show();
+    QVERIFY(QTest::qWaitForWindowActive(&picker));
+    auto* cancel = Child<PictureButton>(picker, "Cancle");
+    cancel->setFocus();
+    QCOMPARE(QApplication::focusWidget(), cancel);
+    QTest::keyClick(cancel, Qt::Key_Return);
+    QTest::keyClick(cancel, Qt::Key_F2);
+    auto* hexs = Child<QLineEdit>(picker, "Hexs");
+    hexs->setFocus();
+    QTest::keyClick(hexs, Qt::Key_Escape);
+    QTest::keyClick(hexs, Qt::Key_A);
+    QVERIFY(picker.isVisible());
+    QVERIFY(host.applied.isEmpty());
+    QCOMPARE(host.restored, 0);
+}
+
+void PickerWindowTest::cancelWritesNothing_data()
+{
+    QTest::addColumn<int>("how");
+    QTest::newRow("Cancle clicked") << 0;
+    QTest::newRow("closed by the title bar") << 1;
+    QTest::newRow("destroyed while open") << 2;
+}
+
+void PickerWindowTest::cancelWritesNothing()
+{
+    QFETCH(int, how);
+    FakeHost host;
+    auto picker = std::make_unique<PickerWindow>(host, QStringLiteral("aa"));
+    picker->show();
+    QVERIFY(QTest::qWaitForWindowActive(picker.get()));
+    QTest::mouseClick(Child<QRadioButton>(*picker, "AutoGet"), Qt::LeftButton);
+    PointAt(m_red->Centre());
+    QTRY_COMPARE(ProgramPickerState().sampledColor, Value(kRed));
+    if (how == 0)
+        QTest::mouseClick(Child<PictureButton>(*picker, "Cancle"), Qt::LeftButton);
+    else if (how == 1)
+        picker->close();
+    if (how != 2) {
+        QVERIFY(!picker->isVisible());
+        QCOMPARE(picker->result(), int(QDialog::Rejected));
+        // Closing a closed window does nothing more.
+        picker->close();
+    }
+    picker.reset();
+    QVERIFY(host.applied.isEmpty());
+    QCOMPARE(host.restored, 1);
+}
+
+void PickerWindowTest::lostFocusReleasesCapture()
+{
+    FakeHost host;
+    PickerWindow picker(host, QStringLiteral("aa"));
+    picker.show();
+    QVERIFY(QTest::qWaitForWindowActive(&picker));
+    auto* p = Child<CrosshairBox>(picker, "P");
+    QTest::mousePress(p, Qt::LeftButton, {}, QPoint(15, 15));
+    QCOMPARE(QWidget::mouseGrabber(), p);
+#ifdef LUMETRIX_HAVE_XCB
+    // The keyboard focus goes to no window at all, as when another program takes it.
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_set_input_focus(x11->connection(), XCB_INPUT_FOCUS_NONE, XCB_NONE, XCB_CURRENT_TIME);
+    xcb_flush(x11->connection());
+#else
+    QSKIP("needs the X server");
+#endif
+    QTRY_VERIFY(!picker.isActiveWindow());
+    QCOMPARE(QWidget::mouseGrabber(), nullptr);
+    QVERIFY(picker.Dragging());
+}
+
+void PickerWindowTest::unreadableScreen()
+{
+    ProgramPickerState().sampledColor = ColorValue::FromRgb(7, 8, 9);
+    FakeHost host;
+    PickerWindow picker(host, QStringLiteral("aa"),
+                        std::make_unique<ScreenPixel>(ScreenPixel::Route::Unreadable));
+    picker.show();
+    QVERIFY(QTest::qWaitForWindowActive(&picker));
+    auto* hint = Child<QLabel>(picker, "透明标签2");
+    QCOMPARE(hint->text(), QStringLiteral("无法读取屏幕颜色"));
+    QTest::mouseClick(Child<QRadioButton>(picker, "AutoGet"), Qt::LeftButton);
+    PointAt(m_red->Centre());
+    QTest::qWait(100);
+    QCOMPARE(ProgramPickerState().sampledColor, ColorValue::FromRgb(7, 8, 9));
+    QVERIFY(Child<QLineEdit>(picker, "Hexs")->text().isEmpty());
+    QCOMPARE(Child<CrosshairBox>(picker, "P")->Background(), std::nullopt);
+    KeyRelease(Child<QLineEdit>(picker, "Hexs"), Qt::Key_F2);
+    QCOMPARE(host.applied, (QList<QPair<QString, std::int32_t>>{
+                               {QStringLiteral("aa"), ColorValue::FromRgb(7, 8, 9)}}));
+}
+
+void PickerWindowTest::openSetsSectionAndMinimises_data()
+{
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<int>("section"); // expected currentSection while open; -1 unchanged
+    QTest::newRow("scroll") << "hh" << int(Section::Scroll);
+    QTest::newRow("button") << "butcc" << int(Section::Button);
+    QTest::newRow("edit") << "editbb" << int(Section::Edit);
+    QTest::newRow("link") << "linkaa" << int(Section::Link);
+    QTest::newRow("preview text") << "pkmF" << -1;
+    QTest::newRow("preview background") << "pkmB" << -1;
+}
+
+void PickerWindowTest::openSetsSectionAndMinimises()
+{
+    QFETCH(QString, tag);
+    QFETCH(int, section);
+    const std::optional<Section> before = Section::Edit;
+    ProgramPickerState().currentSection = before;
+    FakeHost host;
+    bool ran = false;
+    WhilePickerOpen([&](PickerWindow& picker) {
+        ran = true;
+        QCOMPARE(picker.Tag(), tag);
+        QCOMPARE(host.minimised, 1);
+        QCOMPARE(host.restored, 0);
+        QVERIFY(picker.isVisible());
+        QCOMPARE(ProgramPickerState().currentSection,
+                 section < 0 ? before : std::optional<Section>(Section(section)));
+        QTest::mouseClick(Child<PictureButton>(picker, "Cancle"), Qt::LeftButton);
+    });
+    PickerWindow::Open(host, tag);
+    QVERIFY(ran);
+    QCOMPARE(host.restored, 1);
+    QVERIFY(host.applied.isEmpty());
+}
+
+void PickerWindowTest::sampledColorLivesForTheRun()
+{
+    FakeHost host;
+    WhilePickerOpen([&](PickerWindow& picker) {
+        QTest::mouseClick(Child<QRadioButton>(picker, "AutoGet"), Qt::LeftButton);
+        PointAt(m_red->Centre());
+        QTRY_COMPARE(ProgramPickerState().sampledColor, Value(kRed));
+        QTest::mouseClick(Child<PictureButton>(picker, "Cancle"), Qt::LeftButton);
+    });
+    PickerWindow::Open(host, QStringLiteral("aa"));
+    PointAt({5, 5});
+    WhilePickerOpen([&](PickerWindow& picker) {
+        // A new opening starts in drag mode with an empty Hexs, the colour kept.
+        QVERIFY(Child<QLineEdit>(picker, "Hexs")->text().isEmpty());
+        QVERIFY(Child<QRadioButton>(picker, "Drag")->isChecked());
+        QVERIFY(!picker.findChild<QTimer*>(QStringLiteral("时钟1"))->isActive());
+        KeyRelease(Child<QLineEdit>(picker, "Hexs"), Qt::Key_Return);
+    });
+    PickerWindow::Open(host, QStringLiteral("bb"));
+    QCOMPARE(host.applied,
+             (QList<QPair<QString, std::int32_t>>{{QStringLiteral("bb"), Value(kRed)}}));
+}
+
+void PickerWindowTest::mainWindowPicks()
+{
+    testing::WindowFixture fx;
+    fx.Create();
+    if (QTest::currentTestFailed())
+        return;
+    fx.window->SetCurrentPage(MainWindow::ScrollPage);
+    bool ran = false;
+    WhilePickerOpen([&](PickerWindow& picker) {
+        ran = true;
+        QVERIFY(fx.window->isMinimized());
+        QTRY_VERIFY(picker.isActiveWindow());
+        auto* p = Child<CrosshairBox>(picker, "P");
+        QTest::mousePress(p, Qt::LeftButton, {}, QPoint(15, 15));
+        PointAt(m_red->Centre());
+        QTRY_COMPARE(ProgramPickerState().sampledColor, Value(kRed));
+        QTest::mouseRelease(p, Qt::LeftButton, {}, QPoint(15, 15));
+        QVERIFY(!picker.isVisible());
+    });
+    fx.Click("aa");
+    QVERIFY(ran);
+    QVERIFY(!fx.window->isMinimized());
+    QCOMPARE(fx.window->FieldText(Field::a1), QStringLiteral("#FF0000"));
+    auto* board = fx.Find<DrawingBoard>("画板1");
+    QCOMPARE(board->Pixel(11, 10), kRed);
+    QCOMPARE(board->Pixel(11, 104), kRed);
+    QCOMPARE(ProgramPickerState().currentSection, std::optional<Section>(Section::Scroll));
+}
+
+void PickerWindowTest::mainWindowCancel()
+{
+    testing::WindowFixture fx;
+    fx.Create();
+    if (QTest::currentTestFailed())
+        return;
+    const StyleSettings before = fx.window->Settings();
+    const QImage board = fx.Find<DrawingBoard>("画板3")->Snapshot();
+    bool ran = false;
+    WhilePickerOpen([&](PickerWindow& picker) {
+        ran = true;
+        QVERIFY(fx.window->isMinimized());
+        QTest::mouseClick(Child<QRadioButton>(picker, "AutoGet"), Qt::LeftButton);
+        PointAt(m_green->Centre());
+        QTRY_COMPARE(ProgramPickerState().sampledColor, Value(kGreen));
+        picker.close();
+    });
+    fx.Click("ButBackGet");
+    QVERIFY(ran);
+    QVERIFY(!fx.window->isMinimized());
+    QVERIFY(fx.window->Settings() == before);
+    QCOMPARE(fx.Find<DrawingBoard>("画板3")->Snapshot(), board);
+    QCOMPARE(ProgramPickerState().currentSection, std::optional<Section>(Section::Button));
+}
+
+QTEST_MAIN(PickerWindowTest)
+#include "PickerWindowTest.moc"
