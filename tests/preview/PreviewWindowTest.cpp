@@ -1,0 +1,344 @@
+// Page 4 of the main window under a real X server: every trigger of the preview rebuilds the
+// file and the view shows it, the preview colours keep the focus, panel 0 takes the view's
+// status, LinkBack takes the preview background, and closing removes the file.
+#include "model/TextCodec.h"
+#include "ui/main/ColorFields.h"
+#include "ui/main/MainWindow.h"
+#include "ui/preview/PreviewController.h"
+#include "ui/toolkit/ColorEdit.h"
+#include "ui/toolkit/FakeDialogs.h"
+#include "ui/toolkit/Fonts.h"
+#include "ui/toolkit/PictureButton.h"
+#include "ui/toolkit/StatusBar.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QWebEngineScript>
+#include <QWebEngineView>
+#include <memory>
+
+namespace lumetrix {
+namespace {
+
+constexpr int kTimeout = 15000;
+
+QString Rgb(int r, int g, int b)
+{
+    return QStringLiteral("rgb(%1, %2, %3)").arg(r).arg(g).arg(b);
+}
+
+} // namespace
+
+class PreviewWindowTest final : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { InstallFontSubstitutions(); }
+    void init();
+    void cleanup() { m_window.reset(); }
+
+    void engineWaitsForThePageAndTheTabSwitchBuilds();
+    void lookButtonsBuildAlsoOnThePageItself_data();
+    void lookButtonsBuildAlsoOnThePageItself();
+    void everyKeystrokeInAPreviewColourBuildsAndKeepsTheFocus_data();
+    void everyKeystrokeInAPreviewColourBuildsAndKeepsTheFocus();
+    void selectButtonsBuildWithTheChosenColour_data();
+    void selectButtonsBuildWithTheChosenColour();
+    void pickedPreviewColourBuilds();
+    void statusGoesToPanelZero();
+    void linkBackTakesThePreviewBackground();
+    void closingRemovesTheFile();
+
+private:
+    QWebEngineView* View() const
+    {
+        return m_window->Preview() ? qobject_cast<QWebEngineView*>(m_window->Preview()->View())
+                                   : nullptr;
+    }
+    QString FileText() const
+    {
+        QFile file(m_window->Preview()->FilePath());
+        return file.open(QIODevice::ReadOnly)
+                   ? QString::fromStdString(TextCodec::FromGbk(file.readAll().toStdString()))
+                   : QString();
+    }
+    // Evaluated in the page, in the application's world.
+    QString Eval(const QString& js) const
+    {
+        QWebEngineView* view = View();
+        if (!view)
+            return QStringLiteral("<no view>");
+        auto result = std::make_shared<std::pair<bool, QString>>(false, QString());
+        view->page()->runJavaScript(js, QWebEngineScript::ApplicationWorld,
+                                    [result](const QVariant& value) {
+                                        result->first = true;
+                                        result->second = value.toString();
+                                    });
+        if (!QTest::qWaitFor([&] { return result->first; }, kTimeout))
+            return QStringLiteral("<no answer>");
+        return result->second;
+    }
+    QString BodyColor() const
+    {
+        return Eval(QStringLiteral("getComputedStyle(document.body).color"));
+    }
+    // Waits until the view has shown the page; the first build makes the view.
+    bool ShowPage()
+    {
+        m_window->Tab()->setCurrentIndex(MainWindow::PreviewPage);
+        return QTest::qWaitFor(
+            [this] {
+                return View() &&
+                       Eval(QStringLiteral("document.title")) == QStringLiteral("预览...");
+            },
+            kTimeout);
+    }
+    ColorEdit* Edit(Field field) const { return m_window->ColorField(field); }
+
+    FakeDialogs m_dialogs;
+    std::unique_ptr<MainWindow> m_window;
+};
+
+void PreviewWindowTest::init()
+{
+    m_dialogs = FakeDialogs();
+    m_window = std::make_unique<MainWindow>(m_dialogs);
+    m_window->show();
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+}
+
+void PreviewWindowTest::engineWaitsForThePageAndTheTabSwitchBuilds()
+{
+    QVERIFY(m_window->Preview() == nullptr);
+    // A preview colour written while another page is shown (as a loaded scheme does) writes
+    // the file but makes no view.
+    m_window->SetFieldText(Field::BackColor, QStringLiteral("#00FF00"));
+    QVERIFY(m_window->Preview() != nullptr);
+    QVERIFY(View() == nullptr);
+    QVERIFY(FileText().endsWith(QStringLiteral("bgcolor=#00FF00><BODY>\r\n</html>")));
+
+    // A field of another section changes nothing until the page is shown again.
+    m_window->SetFieldText(Field::Link2, QStringLiteral("#FF0000"));
+    QVERIFY(!FileText().contains(QStringLiteral("COLOR:#FF0000")));
+
+    // The user switches to the page: the file is rebuilt and the view, now made, shows it.
+    m_window->Tab()->setCurrentIndex(MainWindow::PreviewPage);
+    QVERIFY(FileText().contains(QStringLiteral("A:link {\r\n      FONT-SIZE:9pt;COLOR:#FF0000;")));
+    QTRY_VERIFY_WITH_TIMEOUT(View() != nullptr, kTimeout);
+    QCOMPARE(View()->objectName(), QStringLiteral("Ie"));
+    QCOMPARE(View()->size(), QSize(421, 297));
+    QTRY_COMPARE_WITH_TIMEOUT(Eval(QStringLiteral("getComputedStyle(document.querySelector('a'))"
+                                                  ".color")),
+                              Rgb(255, 0, 0), kTimeout);
+    QCOMPARE(Eval(QStringLiteral("getComputedStyle(document.body).backgroundColor")),
+             Rgb(0, 255, 0));
+
+    // Away and back again: a new build.
+    m_window->Tab()->setCurrentIndex(MainWindow::ButtonPage);
+    m_window->SetFieldText(Field::Link2, QStringLiteral("#0000FF"));
+    m_window->Tab()->setCurrentIndex(MainWindow::PreviewPage);
+    QTRY_COMPARE_WITH_TIMEOUT(Eval(QStringLiteral("getComputedStyle(document.querySelector('a'))"
+                                                  ".color")),
+                              Rgb(0, 0, 255), kTimeout);
+}
+
+void PreviewWindowTest::lookButtonsBuildAlsoOnThePageItself_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("js");
+    // The scrollbar rule shows in no style a page script can read: the file is checked.
+    QTest::newRow("BodyLook") << "BodyLook" << int(MainWindow::ScrollPage) << "c1" << QString();
+    QTest::newRow("ButLook") << "ButLook" << int(MainWindow::ButtonPage) << "But2"
+                             << "getComputedStyle(document.getElementById('button1')).color";
+    QTest::newRow("EditLook") << "EditLook" << int(MainWindow::EditPage) << "Edit2"
+                              << "getComputedStyle(document.getElementById('text1')).color";
+    QTest::newRow("LinkLook") << "LinkLook" << int(MainWindow::LinkPage) << "Link2"
+                              << "getComputedStyle(document.querySelector('a')).color";
+}
+
+void PreviewWindowTest::lookButtonsBuildAlsoOnThePageItself()
+{
+    QFETCH(QString, button);
+    QFETCH(int, page);
+    QFETCH(QString, field);
+    QFETCH(QString, js);
+    const Field target = *FieldByName(field.toStdString());
+    auto* look = m_window->Control<PictureButton>(button.toUtf8().constData());
+    QVERIFY(look);
+
+    // From its section page: the click shows page 4, which builds.
+    m_window->Tab()->setCurrentIndex(page);
+    m_window->SetFieldText(target, QStringLiteral("#FF0000"));
+    QTest::mouseClick(look, Qt::LeftButton);
+    QCOMPARE(m_window->CurrentPage(), int(MainWindow::PreviewPage));
+    if (js.isEmpty()) {
+        QTRY_VERIFY(FileText().contains(QStringLiteral("SCROLLBAR-FACE-COLOR:#FF0000;")));
+    } else {
+        QTRY_COMPARE_WITH_TIMEOUT(Eval(js), Rgb(255, 0, 0), kTimeout);
+    }
+
+    // With page 4 already in front the same button builds again.
+    m_window->SetFieldText(target, QStringLiteral("#0000FF"));
+    QSignalSpy loaded(m_window->Preview(), &PreviewController::LoadFinished);
+    look->click();
+    QCOMPARE(m_window->CurrentPage(), int(MainWindow::PreviewPage));
+    QVERIFY(loaded.wait(kTimeout));
+    if (js.isEmpty())
+        QVERIFY(FileText().contains(QStringLiteral("SCROLLBAR-FACE-COLOR:#0000FF;")));
+    else
+        QTRY_COMPARE_WITH_TIMEOUT(Eval(js), Rgb(0, 0, 255), kTimeout);
+}
+
+void PreviewWindowTest::everyKeystrokeInAPreviewColourBuildsAndKeepsTheFocus_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("js");
+    QTest::newRow("ForeColor") << "ForeColor"
+                               << "getComputedStyle(document.body).color";
+    QTest::newRow("BackColor") << "BackColor"
+                               << "getComputedStyle(document.body).backgroundColor";
+}
+
+void PreviewWindowTest::everyKeystrokeInAPreviewColourBuildsAndKeepsTheFocus()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, js);
+    const Field target = *FieldByName(field.toStdString());
+    QVERIFY(ShowPage());
+    ColorEdit* edit = Edit(target);
+    edit->setFocus();
+    edit->selectAll();
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(edit));
+
+    // Every key, the incomplete colours in between included, rebuilds the file and reloads
+    // the view; the field keeps the focus. Letters are upper-cased as typed.
+    const QString keys = QStringLiteral("#00ff00");
+    for (int i = 0; i < keys.size(); ++i) {
+        QSignalSpy loaded(m_window->Preview(), &PreviewController::LoadFinished);
+        QTest::keyClick(edit, keys[i].toLatin1());
+        const QString text = keys.left(i + 1).toUpper();
+        QCOMPARE(edit->text(), text);
+        const QString attribute =
+            target == Field::ForeColor ? QStringLiteral("text=") : QStringLiteral("bgcolor=");
+        QVERIFY2(FileText().contains(attribute + text +
+                                     QLatin1Char(target == Field::ForeColor ? ' ' : '>')),
+                 qPrintable(text));
+        QVERIFY(loaded.wait(kTimeout));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(edit));
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(Eval(js), Rgb(0, 255, 0), kTimeout);
+}
+
+void PreviewWindowTest::selectButtonsBuildWithTheChosenColour_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("field");
+    QTest::newRow("ForeSet") << "ForeSet"
+                             << "ForeColor";
+    QTest::newRow("BackSet") << "BackSet"
+                             << "BackColor";
+}
+
+void PreviewWindowTest::selectButtonsBuildWithTheChosenColour()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, field);
+    const Field target = *FieldByName(field.toStdString());
+    QVERIFY(ShowPage());
+    auto* select = m_window->Control<PictureButton>(button.toUtf8().constData());
+    QVERIFY(select);
+    const QString before = m_window->FieldText(target);
+    const QString fileBefore = FileText();
+
+    // Cancelled: nothing changes, nothing is built.
+    m_dialogs.colors.push_back(-1);
+    QSignalSpy loaded(m_window->Preview(), &PreviewController::LoadFinished);
+    QTest::mouseClick(select, Qt::LeftButton);
+    QCOMPARE(m_dialogs.colorCalls, 1);
+    QCOMPARE(m_window->FieldText(target), before);
+    QVERIFY(!loaded.wait(1000));
+    QCOMPARE(FileText(), fileBefore);
+
+    // Chosen: the colour's text goes into the field and the page shows it.
+    m_dialogs.colors.push_back(0x2010F0); // red F0, green 10, blue 20
+    QTest::mouseClick(select, Qt::LeftButton);
+    QCOMPARE(m_window->FieldText(target), QStringLiteral("#F01020"));
+    QVERIFY(FileText().contains(QStringLiteral("#F01020")));
+    const QString js = target == Field::ForeColor
+                           ? QStringLiteral("getComputedStyle(document.body).color")
+                           : QStringLiteral("getComputedStyle(document.body).backgroundColor");
+    QTRY_COMPARE_WITH_TIMEOUT(Eval(js), Rgb(0xF0, 0x10, 0x20), kTimeout);
+}
+
+void PreviewWindowTest::pickedPreviewColourBuilds()
+{
+    // What the picker does for ForeGet and BackGet once the user confirms a colour.
+    QVERIFY(ShowPage());
+    ApplyPickedColor(*m_window, QStringLiteral("pkmF"), 0x00FF00);
+    QCOMPARE(m_window->FieldText(Field::ForeColor), QStringLiteral("#00FF00"));
+    QTRY_COMPARE_WITH_TIMEOUT(BodyColor(), Rgb(0, 255, 0), kTimeout);
+    ApplyPickedColor(*m_window, QStringLiteral("pkmB"), 0x0000FF);
+    QCOMPARE(m_window->FieldText(Field::BackColor), QStringLiteral("#FF0000"));
+    QTRY_COMPARE_WITH_TIMEOUT(Eval(QStringLiteral("getComputedStyle(document.body)"
+                                                  ".backgroundColor")),
+                              Rgb(255, 0, 0), kTimeout);
+}
+
+void PreviewWindowTest::statusGoesToPanelZero()
+{
+    QVERIFY(ShowPage());
+    QTRY_COMPARE_WITH_TIMEOUT(m_window->State()->PanelText(0), QStringLiteral("完毕"), kTimeout);
+    m_window->State()->SetPanelText(0, QStringLiteral("untouched"));
+    QSignalSpy loaded(m_window->Preview(), &PreviewController::LoadFinished);
+    m_window->WritePreview();
+    QVERIFY(loaded.wait(kTimeout));
+    QTRY_COMPARE_WITH_TIMEOUT(m_window->State()->PanelText(0), QStringLiteral("完毕"), kTimeout);
+}
+
+void PreviewWindowTest::linkBackTakesThePreviewBackground()
+{
+    QWidget* linkBack = m_window->Control<QWidget>("LinkBack");
+    QVERIFY(linkBack);
+    const struct {
+        const char* text;
+        QColor color;
+    } cases[] = {
+        {"#123456", QColor(0x12, 0x34, 0x56)},
+        {"", QColor(0, 0, 0)},       // the empty text is colour 0
+        {"#FFF", QColor(0, 255, 0)}, // pieces #F, FF and nothing
+    };
+    for (const auto& c : cases) {
+        m_window->SetFieldText(Field::BackColor, QString::fromUtf8(c.text));
+        QCOMPARE(linkBack->palette().color(QPalette::Window), c.color);
+    }
+}
+
+void PreviewWindowTest::closingRemovesTheFile()
+{
+    QVERIFY(ShowPage());
+    const QString path = m_window->Preview()->FilePath();
+    QVERIFY(QFile::exists(path));
+    m_window->close();
+    QVERIFY(!QFile::exists(path));
+
+    // A window destroyed without being closed removes it too.
+    m_window.reset();
+    init();
+    QVERIFY(ShowPage());
+    const QString second = m_window->Preview()->FilePath();
+    QVERIFY(QFile::exists(second));
+    m_window.reset();
+    QVERIFY(!QFile::exists(second));
+}
+
+} // namespace lumetrix
+
+QTEST_MAIN(lumetrix::PreviewWindowTest)
+#include "PreviewWindowTest.moc"
