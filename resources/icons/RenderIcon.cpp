@@ -1,11 +1,9 @@
 // lumetrix-render-icon: renders one SVG file to a PNG of a given size. The build uses it to
 // make the fixed-size PNG copies of the application icon that the hicolor theme wants.
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QString>
 #include <QSvgRenderer>
-
 #include <cstdio>
 
 namespace {
@@ -26,14 +24,13 @@ QSize ParseSize(const QString& text)
 
 } // namespace
 
+// No application object: the pictures are shapes only (no text, so no fonts), and the
+// raster painter needs nothing more. Without one the tool also needs no display.
 int main(int argc, char** argv)
 {
-    // No window is shown; the offscreen platform keeps the tool usable on a build machine
-    // without a display.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-
-    const QStringList args = QGuiApplication::arguments();
+    QStringList args;
+    for (int i = 0; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
     if (args.size() != 4) {
         std::fprintf(stderr, "usage: lumetrix-render-icon INPUT.svg SIZE|WxH OUTPUT.png\n");
         return 2;

@@ -141,8 +141,8 @@ void IconsTest::programIconAtThemeSizes()
     // A tile that fills most of the square, with room left at its rounded corners.
     QVERIFY2(coverage.visible > pixels / 2, qPrintable(QString::number(coverage.visible)));
     QVERIFY(coverage.transparent > 0);
-    for (const QPoint corner : {QPoint(0, 0), QPoint(size - 1, 0), QPoint(0, size - 1),
-                                QPoint(size - 1, size - 1)})
+    for (const QPoint corner :
+         {QPoint(0, 0), QPoint(size - 1, 0), QPoint(0, size - 1), QPoint(size - 1, size - 1)})
         QCOMPARE(qAlpha(image.pixel(corner)), 0);
     // Several distinct colours survive even at the smallest size: the picture is more than
     // a blurred blob.

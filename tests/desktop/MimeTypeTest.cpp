@@ -46,8 +46,7 @@ void MimeTypeTest::byName()
 {
     QFETCH(QString, fileName);
     QFETCH(bool, isScheme);
-    const QMimeType type =
-        QMimeDatabase().mimeTypeForFile(fileName, QMimeDatabase::MatchExtension);
+    const QMimeType type = QMimeDatabase().mimeTypeForFile(fileName, QMimeDatabase::MatchExtension);
     QCOMPARE(type.name() == kSchemeType, isScheme);
 }
 
