@@ -248,6 +248,19 @@ void PickerWindowTest::readsKnownPixels()
     QTRY_COMPARE(screen.PointerPosition(),
                  std::optional<QPoint>(Device(red.topLeft() + QPoint(3, 4))));
     QCOMPARE(screen.UnderPointer(), Value(kRed));
+
+    // The pointer stays; the colour beneath it changes, and is read anew.
+    const QColor blue(0, 0, 255);
+    QPalette palette = m_red->palette();
+    palette.setColor(QPalette::Window, blue);
+    m_red->setPalette(palette);
+    QTRY_COMPARE(screen.UnderPointer(), std::optional<std::int32_t>(Value(blue)));
+    palette.setColor(QPalette::Window, kRed);
+    m_red->setPalette(palette);
+    QTRY_COMPARE(screen.UnderPointer(), std::optional<std::int32_t>(Value(kRed)));
+    // Then the pointer moves.
+    QCursor::setPos(m_green->Centre());
+    QCOMPARE(screen.UnderPointer(), Value(kGreen));
 }
 
 void PickerWindowTest::scaledScreenKeepsEveryDevicePixel()

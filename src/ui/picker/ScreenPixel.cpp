@@ -42,7 +42,7 @@ int Channel(std::uint32_t pixel, std::uint32_t mask)
 
 } // namespace
 
-// The X server behind Qt's connection, with the pixel layout of each screen's root window.
+// The X server that Qt talks to, with the pixel layout of each screen's root window.
 struct ScreenPixel::X11Server {
     struct Root {
         xcb_window_t window = 0;
@@ -54,12 +54,19 @@ struct ScreenPixel::X11Server {
     };
 
     xcb_connection_t* connection = nullptr;
+    xcb_connection_t* own = nullptr; // ours alone, when it could be opened
     bool lsbFirst = true;
     std::vector<Root> roots;
-    std::size_t pointerRoot = 0; // the root that held the pointer at the last look
+    std::size_t pointerRoot = 0;       // the root that held the pointer at the last look
+    std::optional<QPoint> lastPointer; // where the pointer was at the last look
 
-    explicit X11Server(xcb_connection_t* c) : connection(c)
+    explicit X11Server(xcb_connection_t* shared) : connection(shared)
     {
+        // A connection of our own: Qt's is read by its event thread, and every reply on it
+        // costs a hand-over between the two threads.
+        own = xcb_connect(nullptr, nullptr);
+        if (xcb_connection_has_error(own) == 0 && SameServer(shared, own))
+            connection = own;
         const xcb_setup_t* setup = xcb_get_setup(connection);
         lsbFirst = setup->image_byte_order == XCB_IMAGE_ORDER_LSB_FIRST;
         for (auto screens = xcb_setup_roots_iterator(setup); screens.rem;
@@ -88,6 +95,30 @@ struct ScreenPixel::X11Server {
             }
             roots.push_back(root);
         }
+    }
+
+    ~X11Server()
+    {
+        if (own != nullptr)
+            xcb_disconnect(own);
+    }
+    X11Server(const X11Server&) = delete;
+    X11Server& operator=(const X11Server&) = delete;
+
+    // $DISPLAY names the server Qt uses unless Qt was told otherwise; compare the screens.
+    static bool SameServer(xcb_connection_t* a, xcb_connection_t* b)
+    {
+        auto first = xcb_setup_roots_iterator(xcb_get_setup(a));
+        auto second = xcb_setup_roots_iterator(xcb_get_setup(b));
+        if (first.rem != second.rem)
+            return false;
+        for (; first.rem; xcb_screen_next(&first), xcb_screen_next(&second)) {
+            if (first.data->root != second.data->root ||
+                first.data->width_in_pixels != second.data->width_in_pixels ||
+                first.data->height_in_pixels != second.data->height_in_pixels)
+                return false;
+        }
+        return true;
     }
 
     // Xwayland announces itself with an extension of its own name.
@@ -120,7 +151,7 @@ struct ScreenPixel::X11Server {
         return QPoint(reply->root_x, reply->root_y);
     }
 
-    std::optional<std::int32_t> Pixel(QPoint device) const
+    std::optional<xcb_get_image_cookie_t> RequestPixel(QPoint device) const
     {
         if (roots.empty())
             return std::nullopt;
@@ -129,13 +160,20 @@ struct ScreenPixel::X11Server {
         if (!root.trueColor || bytes < 2 || bytes > 4 || device.x() < 0 || device.y() < 0 ||
             device.x() > 0x7FFF || device.y() > 0x7FFF)
             return std::nullopt;
+        return xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, root.window,
+                             static_cast<std::int16_t>(device.x()),
+                             static_cast<std::int16_t>(device.y()), 1, 1, ~0U);
+    }
+
+    std::optional<std::int32_t> TakePixel(std::optional<xcb_get_image_cookie_t> cookie) const
+    {
+        if (!cookie)
+            return std::nullopt;
+        const Root& root = roots[pointerRoot];
+        const int bytes = root.bitsPerPixel / 8;
         xcb_generic_error_t* error = nullptr;
         const ReplyPtr<xcb_get_image_reply_t> reply(
-            xcb_get_image_reply(connection,
-                                xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, root.window,
-                                              static_cast<std::int16_t>(device.x()),
-                                              static_cast<std::int16_t>(device.y()), 1, 1, ~0U),
-                                &error));
+            xcb_get_image_reply(connection, *cookie, &error));
         std::free(error); // outside the root window: no pixel there
         if (!reply || xcb_get_image_data_length(reply.get()) < bytes)
             return std::nullopt;
@@ -147,6 +185,35 @@ struct ScreenPixel::X11Server {
         }
         return ColorValue::FromRgb(Channel(pixel, root.red), Channel(pixel, root.green),
                                    Channel(pixel, root.blue));
+    }
+
+    std::optional<std::int32_t> Pixel(QPoint device) const
+    {
+        return TakePixel(RequestPixel(device));
+    }
+
+    // The pixel is asked for where the pointer was last, in the same trip as the pointer
+    // itself; only a moved pointer costs a second trip. The server answers in order, so
+    // the pixel is read after the pointer was found there.
+    std::optional<std::int32_t> UnderPointer()
+    {
+        if (roots.empty())
+            return std::nullopt;
+        const std::size_t root = pointerRoot;
+        const auto pointerCookie = xcb_query_pointer(connection, roots[root].window);
+        const std::optional<QPoint> guessed = lastPointer;
+        const std::optional<xcb_get_image_cookie_t> guess =
+            guessed ? RequestPixel(*guessed) : std::nullopt;
+        const ReplyPtr<xcb_query_pointer_reply_t> reply(
+            xcb_query_pointer_reply(connection, pointerCookie, nullptr));
+        if (reply && reply->same_screen && guessed == QPoint(reply->root_x, reply->root_y))
+            return TakePixel(guess);
+        if (guess)
+            xcb_discard_reply(connection, guess->sequence);
+        lastPointer = reply && reply->same_screen
+                          ? std::optional<QPoint>(QPoint(reply->root_x, reply->root_y))
+                          : Pointer();
+        return lastPointer ? Pixel(*lastPointer) : std::nullopt;
     }
 };
 
@@ -246,6 +313,10 @@ std::optional<std::int32_t> ScreenPixel::At(QPoint device)
 
 std::optional<std::int32_t> ScreenPixel::UnderPointer()
 {
+#ifdef LUMETRIX_HAVE_XCB
+    if (m_route == Route::X11)
+        return m_x11->UnderPointer();
+#endif
     const std::optional<QPoint> position = PointerPosition();
     if (!position)
         return std::nullopt;

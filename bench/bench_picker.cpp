@@ -1,0 +1,178 @@
+// bench_picker: the screen colour picker under an X server. Prints the cost of one sample
+// (pointer position, pixel read, text) and the processor time that automatic mode takes at
+// one sample every 10 ms. Budget: median sample at most 0.5 ms, automatic mode under 5 % of
+// one core. Exits 1 when a figure is over its budget.
+#include "PreviewHarness.h"
+#include "model/ColorValue.h"
+#include "ui/picker/PickerHost.h"
+#include "ui/picker/PickerState.h"
+#include "ui/picker/PickerWindow.h"
+#include "ui/picker/ScreenPixel.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace lumetrix;
+
+namespace {
+
+class IdleHost final : public PickerHost {
+public:
+    void MinimizeMainWindow() override {}
+    void RestoreMainWindow() override {}
+    void ApplyPickedColor(const QString&, std::int32_t) override {}
+};
+
+QWidget* ColourWindow(const QColor& color, QRect geometry)
+{
+    auto* window =
+        new QWidget(nullptr, Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint | Qt::Tool);
+    QPalette palette = window->palette();
+    palette.setColor(QPalette::Window, color);
+    window->setPalette(palette);
+    window->setAutoFillBackground(true);
+    window->setGeometry(geometry);
+    window->show();
+    return window;
+}
+
+double CpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& t) {
+        return t.tv_sec + t.tv_usec / 1e6;
+    };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+double Microseconds(std::chrono::steady_clock::duration d)
+{
+    return std::chrono::duration<double, std::micro>(d).count();
+}
+
+// A window that another process repaints in a new colour every 10 ms, so that automatic
+// mode meets a changed pixel at nearly every tick without this process paying for it.
+pid_t StartFlicker(int argc, char** argv, QRect geometry)
+{
+    const pid_t child = fork();
+    if (child != 0)
+        return child;
+    QApplication app(argc, argv);
+    QWidget* window = ColourWindow(QColor(0, 0, 255), geometry);
+    int step = 0;
+    QTimer flip;
+    QObject::connect(&flip, &QTimer::timeout, [&] {
+        QPalette palette = window->palette();
+        palette.setColor(QPalette::Window, QColor(0, (++step * 37) % 256, 255));
+        window->setPalette(palette);
+    });
+    flip.start(10);
+    QApplication::exec();
+    _exit(0);
+}
+
+// Runs automatic mode for `seconds` in the program's own event loop.
+double Automatic(PickerWindow& picker, double seconds, const char* what)
+{
+    auto* timer = picker.findChild<QTimer*>(QStringLiteral("时钟1"));
+    auto* hexs = picker.findChild<QLineEdit*>(QStringLiteral("Hexs"));
+    int ticks = 0;
+    int changes = 0;
+    const auto counter = QObject::connect(timer, &QTimer::timeout, [&ticks] { ++ticks; });
+    const auto shown = QObject::connect(hexs, &QLineEdit::textChanged, [&changes] { ++changes; });
+    QTest::mouseClick(picker.findChild<QRadioButton*>(QStringLiteral("AutoGet")), Qt::LeftButton);
+    QEventLoop loop;
+    QTimer::singleShot(static_cast<int>(seconds * 1000), &loop, &QEventLoop::quit);
+    QElapsedTimer wall;
+    const double cpu0 = CpuSeconds();
+    wall.start();
+    loop.exec();
+    const double cpu = CpuSeconds() - cpu0;
+    const double elapsed = static_cast<double>(wall.nsecsElapsed()) / 1e9;
+    timer->stop();
+    QObject::disconnect(counter);
+    QObject::disconnect(shown);
+    const double share = 100.0 * cpu / elapsed;
+    std::printf("automatic mode, %s: %d samples in %.2f s (%.1f per second), %d new colours "
+                "shown, %.3f s processor time = %.2f %% of one core\n",
+                what, ticks, elapsed, ticks / elapsed, changes, cpu, share);
+    return share;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    bench::EnsureDisplay(argc, argv);
+    const QRect flickerPlace(1100, 700, 60, 40);
+    const pid_t flicker = StartFlicker(argc, argv, flickerPlace);
+    QApplication app(argc, argv);
+
+    QWidget* red = ColourWindow(QColor(255, 0, 0), QRect(900, 700, 60, 40));
+    QWidget* green = ColourWindow(QColor(0, 200, 0), QRect(1000, 700, 60, 40));
+    IdleHost host;
+    PickerWindow picker(host, QStringLiteral("aa"));
+    picker.show();
+    if (!QTest::qWaitForWindowExposed(&picker) || !QTest::qWaitForWindowExposed(red) ||
+        !QTest::qWaitForWindowExposed(green)) {
+        std::fprintf(stderr, "bench_picker: windows not shown\n");
+        return 2;
+    }
+    QTest::qWait(200);
+    const QPoint spots[] = {red->geometry().center(), green->geometry().center()};
+
+    // One sample at a time, the pointer alternating between the two colours so that every
+    // sample writes a new text and background. Moving the pointer is not timed.
+    constexpr int kSamples = 2000;
+    std::vector<double> sample;
+    std::vector<double> readOnly;
+    ScreenPixel screen;
+    for (int i = 0; i < kSamples; ++i) {
+        QCursor::setPos(spots[i % 2]);
+        const auto t0 = std::chrono::steady_clock::now();
+        picker.Sample();
+        const auto t1 = std::chrono::steady_clock::now();
+        const std::optional<std::int32_t> pixel = screen.UnderPointer();
+        const std::string text = ColorValue::ToText(pixel.value_or(0));
+        const auto t2 = std::chrono::steady_clock::now();
+        sample.push_back(Microseconds(t1 - t0));
+        readOnly.push_back(Microseconds(t2 - t1));
+        if (i % 100 == 0)
+            QCoreApplication::processEvents();
+    }
+    const bench::Summary whole = bench::Summarize(sample);
+    const bench::Summary read = bench::Summarize(readOnly);
+    std::printf("route: %s\n",
+                screen.CurrentRoute() == ScreenPixel::Route::X11 ? "X server" : "Qt screens");
+    std::printf("PickerWindow::Sample (pointer, pixel, text, P and Hexs): median %.1f us, "
+                "p90 %.1f us, min %.1f us, max %.1f us over %d samples\n",
+                whole.median, whole.p90, whole.min, whole.max, kSamples);
+    std::printf("pointer + pixel + text only: median %.1f us, p90 %.1f us\n", read.median,
+                read.p90);
+
+    QCursor::setPos(spots[0]);
+    const double still = Automatic(picker, 3.0, "one colour under the pointer");
+    QCursor::setPos(flickerPlace.center());
+    const double changing = Automatic(picker, 3.0, "colour under the pointer changing every 10 ms");
+    kill(flicker, SIGTERM);
+    waitpid(flicker, nullptr, 0);
+
+    const bool ok = whole.median <= 500.0 && still < 5.0 && changing < 5.0;
+    std::printf("budget (median <= 500 us, automatic mode < 5 %%): %s\n", ok ? "met" : "EXCEEDED");
+    delete red;
+    delete green;
+    return ok ? 0 : 1;
+}
