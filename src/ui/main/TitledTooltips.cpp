@@ -156,6 +156,7 @@ void TitledTooltips::Show(const Tip& tip, const QPoint& globalPointer)
     layout->addWidget(icon, 0, 0);
     layout->addWidget(title, 0, 1);
     layout->addWidget(AddLabel(frame, "TooltipText", tip.text), 1, 0, 1, 2);
+    layout->setColumnStretch(1, 1); // the title stays beside the icon
     frame->adjustSize();
 
     // Below and beside the pointer, inside the screen.
