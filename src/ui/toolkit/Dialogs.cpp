@@ -17,6 +17,8 @@ std::int32_t QtDialogs::ChooseColor(QWidget* parent)
         QColorDialog::setCustomColor(i, QColor(0x30, 0x30, 0x30));
     QColorDialog dialog(parent);
     dialog.setWindowModality(Qt::WindowModal);
+    // A desktop's own colour dialog may ignore the custom colours set above.
+    dialog.setOption(QColorDialog::DontUseNativeDialog);
     if (dialog.exec() != QDialog::Accepted)
         return -1;
     return FromQColor(dialog.selectedColor());
