@@ -96,6 +96,9 @@ QString PreviewView::StyleScript(const QString& css)
 
 void PreviewView::SetApplicationCss(const QString& css)
 {
+    if (css == m_css)
+        return; // unchanged scripts need not travel to the page's process again
+    m_css = css;
     // A script of the application's own world: the page's content policy does not reach it
     // and nothing the page holds can see or undo it. It runs on every load.
     QWebEngineScriptCollection& scripts = m_page->scripts();

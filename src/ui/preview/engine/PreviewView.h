@@ -46,6 +46,7 @@ private:
     RequestGuard* m_guard;
     PreviewWebPage* m_page;
     QUrl m_file;
+    QString m_css;
     bool m_loading = false;
     bool m_shown = false; // m_file has been shown at least once
     bool m_windowWasActive = false;
