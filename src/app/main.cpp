@@ -1,19 +1,39 @@
 // lumetrix: the desktop program. It ends with exit code 0 when its window is closed.
+// "lumetrix FILE" opens a scheme file at start, as the open buttons would.
 #include "ui/main/MainWindow.h"
 #include "ui/toolkit/Dialogs.h"
 #include "ui/toolkit/Fonts.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QTimer>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lumetrix"));
+    QApplication::setApplicationVersion(QStringLiteral("1.0.0"));
     lumetrix::InstallFontSubstitutions();
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Style-sheet generator for scrollbars, buttons, text boxes and links"));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("file"),
+                                 QStringLiteral("A scheme file (.QVN) to open at start."),
+                                 QStringLiteral("[file]"));
+    parser.process(app);
+    const QStringList files = parser.positionalArguments();
 
     lumetrix::QtDialogs dialogs;
     lumetrix::MainWindow window(dialogs);
     window.show();
+    if (!files.isEmpty()) {
+        // After the first paint, so that a message about the file stands over the window.
+        const QString path = files.constFirst();
+        QTimer::singleShot(0, &window, [&window, path] { window.OpenSchemeFile(path); });
+    }
     QApplication::exec();
     return 0;
 }

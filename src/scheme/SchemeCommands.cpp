@@ -134,8 +134,11 @@ SchemeOutcome SchemeCommands::Open()
         m_dialogs.AskFile({FileDialogKind::Open, kOpenTitle, kFilter, kDefaultExtension});
     if (!chosen)
         return SchemeOutcome::Cancelled;
-    const std::string& path = *chosen;
+    return OpenFile(*chosen);
+}
 
+SchemeOutcome SchemeCommands::OpenFile(const std::string& path)
+{
     m_editor.SetWaitPointer(true);
     m_editor.SetStatusText(kOpening);
     const SchemeReadResult read = SchemeFile::Read(path);

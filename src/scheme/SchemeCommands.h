@@ -60,6 +60,8 @@ public:
 
     SchemeOutcome Save(SchemeKind kind, std::string_view title);
     SchemeOutcome Open();
+    // The open command for a file chosen elsewhere (the command line): no dialog.
+    SchemeOutcome OpenFile(const std::string& path);
     SchemeOutcome Run(const SchemeButton& button);
 
     // A chosen name without extension gets ".QVN".

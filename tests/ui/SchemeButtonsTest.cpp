@@ -156,6 +156,27 @@ private slots:
         QCOMPARE(window.FieldText(Field::a1), QStringLiteral("#222222"));
         QCOMPARE(window.CurrentPage(), 3);
     }
+    // "lumetrix FILE": the same command without the dialog.
+    void FileGivenAtStartOpensLikeTheOpenButtons()
+    {
+        MainWindow& window = *m_fixture.window;
+        window.SetFieldText(Field::Edit2, QStringLiteral("#0A0B0C"));
+        const QString path = Path("edit.qvn");
+        Save("EditSaveSrc", path);
+        window.SetFieldText(Field::Edit2, QStringLiteral("#FFFFFF"));
+        window.SetCurrentPage(0);
+
+        window.OpenSchemeFile(path);
+        QCOMPARE(window.FieldText(Field::Edit2), QStringLiteral("#0A0B0C"));
+        QCOMPARE(window.CurrentPage(), 2);
+        QCOMPARE(Status(), kOpened);
+        QCOMPARE(m_fixture.dialogs.openRequests.size(), 0U);
+
+        window.OpenSchemeFile(Path("missing.QVN"));
+        QCOMPARE(m_fixture.dialogs.messages.size(), 1U);
+        QVERIFY(m_fixture.dialogs.messages.front().text.contains(Path("missing.QVN")));
+        QCOMPARE(window.FieldText(Field::Edit2), QStringLiteral("#0A0B0C"));
+    }
 };
 
 QTEST_MAIN(SchemeButtonsTest)

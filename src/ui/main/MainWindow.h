@@ -77,6 +77,8 @@ public:
     void ChooseFontInto(Field fontList);
     void ChoosePointerInto(Field pointerField);
     void RunSchemeButton(const QString& name);
+    // Applies a scheme file exactly as the open buttons do, without their dialog.
+    void OpenSchemeFile(const QString& path);
 
     // Hooks that later parts of the window fill in (Hooks.cpp until they move out).
     void DrawSamples();

@@ -84,4 +84,11 @@ void MainWindow::RunSchemeButton(const QString& name)
     commands.Run(*button);
 }
 
+void MainWindow::OpenSchemeFile(const QString& path)
+{
+    WindowSchemeAdapter adapter(*this);
+    SchemeCommands commands(adapter, adapter);
+    commands.OpenFile(path.toStdString());
+}
+
 } // namespace lumetrix
