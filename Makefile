@@ -12,7 +12,7 @@ deps:
 	@scripts/install-deps
 
 build: deps
-	cmake -S . -B $(BUILD) -G $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) -G $(GENERATOR) -DCMAKE_BUILD_TYPE=Release
 	cmake --build $(BUILD) -j$(JOBS)
 
 run: build
@@ -31,7 +31,7 @@ test-fast: build
 
 test-sanitize: deps
 	cmake -S . -B $(ASAN_BUILD) -G $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug \
-	    -DLUMETRIX_SANITIZE=ON -DLUMETRIX_BUILD_BENCH=OFF
+	    -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DLUMETRIX_SANITIZE=ON -DLUMETRIX_BUILD_BENCH=OFF
 	cmake --build $(ASAN_BUILD) -j$(JOBS)
 	ctest --test-dir $(ASAN_BUILD) --output-on-failure -j$(JOBS) -LE no-sanitize
 

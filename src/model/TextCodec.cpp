@@ -81,6 +81,36 @@ bool IsAscii(std::string_view text)
 
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
 
+// The text with every byte that starts no well-formed UTF-8 sequence replaced by U+FFFD.
+std::string ValidUtf8(std::string_view bytes)
+{
+    std::string out;
+    out.reserve(bytes.size());
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+        const auto lead = static_cast<unsigned char>(bytes[i]);
+        const std::size_t length = Utf8SequenceLength(lead);
+        bool ok = (lead < 0x80) || (length > 1 && i + length <= bytes.size());
+        for (std::size_t k = 1; ok && k < length; ++k)
+            ok = (static_cast<unsigned char>(bytes[i + k]) & 0xC0) == 0x80;
+        if (ok && length > 1) {
+            // No overlong forms, surrogates or values past U+10FFFF.
+            const auto second = static_cast<unsigned char>(bytes[i + 1]);
+            ok = !(lead == 0xC0 || lead == 0xC1 || (lead == 0xE0 && second < 0xA0) ||
+                   (lead == 0xED && second >= 0xA0) || (lead == 0xF0 && second < 0x90) ||
+                   (lead == 0xF4 && second >= 0x90) || lead > 0xF4);
+        }
+        if (ok) {
+            out.append(bytes.substr(i, length));
+            i += length;
+        } else {
+            out += kReplacement;
+            ++i;
+        }
+    }
+    return out;
+}
+
 } // namespace
 
 std::string ToGbk(std::string_view utf8)
@@ -106,7 +136,7 @@ std::string ToGbk(std::string_view utf8)
 std::string FromGbk(std::string_view bytes)
 {
     if (bytes.substr(0, 3) == "\xEF\xBB\xBF")
-        return std::string(bytes.substr(3));
+        return ValidUtf8(bytes.substr(3));
     if (IsAscii(bytes))
         return std::string(bytes);
     std::string out;

@@ -35,6 +35,12 @@ TEST(TextCodec, DecodingNeverFails)
 TEST(TextCodec, ByteOrderMarkMeansUtf8)
 {
     EXPECT_EQ(TextCodec::FromGbk("\xEF\xBB\xBF宋体"), "宋体");
+    // Bytes after the mark that are no UTF-8 do not pass through as they are.
+    EXPECT_EQ(TextCodec::FromGbk("\xEF\xBB\xBF"
+                                 "a\xCB\xCE"
+                                 "b\xC0\xAF"),
+              "a\xEF\xBF\xBD\xEF\xBF\xBD"
+              "b\xEF\xBF\xBD\xEF\xBF\xBD");
 }
 
 TEST(TextCodec, LengthCountsGbkBytes)
