@@ -12,8 +12,10 @@
 #include "ui/toolkit/StatusBar.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QTimer>
 
 using namespace lumetrix;
 using lumetrix::testing::WindowFixture;
@@ -161,6 +163,7 @@ private slots:
     void selectButton_data();
     void selectButton();
     void selectButtonNegativeAnswer();
+    void colourDialog();
 
     void routing_data();
     void routing();
@@ -804,6 +807,36 @@ void SamplesTest::selectButtonNegativeAnswer()
     QCOMPARE(message.icon, MessageIcon::None);
     QCOMPARE(Edit(QStringLiteral("b1"))->text(), QStringLiteral("#FF0000"));
     QCOMPARE(Board(QStringLiteral("画板1"))->Pixel(19, 18), QColor(255, 0, 0));
+}
+
+void SamplesTest::colourDialog()
+{
+    // The real dialog: modal over the main window, sixteen grey custom colours at every
+    // call whatever an earlier call left, no colour of the field's, -1 on cancel.
+    QtDialogs dialogs;
+    for (const bool accept : {true, false, true}) {
+        QColorDialog::setCustomColor(3, QColor(255, 0, 0)); // as a user might have left it
+        bool checked = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog != nullptr);
+            checked = true;
+            QCOMPARE(dialog->parentWidget(), m_fx.window.get());
+            QVERIFY(dialog->testOption(QColorDialog::DontUseNativeDialog));
+            QCOMPARE(QColorDialog::customCount(), 16);
+            for (int i = 0; i < QColorDialog::customCount(); ++i)
+                QCOMPARE(QColorDialog::customColor(i), QColor(0x30, 0x30, 0x30));
+            QVERIFY(dialog->currentColor() != kFace);
+            dialog->setCurrentColor(QColor(1, 2, 3));
+            if (accept)
+                dialog->accept();
+            else
+                dialog->reject();
+        });
+        const std::int32_t chosen = dialogs.ChooseColor(m_fx.window.get());
+        QVERIFY(checked);
+        QCOMPARE(chosen, accept ? ColorValue::FromRgb(1, 2, 3) : -1);
+    }
 }
 
 void SamplesTest::routing_data()
