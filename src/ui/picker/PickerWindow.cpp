@@ -211,16 +211,16 @@ void PickerWindow::PaintFaces()
     ButtonFaceRenderer::Setup(m_faceBoard, 11.0F, 5.5F);
     // Both icons are drawn at 18 x 18 (the cross is stored 19 wide); rendered at that size
     // they need no scaling on the face.
-    const auto face = [](const char* caption, const char* icon) {
-        FaceSpec spec;
-        spec.caption = QString::fromUtf8(caption);
-        spec.icon = IconImage(QString::fromUtf8(icon), QSize(18, 18));
-        spec.iconWidth = 18;
-        spec.iconHeight = 18;
-        return spec;
+    const auto faceOf = [](const char* caption, const char* icon) {
+        FaceSpec face;
+        face.caption = QString::fromUtf8(caption);
+        face.icon = IconImage(QString::fromUtf8(icon), QSize(18, 18));
+        face.iconWidth = 18;
+        face.iconHeight = 18;
+        return face;
     };
-    ButtonFaceRenderer::PaintFaces(m_ok, face("确定", icons::kTick));
-    ButtonFaceRenderer::PaintFaces(m_cancel, face("取消", icons::kCross));
+    ButtonFaceRenderer::PaintFaces(m_ok, faceOf("确定", icons::kTick));
+    ButtonFaceRenderer::PaintFaces(m_cancel, faceOf("取消", icons::kCross));
 }
 
 void PickerWindow::showEvent(QShowEvent* event)
