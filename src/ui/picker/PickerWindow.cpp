@@ -53,7 +53,7 @@ PickerWindow::PickerWindow(PickerHost& host, QString tag, std::unique_ptr<Screen
     setFont(SongFontPixels(12));
     setFixedSize(kClientSize);
 
-    m_valueLabel = Place(new QLabel(QStringLiteral("颜色值:"), this), "透明标签1", 5, 2, 41, 12);
+    Place(new QLabel(QStringLiteral("颜色值:"), this), "透明标签1", 5, 2, 41, 12);
     m_hexs = Place(new QLineEdit(this), "Hexs", 4, 15, 152, 20);
     m_hint = Place(new QLabel(QStringLiteral("请在右边单击图标并拖动:"), this), "透明标签2", 160,
                    12, 72, 24);

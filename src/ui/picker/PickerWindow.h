@@ -73,7 +73,6 @@ private:
     bool m_left = false;
     bool m_saidUnreadable = false;
 
-    QLabel* m_valueLabel;
     QLineEdit* m_hexs;
     QLabel* m_hint;
     DrawingBoard* m_faceBoard;
