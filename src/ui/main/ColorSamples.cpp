@@ -189,21 +189,6 @@ bool SampleArea::Contains(QPoint point) const
     return false;
 }
 
-const std::array<SampleArea, 7>& ColorSamples::ScrollAreas()
-{
-    return kScrollAreas;
-}
-
-const std::array<SampleArea, 3>& ColorSamples::ButtonAreas()
-{
-    return kButtonAreas;
-}
-
-const std::array<SampleArea, 3>& ColorSamples::EditAreas()
-{
-    return kEditAreas;
-}
-
 ColorSamples::ColorSamples(QWidget& window)
     : QObject(&window), m_scroll(Find<DrawingBoard>(window, "画板1")),
       m_button(Find<DrawingBoard>(window, "画板3")), m_edit(Find<DrawingBoard>(window, "画板4")),

@@ -53,11 +53,6 @@ public:
     static constexpr std::string_view kLinkHint = "超级链接界面区域，在其上单击可以定位属性。";
     static constexpr std::string_view kReady = "就绪。";
 
-    // Areas in the order they are tested.
-    static const std::array<SampleArea, 7>& ScrollAreas();
-    static const std::array<SampleArea, 3>& ButtonAreas();
-    static const std::array<SampleArea, 3>& EditAreas();
-
     // Finds the sample controls, the field labels, the colour fields and the status bar
     // `state` under `window`; throws std::logic_error naming a control that is missing.
     // ArrowColor starts black.
