@@ -86,16 +86,15 @@ private:
     {
         return Eval(QStringLiteral("getComputedStyle(document.body).color"));
     }
-    // Waits until the view has shown the page; the first build makes the view.
+    // Shows page 4 and waits until its build has loaded; the first build makes the view.
     bool ShowPage()
     {
         m_window->Tab()->setCurrentIndex(MainWindow::PreviewPage);
-        return QTest::qWaitFor(
-            [this] {
-                return View() &&
-                       Eval(QStringLiteral("document.title")) == QStringLiteral("预览...");
-            },
-            kTimeout);
+        if (!m_window->Preview())
+            return false;
+        QSignalSpy loaded(m_window->Preview(), &PreviewController::LoadFinished);
+        return View() && loaded.wait(kTimeout) &&
+               Eval(QStringLiteral("document.title")) == QStringLiteral("预览...");
     }
     ColorEdit* Edit(Field field) const { return m_window->ColorField(field); }
 
