@@ -31,7 +31,7 @@ test-fast: build
 
 test-sanitize: deps
 	cmake -S . -B $(ASAN_BUILD) -G $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug \
-	    -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DLUMETRIX_SANITIZE=ON -DLUMETRIX_BUILD_BENCH=OFF
+	    -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g1" -DLUMETRIX_SANITIZE=ON -DLUMETRIX_BUILD_BENCH=OFF
 	cmake --build $(ASAN_BUILD) -j$(JOBS)
 	ctest --test-dir $(ASAN_BUILD) --output-on-failure -j$(JOBS) -LE no-sanitize
 
