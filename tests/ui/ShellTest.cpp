@@ -128,6 +128,15 @@ private slots:
         QVERIFY(UsageNotes().find("\r\n\r\n滚动条：\r\n") != std::string::npos);
     }
 
+    // A long text, at start or written by the program, shows its beginning.
+    void FieldsShowTheBeginningOfTheirText()
+    {
+        MainWindow& window = *m_fixture.window;
+        QCOMPARE(window.TextField(Field::FontName)->cursorPosition(), 0);
+        window.SetFieldText(Field::FontList, QStringLiteral("Verdana,Tahoma,Arial,Helvetica,宋体"));
+        QCOMPARE(window.TextField(Field::FontList)->cursorPosition(), 0);
+    }
+
     void CodeBoxWrapsWithAVerticalScrollBarOnly()
     {
         auto* code = m_fixture.Find<QPlainTextEdit>("Code");

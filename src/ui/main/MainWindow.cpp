@@ -171,7 +171,10 @@ QString MainWindow::FieldText(Field field) const
 
 void MainWindow::SetFieldText(Field field, const QString& text)
 {
-    TextField(field)->setText(text);
+    QLineEdit* edit = TextField(field);
+    edit->setText(text);
+    // A written text is shown from its start, as an edit box shows a text it is given.
+    edit->setCursorPosition(0);
 }
 
 StyleSettings MainWindow::Settings() const

@@ -157,6 +157,7 @@ QWidget* MainWindow::CreateField(Field field, QWidget* parent, int x, int y, int
     control->setObjectName(name);
     control->setGeometry(x, y, width, kFieldHeight);
     m_fields[Index(field)] = control;
+    TextField(field)->setCursorPosition(0); // long start texts show their beginning
     return control;
 }
 
