@@ -6,7 +6,7 @@
 #include "ui/dialogs/CodeViewHost.h"
 #include "ui/dialogs/CodeViewWindow.h"
 #include "ui/dialogs/Placement.h"
-#include "ui/dialogs/WrappedLabel.h"
+#include "ui/toolkit/WrappedLabel.h"
 #include "ui/toolkit/FakeDialogs.h"
 #include "ui/toolkit/PictureButton.h"
 

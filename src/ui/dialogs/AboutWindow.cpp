@@ -1,7 +1,7 @@
 #include "AboutWindow.h"
 
 #include "Placement.h"
-#include "WrappedLabel.h"
+#include "ui/toolkit/WrappedLabel.h"
 #include "icons/IconNames.h"
 #include "model/ProductSettings.h"
 #include "ui/toolkit/ButtonFaceRenderer.h"

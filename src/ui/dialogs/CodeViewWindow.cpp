@@ -2,7 +2,7 @@
 
 #include "CodeViewHost.h"
 #include "Placement.h"
-#include "WrappedLabel.h"
+#include "ui/toolkit/WrappedLabel.h"
 #include "icons/IconNames.h"
 #include "model/SectionCode.h"
 #include "model/TextCodec.h"

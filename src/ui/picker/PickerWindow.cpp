@@ -14,6 +14,7 @@
 #include "ui/toolkit/Fonts.h"
 #include "ui/toolkit/IconImage.h"
 #include "ui/toolkit/PictureButton.h"
+#include "ui/toolkit/WrappedLabel.h"
 
 #include <QCheckBox>
 #include <QCursor>
@@ -55,9 +56,9 @@ PickerWindow::PickerWindow(PickerHost& host, QString tag, std::unique_ptr<Screen
 
     Place(new QLabel(QStringLiteral("颜色值:"), this), "透明标签1", 5, 2, 41, 12);
     m_hexs = Place(new QLineEdit(this), "Hexs", 4, 15, 152, 20);
-    m_hint = Place(new QLabel(QStringLiteral("请在右边单击图标并拖动:"), this), "透明标签2", 160,
-                   12, 72, 24);
-    m_hint->setWordWrap(true);
+    // Two lines 12 px apart, as laid out: the CJK faces' own spacing would cut the second.
+    m_hint = Place(new WrappedLabel(QStringLiteral("请在右边单击图标并拖动:"), 12, this),
+                   "透明标签2", 160, 12, 72, 24);
     m_faceBoard = Place(new DrawingBoard(this), "画板1", 212, 7, 16, 16);
     m_faceBoard->hide();
     m_p = Place(new CrosshairBox(this), "P", 235, 7, 32, 32);
