@@ -13,12 +13,14 @@
 #include "ui/toolkit/StatusBar.h"
 
 #include <QButtonGroup>
+#include <QEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <functional>
 
 namespace lumetrix {
 
@@ -61,6 +63,36 @@ HoverLabel* Highlighted(QWidget* parent, const char* name, std::string_view text
     auto* label = Named(new HoverLabel(Utf8(text), parent), name);
     label->setGeometry(x, y, width, 14);
     return label;
+}
+
+// Runs an action once, when the widget is first shown.
+class FirstShow final : public QObject {
+public:
+    FirstShow(QWidget* widget, std::function<void()> action)
+        : QObject(widget), m_action(std::move(action))
+    {
+        widget->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && m_action) {
+            const std::function<void()> action = std::move(m_action);
+            m_action = nullptr;
+            watched->removeEventFilter(this);
+            action();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_action;
+};
+
+void OnFirstShow(QWidget* widget, std::function<void()> action)
+{
+    new FirstShow(widget, std::move(action));
 }
 
 // A page box: the picture box that fills a page and holds its controls.
@@ -285,11 +317,17 @@ void MainWindow::BuildEditPage(QWidget* page)
     QFont heavy(QString::fromUtf8(kHeiTi));
     heavy.setBold(true);
     heavy.setPixelSize(67);
-    // The design face has half-width Latin letters; a wider face is narrowed to fit.
-    const int advance = QFontMetrics(heavy).horizontalAdvance(QLatin1Char('X'));
-    if (advance > sample->width())
-        heavy.setStretch(std::max(50, 100 * sample->width() / advance));
     sample->setFont(heavy);
+    // The design face has half-width Latin letters; a wider face is narrowed to fit. Measured
+    // when the page is first shown, so that start-up does not load the face for a hidden page.
+    OnFirstShow(sample, [sample] {
+        QFont font = sample->font();
+        const int advance = QFontMetrics(font).horizontalAdvance(QLatin1Char('X'));
+        if (advance > sample->width()) {
+            font.setStretch(std::max(50, 100 * sample->width() / advance));
+            sample->setFont(font);
+        }
+    });
 
     static constexpr struct {
         Field field;

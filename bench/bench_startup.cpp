@@ -1,0 +1,104 @@
+// Start-up: process start to the first painted frame of the main window, for Lumetrix and for
+// an empty QMainWindow program built the same way, run alternately in one run under one X
+// server. Lumetrix should stay within 1.3 times the empty program's median.
+#include "startup/Clock.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QProcess>
+#include <QStringList>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr double kAllowedRatio = 1.3;
+
+void EnsureDisplay(int argc, char** argv)
+{
+    if (std::getenv("DISPLAY") != nullptr)
+        return;
+    std::vector<char*> args = {const_cast<char*>("xvfb-run"), const_cast<char*>("-a"),
+                               const_cast<char*>("-s"), const_cast<char*>("-screen 0 1024x768x24")};
+    for (int i = 0; i < argc; ++i)
+        args.push_back(argv[i]);
+    args.push_back(nullptr);
+    ::execvp("xvfb-run", args.data());
+    std::fprintf(stderr, "%s: needs a display or xvfb-run\n", argv[0]);
+    std::exit(1);
+}
+
+// One start of a probe; the milliseconds it reports, or a negative number on failure.
+double RunProbe(const QString& program, const QStringList& extra = {})
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::SeparateChannels);
+    const long long start = lumetrix::bench::MonotonicNs();
+    process.start(program, QStringList{QStringLiteral("--since"), QString::number(start)} + extra);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return -1;
+    bool ok = false;
+    const double ms = process.readAllStandardOutput().trimmed().toDouble(&ok);
+    return ok ? ms : -1;
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    EnsureDisplay(argc, argv);
+    QCoreApplication app(argc, argv);
+    ::setenv("QT_QPA_PLATFORM", "xcb", 1);
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 21;
+    const QDir here(QCoreApplication::applicationDirPath());
+    const QString empty = here.filePath(QStringLiteral("startup_probe_empty"));
+    const QString lumetrix = here.filePath(QStringLiteral("startup_probe_lumetrix"));
+
+    // One warm-up start each, so that both find the libraries and fonts in the page cache.
+    if (RunProbe(empty) < 0 || RunProbe(lumetrix) < 0) {
+        std::fprintf(stderr, "a probe failed to start or to paint\n");
+        return 1;
+    }
+    std::vector<double> emptyTimes;
+    std::vector<double> textTimes;
+    std::vector<double> lumetrixTimes;
+    for (int i = 0; i < runs; ++i) {
+        const double e = RunProbe(empty);
+        const double t = RunProbe(empty, {QStringLiteral("--text")});
+        const double l = RunProbe(lumetrix);
+        if (e < 0 || t < 0 || l < 0) {
+            std::fprintf(stderr, "a probe failed to start or to paint\n");
+            return 1;
+        }
+        emptyTimes.push_back(e);
+        textTimes.push_back(t);
+        lumetrixTimes.push_back(l);
+    }
+    const double emptyMedian = Median(emptyTimes);
+    const double lumetrixMedian = Median(lumetrixTimes);
+    const double ratio = lumetrixMedian / emptyMedian;
+    std::printf("start-up to the first painted frame, %d runs each (median, min .. max):\n", runs);
+    std::printf("  empty QMainWindow: %7.1f ms (%.1f .. %.1f)\n", emptyMedian,
+                *std::min_element(emptyTimes.begin(), emptyTimes.end()),
+                *std::max_element(emptyTimes.begin(), emptyTimes.end()));
+    std::printf(
+        "  the same with one line of Chinese text (for reference): %7.1f ms (%.1f .. %.1f)\n",
+        Median(textTimes), *std::min_element(textTimes.begin(), textTimes.end()),
+        *std::max_element(textTimes.begin(), textTimes.end()));
+    std::printf("  Lumetrix:          %7.1f ms (%.1f .. %.1f)\n", lumetrixMedian,
+                *std::min_element(lumetrixTimes.begin(), lumetrixTimes.end()),
+                *std::max_element(lumetrixTimes.begin(), lumetrixTimes.end()));
+    std::printf("  ratio %.2f (allowed %.1f): %s\n", ratio, kAllowedRatio,
+                ratio <= kAllowedRatio ? "within" : "OVER");
+    return 0;
+}

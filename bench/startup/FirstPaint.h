@@ -1,0 +1,55 @@
+#pragma once
+
+#include "Clock.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace lumetrix::bench {
+
+// "--since NS": the driver's monotonic clock just before it started this process.
+inline long long StartFromArguments(int argc, char** argv)
+{
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], "--since") == 0)
+            return std::atoll(argv[i + 1]);
+    }
+    return MonotonicNs();
+}
+
+// Prints the milliseconds from the process start to the end of the window's first paint
+// (the frame is flushed to the screen right after it), then ends the event loop.
+class FirstPaint final : public QObject {
+public:
+    FirstPaint(QWidget& window, long long startNs) : m_window(window), m_startNs(startNs)
+    {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &m_window && event->type() == QEvent::Paint && !m_seen) {
+            m_seen = true;
+            // Queued, so it runs after the painted frame has been flushed.
+            QTimer::singleShot(0, this, [this] {
+                std::printf("%.3f\n", static_cast<double>(MonotonicNs() - m_startNs) / 1e6);
+                std::fflush(stdout);
+                QApplication::exit(0);
+            });
+        }
+        return false;
+    }
+
+private:
+    QWidget& m_window;
+    long long m_startNs;
+    bool m_seen = false;
+};
+
+} // namespace lumetrix::bench

@@ -1,0 +1,18 @@
+// Lumetrix's start-up as the program does it, up to the first painted frame.
+#include "FirstPaint.h"
+#include "ui/main/MainWindow.h"
+#include "ui/toolkit/Dialogs.h"
+#include "ui/toolkit/Fonts.h"
+
+int main(int argc, char** argv)
+{
+    const long long start = lumetrix::bench::StartFromArguments(argc, argv);
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Lumetrix"));
+    lumetrix::InstallFontSubstitutions();
+    lumetrix::QtDialogs dialogs;
+    lumetrix::MainWindow window(dialogs);
+    lumetrix::bench::FirstPaint probe(window, start);
+    window.show();
+    return QApplication::exec();
+}
