@@ -80,7 +80,7 @@ public:
     // Applies a scheme file exactly as the open buttons do, without their dialog.
     void OpenSchemeFile(const QString& path);
 
-    // Hooks that later parts of the window fill in (Hooks.cpp until they move out).
+    // The start-up, closing and button steps that the other parts of the window provide.
     void DrawSamples();
     void ColorFieldChanged(Field field);
     void PaintButtonFaces();
