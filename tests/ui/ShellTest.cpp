@@ -25,7 +25,7 @@ const QString kCaption = QStringLiteral("Lumetrix(v1.0)");
 
 QString Credit(std::size_t start, std::size_t count)
 {
-    return QString::fromStdString(TextCodec::GbkSlice(MainSettings::kCreditText, start, count));
+    return QString::fromStdString(TextCodec::GbkSlice(MainSettings::CreditText(), start, count));
 }
 
 } // namespace
@@ -155,7 +155,8 @@ private slots:
         QWidget* back = m_fixture.Find("LinkBack");
         QVERIFY(back->autoFillBackground());
         QCOMPARE(back->palette().color(QPalette::Window), QColor(0xFF, 0xB8, 0x4D));
-        const QString address = QString::fromUtf8(MainSettings::kSampleLinkAddress);
+        const QString address = QString::fromUtf8(MainSettings::kSampleLinkAddress.data(),
+                                                  MainSettings::kSampleLinkAddress.size());
         QCOMPARE(m_fixture.Find<QLabel>("L2")->text(), QStringLiteral("未被访问前颜色:") + address);
         QCOMPARE(m_fixture.Find<QLabel>("L1")->text(), QStringLiteral("鼠标悬停时颜色:") + address);
         QCOMPARE(m_fixture.Find<QLabel>("L3")->text(), QStringLiteral("用户激活时颜色:") + address);
@@ -406,7 +407,7 @@ private slots:
     void MarqueeScrollsOneByteATickAndWraps()
     {
         MainWindow& window = *m_fixture.window;
-        const std::size_t length = TextCodec::GbkLength(MainSettings::kCreditText);
+        const std::size_t length = TextCodec::GbkLength(MainSettings::CreditText());
         QVERIFY(length > 24);
         // The first cycle starts at byte 2 and so is one tick shorter; the next is full.
         QStringList first;

@@ -35,7 +35,7 @@ const QString kTabStripStyle = QStringLiteral(
 } // namespace
 
 MainWindow::MainWindow(Dialogs& dialogs, QWidget* parent)
-    : QMainWindow(parent), m_dialogs(dialogs), m_marquee(std::string(MainSettings::kCreditText))
+    : QMainWindow(parent), m_dialogs(dialogs), m_marquee(MainSettings::CreditText())
 {
     setWindowTitle(kCaption);
     BuildWindow();

@@ -384,7 +384,7 @@ void MainWindow::BuildLinkPage(QWidget* page)
     back->setAutoFillBackground(true);
     back->setMouseTracking(true);
 
-    const QString address = QString::fromUtf8(MainSettings::kSampleLinkAddress);
+    const QString address = Utf8(MainSettings::kSampleLinkAddress);
     static constexpr struct {
         const char* name;
         const char* caption;

@@ -81,10 +81,7 @@ std::string UsageNotes()
         notes += line;
         notes += "\r\n";
     }
-    for (const char* line : MainSettings::kUsageClosing) {
-        notes += line;
-        notes += "\r\n";
-    }
+    notes += MainSettings::UsageClosing();
     notes += RightAligned(MainSettings::kSignatureDashes);
     notes += "\r\n";
     notes += RightAligned(MainSettings::kSignatureStamp);
