@@ -17,16 +17,26 @@ namespace {
 
 constexpr double kAllowedRatio = 1.3;
 
-void EnsureDisplay(int argc, char** argv)
+// Runs the benchmark again under an X server and a session bus when either is missing. As on a
+// desktop, the bus is there: without one, Qt's accessibility bridge tries to start one.
+void EnsureDisplayAndBus(int argc, char** argv)
 {
-    if (std::getenv("DISPLAY") != nullptr)
+    std::vector<char*> args;
+    if (std::getenv("DISPLAY") == nullptr) {
+        for (const char* arg : {"xvfb-run", "-a", "-s", "-screen 0 1024x768x24"})
+            args.push_back(const_cast<char*>(arg));
+    }
+    if (std::getenv("DBUS_SESSION_BUS_ADDRESS") == nullptr &&
+        ::access("/usr/bin/dbus-run-session", X_OK) == 0) {
+        for (const char* arg : {"dbus-run-session", "--"})
+            args.push_back(const_cast<char*>(arg));
+    }
+    if (args.empty())
         return;
-    std::vector<char*> args = {const_cast<char*>("xvfb-run"), const_cast<char*>("-a"),
-                               const_cast<char*>("-s"), const_cast<char*>("-screen 0 1024x768x24")};
     for (int i = 0; i < argc; ++i)
         args.push_back(argv[i]);
     args.push_back(nullptr);
-    ::execvp("xvfb-run", args.data());
+    ::execvp(args[0], args.data());
     std::fprintf(stderr, "%s: needs a display or xvfb-run\n", argv[0]);
     std::exit(1);
 }
@@ -56,7 +66,7 @@ double Median(std::vector<double> values)
 
 int main(int argc, char** argv)
 {
-    EnsureDisplay(argc, argv);
+    EnsureDisplayAndBus(argc, argv);
     QCoreApplication app(argc, argv);
     ::setenv("QT_QPA_PLATFORM", "xcb", 1);
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 21;
