@@ -43,6 +43,8 @@ int PieceValue(std::string_view piece)
 // Splits off the next character (a whole UTF-8 sequence) from the front of text.
 std::string_view TakeCharacter(std::string_view& text)
 {
+    if (text.empty())
+        return {};
     std::size_t length = 1;
     while (length < text.size() && IsContinuation(static_cast<unsigned char>(text[length])))
         ++length;
