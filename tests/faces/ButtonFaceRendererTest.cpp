@@ -225,19 +225,19 @@ void ButtonFaceRendererTest::geometry()
     QFETCH(int, gap);
     QFETCH(int, layout);
 
-    FaceSpec spec;
-    spec.caption = caption;
+    FaceSpec inputs;
+    inputs.caption = caption;
     if (withIcon)
-        spec.icon = SolidImage(QSize(4, 4), kIconColor);
+        inputs.icon = SolidImage(QSize(4, 4), kIconColor);
     if (iconSize.isValid()) {
-        spec.iconWidth = iconSize.width();
-        spec.iconHeight = iconSize.height();
+        inputs.iconWidth = iconSize.width();
+        inputs.iconHeight = iconSize.height();
     }
     if (gap >= 0)
-        spec.gap = gap;
-    spec.layout = static_cast<FaceLayout>(layout);
+        inputs.gap = gap;
+    inputs.layout = static_cast<FaceLayout>(layout);
 
-    const FaceGeometry g = ComputeFaceGeometry(ResolveFaceBox(spec, size, 11.0F, 5.5F));
+    const FaceGeometry g = ComputeFaceGeometry(ResolveFaceBox(inputs, size, 11.0F, 5.5F));
     if (withIcon) {
         QTEST(g.icon.Pixel(), "icon");
         QTEST(g.pressedIcon.Pixel(), "pressedIcon");
@@ -296,17 +296,17 @@ void ButtonFaceRendererTest::paintedFaces()
     QFETCH(QPoint, disabledIcon);
 
     PictureButton* button = AddButton(size);
-    FaceSpec spec;
-    spec.caption = caption;
-    spec.captionColor = captionColor;
+    FaceSpec inputs;
+    inputs.caption = caption;
+    inputs.captionColor = captionColor;
     if (iconSize.isValid()) {
-        spec.icon = SolidImage(iconSize, kIconColor);
-        spec.iconWidth = iconSize.width();
-        spec.iconHeight = iconSize.height();
+        inputs.icon = SolidImage(iconSize, kIconColor);
+        inputs.iconWidth = iconSize.width();
+        inputs.iconHeight = iconSize.height();
     }
     if (gap >= 0)
-        spec.gap = gap;
-    ButtonFaceRenderer::PaintFaces(button, spec);
+        inputs.gap = gap;
+    ButtonFaceRenderer::PaintFaces(button, inputs);
 
     for (const FaceState state :
          {FaceState::Normal, FaceState::Hot, FaceState::Pressed, FaceState::Disabled})
@@ -347,9 +347,9 @@ void ButtonFaceRendererTest::frames()
     QFETCH(QColor, bottomRight);
 
     PictureButton* button = AddButton(QSize(79, 24));
-    FaceSpec spec;
-    spec.caption = Text("查看源码");
-    ButtonFaceRenderer::PaintFaces(button, spec);
+    FaceSpec inputs;
+    inputs.caption = Text("查看源码");
+    ButtonFaceRenderer::PaintFaces(button, inputs);
     const QImage face = button->Face(static_cast<FaceState>(state));
     const int w = face.width();
     const int h = face.height();
@@ -375,11 +375,11 @@ void ButtonFaceRendererTest::givenFrameColours()
     const QColor blue(0x00, 0x00, 0xFF);
     const QColor yellow(0xFF, 0xFF, 0x00);
     PictureButton* button = AddButton(QSize(40, 20));
-    FaceSpec spec;
-    spec.caption = Text("OK");
-    spec.frames[static_cast<int>(FaceState::Hot)] = {red, blue, yellow};
-    spec.frames[static_cast<int>(FaceState::Pressed)].topLeft = red; // the rest left out
-    ButtonFaceRenderer::PaintFaces(button, spec);
+    FaceSpec inputs;
+    inputs.caption = Text("OK");
+    inputs.frames[static_cast<int>(FaceState::Hot)] = {red, blue, yellow};
+    inputs.frames[static_cast<int>(FaceState::Pressed)].topLeft = red; // the rest left out
+    ButtonFaceRenderer::PaintFaces(button, inputs);
 
     const QImage hot = button->Face(FaceState::Hot);
     QCOMPARE(hot.pixelColor(0, 0), red);
@@ -402,12 +402,12 @@ void ButtonFaceRendererTest::iconKeepsTransparencyAndScales()
             half.setPixelColor(x, y, kIconColor);
     }
     PictureButton* iconOnly = AddButton(QSize(24, 24));
-    FaceSpec spec;
-    spec.icon = half;
-    spec.iconWidth = 16;
-    spec.iconHeight = 16;
-    spec.gap = 0;
-    ButtonFaceRenderer::PaintFaces(iconOnly, spec);
+    FaceSpec inputs;
+    inputs.icon = half;
+    inputs.iconWidth = 16;
+    inputs.iconHeight = 16;
+    inputs.gap = 0;
+    ButtonFaceRenderer::PaintFaces(iconOnly, inputs);
     const QImage normal = iconOnly->Face(FaceState::Normal);
     QVERIFY(PixelsOf(normal, kIconColor) == RectPixels(QRect(4, 4, 8, 16)));
     QVERIFY(PixelsOf(normal, DefaultFaceColor(), QRect(12, 4, 8, 16)) ==
@@ -427,15 +427,15 @@ void ButtonFaceRendererTest::iconKeepsTransparencyAndScales()
 void ButtonFaceRendererTest::missingIconMakesCaptionOnlyFace()
 {
     PictureButton* button = AddButton(QSize(79, 24));
-    FaceSpec spec;
-    spec.caption = Text("关于...");
-    spec.icon = IconImage(QStringLiteral(":/icons/no-such-icon.svg"), QSize(16, 16));
-    spec.iconWidth = 16;
-    spec.iconHeight = 16;
-    spec.gap = 2;
-    QVERIFY(spec.icon.isNull());
-    ButtonFaceRenderer::PaintFaces(button, spec);
-    CheckPlainFace(button->Face(FaceState::Normal), QSize(), QPoint(), spec.caption, Qt::black,
+    FaceSpec inputs;
+    inputs.caption = Text("关于...");
+    inputs.icon = IconImage(QStringLiteral(":/icons/no-such-icon.svg"), QSize(16, 16));
+    inputs.iconWidth = 16;
+    inputs.iconHeight = 16;
+    inputs.gap = 2;
+    QVERIFY(inputs.icon.isNull());
+    ButtonFaceRenderer::PaintFaces(button, inputs);
+    CheckPlainFace(button->Face(FaceState::Normal), QSize(), QPoint(), inputs.caption, Qt::black,
                    QPoint(20, 6));
 }
 
@@ -498,18 +498,18 @@ void ButtonFaceRendererTest::singleFace()
     QFETCH(QColor, bottomRight);
 
     PictureButton* button = AddButton(QSize(48, 21));
-    FaceSpec spec;
-    spec.caption = caption;
-    spec.icon = SolidImage(QSize(18, 18), kIconColor);
-    spec.iconWidth = 18;
-    spec.iconHeight = 18;
+    FaceSpec inputs;
+    inputs.caption = caption;
+    inputs.icon = SolidImage(QSize(18, 18), kIconColor);
+    inputs.iconWidth = 18;
+    inputs.iconHeight = 18;
     if (gap >= 0)
-        spec.gap = gap;
+        inputs.gap = gap;
     if (flatFrame) {
-        spec.frames[static_cast<int>(FaceState::Pressed)].topLeft = DefaultFaceColor();
-        spec.frames[static_cast<int>(FaceState::Pressed)].bottomRight = DefaultFaceColor();
+        inputs.frames[static_cast<int>(FaceState::Pressed)].topLeft = DefaultFaceColor();
+        inputs.frames[static_cast<int>(FaceState::Pressed)].bottomRight = DefaultFaceColor();
     }
-    ButtonFaceRenderer::PaintFace(button, static_cast<FaceState>(state), spec,
+    ButtonFaceRenderer::PaintFace(button, static_cast<FaceState>(state), inputs,
                                   SingleFaceOptions{sink, emboss});
 
     for (int s = 0; s < 4; ++s)
@@ -598,12 +598,12 @@ void ButtonFaceRendererTest::unsetCaptionHeightAndByteWidthTakeDefaults()
     QCOMPARE(m_board->BoardFont(), marker);
 
     PictureButton* button = AddButton(QSize(62, 21));
-    FaceSpec spec;
-    spec.caption = Text("确定");
-    spec.icon = SolidImage(QSize(18, 18), kIconColor);
-    spec.iconWidth = 18;
-    spec.iconHeight = 18;
-    ButtonFaceRenderer::PaintFaces(button, spec);
+    FaceSpec inputs;
+    inputs.caption = Text("确定");
+    inputs.icon = SolidImage(QSize(18, 18), kIconColor);
+    inputs.iconWidth = 18;
+    inputs.iconHeight = 18;
+    ButtonFaceRenderer::PaintFaces(button, inputs);
 
     QCOMPARE(ButtonFaceRenderer::CaptionHeight(), 11.0F);
     QCOMPARE(ButtonFaceRenderer::ByteWidth(), 5.5F);
@@ -617,7 +617,7 @@ void ButtonFaceRendererTest::unsetCaptionHeightAndByteWidthTakeDefaults()
     reference.SetBoardFont(CrispCaptionFont());
     reference.SetBoardSize(62, 21);
     reference.Clear(DefaultFaceColor());
-    reference.DrawTextCell(31, 5, spec.caption, Qt::black);
+    reference.DrawTextCell(31, 5, inputs.caption, Qt::black);
     const Pixels ink = PixelsNotOf(face, DefaultFaceColor(), captionArea);
     QVERIFY(!ink.empty());
     QVERIFY(ink == PixelsNotOf(reference.Image(), DefaultFaceColor(), captionArea));
@@ -654,9 +654,9 @@ void ButtonFaceRendererTest::lastSetupDecidesSurface()
     ButtonFaceRenderer::Setup(m_board, 11.0F, 5.5F);
     ButtonFaceRenderer::Setup(other, 11.0F, 5.5F);
     PictureButton* button = AddButton(QSize(62, 21));
-    FaceSpec spec;
-    spec.caption = Text("取消");
-    ButtonFaceRenderer::PaintFaces(button, spec);
+    FaceSpec inputs;
+    inputs.caption = Text("取消");
+    ButtonFaceRenderer::PaintFaces(button, inputs);
 
     QCOMPARE(other->size(), QSize(62, 21));
     QCOMPARE(m_board->Image().size(), QSize(16, 16));
@@ -667,11 +667,11 @@ void ButtonFaceRendererTest::surfaceHiddenAndKeepsLastFace()
     m_window->show();
     m_board->show(); // shown again after Setup hid it
     PictureButton* button = AddButton(QSize(79, 24));
-    FaceSpec spec;
-    spec.caption = Text("保存方案");
-    spec.icon = SolidImage(QSize(16, 16), kIconColor);
-    spec.gap = 2;
-    ButtonFaceRenderer::PaintFaces(button, spec);
+    FaceSpec inputs;
+    inputs.caption = Text("保存方案");
+    inputs.icon = SolidImage(QSize(16, 16), kIconColor);
+    inputs.gap = 2;
+    ButtonFaceRenderer::PaintFaces(button, inputs);
 
     QVERIFY(m_board->isHidden());
     QCOMPARE(m_board->size(), QSize(79, 24));
@@ -684,10 +684,10 @@ void ButtonFaceRendererTest::goneSurfacePaintsNothing()
     delete m_board; // its window closed
     m_board = nullptr;
     QCOMPARE(ButtonFaceRenderer::Surface(), nullptr);
-    FaceSpec spec;
-    spec.caption = Text("确定");
-    ButtonFaceRenderer::PaintFaces(button, spec);
-    ButtonFaceRenderer::PaintFace(button, FaceState::Pressed, spec);
+    FaceSpec inputs;
+    inputs.caption = Text("确定");
+    ButtonFaceRenderer::PaintFaces(button, inputs);
+    ButtonFaceRenderer::PaintFace(button, FaceState::Pressed, inputs);
     QVERIFY(!button->HasFaces());
 }
 
@@ -710,15 +710,15 @@ void ButtonFaceRendererTest::captionsAreSolidAndBoardKeepsItsFont()
     const QFont own = SongFontPoints(9);
     m_board->SetBoardFont(own);
     PictureButton* button = AddButton(QSize(79, 24));
-    FaceSpec spec;
-    spec.caption = Text("关于...");
-    spec.captionColor = QColor(0xC0, 0x60, 0x00);
-    ButtonFaceRenderer::PaintFaces(button, spec);
+    FaceSpec inputs;
+    inputs.caption = Text("关于...");
+    inputs.captionColor = QColor(0xC0, 0x60, 0x00);
+    ButtonFaceRenderer::PaintFaces(button, inputs);
 
     const QImage face = button->Face(FaceState::Normal);
     const QRect inside = Interior(face.size());
     const Pixels fill = PixelsOf(face, DefaultFaceColor(), inside);
-    const Pixels ink = PixelsOf(face, spec.captionColor, inside);
+    const Pixels ink = PixelsOf(face, inputs.captionColor, inside);
     QVERIFY(ink.size() > 20);
     QCOMPARE(fill.size() + ink.size(), static_cast<std::size_t>(inside.width() * inside.height()));
     QCOMPARE(m_board->BoardFont(), own);

@@ -53,12 +53,12 @@ void ScaledFacesTest::facesCarryTheButtonsRatio()
     auto* button = new PictureButton({}, &window);
     button->setGeometry(0, 0, 62, 21);
     const qreal ratio = button->devicePixelRatioF();
-    FaceSpec spec;
-    spec.caption = QString::fromUtf8("确定");
-    spec.icon = SolidIcon(QSize(18, 18), ratio);
-    spec.iconWidth = 18;
-    spec.iconHeight = 18;
-    ButtonFaceRenderer::PaintFaces(button, spec);
+    FaceSpec inputs;
+    inputs.caption = QString::fromUtf8("确定");
+    inputs.icon = SolidIcon(QSize(18, 18), ratio);
+    inputs.iconWidth = 18;
+    inputs.iconHeight = 18;
+    ButtonFaceRenderer::PaintFaces(button, inputs);
 
     const QImage hot = button->Face(FaceState::Hot);
     QCOMPARE(hot.devicePixelRatio(), ratio);

@@ -2,7 +2,6 @@
 
 #include "CodeViewHost.h"
 #include "Placement.h"
-#include "ui/toolkit/WrappedLabel.h"
 #include "icons/IconNames.h"
 #include "model/SectionCode.h"
 #include "model/TextCodec.h"
@@ -13,6 +12,7 @@
 #include "ui/toolkit/Fonts.h"
 #include "ui/toolkit/IconImage.h"
 #include "ui/toolkit/PictureButton.h"
+#include "ui/toolkit/WrappedLabel.h"
 
 #include <QClipboard>
 #include <QFile>
@@ -38,13 +38,13 @@ QString WithCrLf(const QString& text)
 FaceSpec Face(const char* caption, const char* icon, QColor captionColor = Qt::black)
 {
     constexpr int kIconSize = 16;
-    FaceSpec spec;
-    spec.caption = QString::fromUtf8(caption);
-    spec.captionColor = captionColor;
-    spec.icon = IconImage(QString::fromUtf8(icon), QSize(kIconSize, kIconSize));
-    spec.iconWidth = kIconSize;
-    spec.iconHeight = kIconSize;
-    return spec;
+    FaceSpec inputs;
+    inputs.caption = QString::fromUtf8(caption);
+    inputs.captionColor = captionColor;
+    inputs.icon = IconImage(QString::fromUtf8(icon), QSize(kIconSize, kIconSize));
+    inputs.iconWidth = kIconSize;
+    inputs.iconHeight = kIconSize;
+    return inputs;
 }
 
 } // namespace

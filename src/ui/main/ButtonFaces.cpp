@@ -50,14 +50,14 @@ constexpr FaceRow kFaceRows[] = {
 
 FaceSpec SpecOf(const char* caption, QRgb color, const char* icon, int size, int gap)
 {
-    FaceSpec spec;
-    spec.caption = QString::fromUtf8(caption);
-    spec.captionColor = QColor::fromRgb(color);
-    spec.icon = IconImage(QString::fromUtf8(icon), QSize(size, size));
-    spec.iconWidth = size;
-    spec.iconHeight = size;
-    spec.gap = gap;
-    return spec;
+    FaceSpec inputs;
+    inputs.caption = QString::fromUtf8(caption);
+    inputs.captionColor = QColor::fromRgb(color);
+    inputs.icon = IconImage(QString::fromUtf8(icon), QSize(size, size));
+    inputs.iconWidth = size;
+    inputs.iconHeight = size;
+    inputs.gap = gap;
+    return inputs;
 }
 
 } // namespace
@@ -77,12 +77,12 @@ void MainWindow::PaintButtonFaces()
     ButtonFaceRenderer::PaintFace(m_ud, FaceState::Pressed, notes);
 
     for (const FaceRow& row : kFaceRows) {
-        const FaceSpec spec =
+        const FaceSpec inputs =
             SpecOf(row.caption, row.captionColor, row.icon, row.iconSize, row.gap);
         const QStringList names =
             QString::fromUtf8(row.buttons).split(QLatin1Char(' '), Qt::SkipEmptyParts);
         for (const QString& name : names)
-            ButtonFaceRenderer::PaintFaces(findChild<PictureButton*>(name), spec);
+            ButtonFaceRenderer::PaintFaces(findChild<PictureButton*>(name), inputs);
     }
 }
 

@@ -6,7 +6,6 @@
 #include "model/TextCodec.h"
 
 #include <QPointer>
-
 #include <cmath>
 #include <string_view>
 
@@ -121,7 +120,7 @@ void DrawFrame(DrawingBoard& board, const FaceFrame& frame, int w, int h)
 }
 
 struct FaceJob {
-    const FaceSpec& spec;
+    const FaceSpec& inputs;
     const FaceBox& box;
     const FaceGeometry& geometry;
 };
@@ -131,33 +130,33 @@ void DrawContent(DrawingBoard& board, const FaceJob& job, const FacePosition& ic
 {
     if (job.box.hasIcon) {
         const QPoint at = icon.Pixel();
-        board.DrawPicture(job.spec.icon, at.x(), at.y(), job.box.iconWidth, job.box.iconHeight);
+        board.DrawPicture(job.inputs.icon, at.x(), at.y(), job.box.iconWidth, job.box.iconHeight);
     }
-    if (!job.spec.caption.isEmpty()) {
+    if (!job.inputs.caption.isEmpty()) {
         const QPoint at = caption.Pixel();
-        board.DrawTextCell(at.x(), at.y(), job.spec.caption, job.spec.captionColor);
+        board.DrawTextCell(at.x(), at.y(), job.inputs.caption, job.inputs.captionColor);
     }
 }
 
 void DrawEmbossed(DrawingBoard& board, const FaceJob& job)
 {
     // The caption colour is not used: white, then grey half a pixel right and one up.
-    if (!job.spec.caption.isEmpty()) {
+    if (!job.inputs.caption.isEmpty()) {
         const QPoint white = job.geometry.caption.Pixel();
-        board.DrawTextCell(white.x(), white.y(), job.spec.caption, QColor(0xFF, 0xFF, 0xFF));
+        board.DrawTextCell(white.x(), white.y(), job.inputs.caption, QColor(0xFF, 0xFF, 0xFF));
         const QPoint grey = job.geometry.caption.Embossed().Pixel();
-        board.DrawTextCell(grey.x(), grey.y(), job.spec.caption, QColor(0x80, 0x80, 0x80));
+        board.DrawTextCell(grey.x(), grey.y(), job.inputs.caption, QColor(0x80, 0x80, 0x80));
     }
     if (job.box.hasIcon) {
         const QPoint at = job.geometry.icon.Embossed().Pixel();
-        board.DrawPicture(job.spec.icon, at.x(), at.y(), job.box.iconWidth, job.box.iconHeight);
+        board.DrawPicture(job.inputs.icon, at.x(), at.y(), job.box.iconWidth, job.box.iconHeight);
     }
 }
 
 QImage PaintOneFace(DrawingBoard& board, const FaceJob& job, FaceState state,
                     SingleFaceOptions options)
 {
-    const FaceFrame frame = ResolveFrame(state, job.spec.frames[static_cast<int>(state)]);
+    const FaceFrame frame = ResolveFrame(state, job.inputs.frames[static_cast<int>(state)]);
     board.Clear(*frame.back);
     switch (state) {
     case FaceState::Pressed:
@@ -224,7 +223,7 @@ private:
     QFont m_own;
 };
 
-void PaintStates(PictureButton* button, const FaceSpec& spec,
+void PaintStates(PictureButton* button, const FaceSpec& inputs,
                  std::initializer_list<FaceState> states, SingleFaceOptions options)
 {
     if (!button)
@@ -234,9 +233,9 @@ void PaintStates(PictureButton* button, const FaceSpec& spec,
         return;
     const RendererSettings& settings = Settings();
     const FaceBox box =
-        ResolveFaceBox(spec, button->size(), settings.captionHeight, settings.byteWidth);
+        ResolveFaceBox(inputs, button->size(), settings.captionHeight, settings.byteWidth);
     const FaceGeometry geometry = ComputeFaceGeometry(box);
-    const FaceJob job{spec, box, geometry};
+    const FaceJob job{inputs, box, geometry};
     const CaptionFontScope captionFont(*board);
     for (const FaceState state : states)
         button->SetFace(state, PaintOneFace(*board, job, state, options));
@@ -251,25 +250,25 @@ FaceGeometry ComputeFaceGeometry(const FaceBox& box)
     return {normal.icon, normal.caption, pressed.icon, pressed.caption};
 }
 
-FaceBox ResolveFaceBox(const FaceSpec& spec, QSize size, float captionHeight, float byteWidth)
+FaceBox ResolveFaceBox(const FaceSpec& inputs, QSize size, float captionHeight, float byteWidth)
 {
     FaceBox box;
     box.width = size.width();
     box.height = size.height();
-    const bool hasCaption = !spec.caption.isEmpty();
-    const QByteArray utf8 = spec.caption.toUtf8();
+    const bool hasCaption = !inputs.caption.isEmpty();
+    const QByteArray utf8 = inputs.caption.toUtf8();
     const std::size_t bytes = TextCodec::GbkLength(
         std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
     box.captionWidth = static_cast<float>(bytes) * byteWidth;
     box.captionHeight = hasCaption ? captionHeight : 0.0F;
-    box.hasIcon = !spec.icon.isNull();
+    box.hasIcon = !inputs.icon.isNull();
     if (box.hasIcon) {
-        box.iconWidth = spec.iconWidth.value_or(kDefaultIconSize);
-        box.iconHeight = spec.iconHeight.value_or(kDefaultIconSize);
+        box.iconWidth = inputs.iconWidth.value_or(kDefaultIconSize);
+        box.iconHeight = inputs.iconHeight.value_or(kDefaultIconSize);
     }
     // Without a caption there is nothing to keep a gap from: an icon-only face is centred.
-    box.gap = hasCaption && box.hasIcon ? spec.gap.value_or(kDefaultGap) : 0;
-    box.layout = spec.layout;
+    box.gap = hasCaption && box.hasIcon ? inputs.gap.value_or(kDefaultGap) : 0;
+    box.layout = inputs.layout;
     return box;
 }
 
@@ -289,17 +288,17 @@ void Setup(DrawingBoard* surface, std::optional<float> captionHeight,
     surface->hide();
 }
 
-void PaintFaces(PictureButton* button, const FaceSpec& spec)
+void PaintFaces(PictureButton* button, const FaceSpec& inputs)
 {
-    PaintStates(button, spec,
+    PaintStates(button, inputs,
                 {FaceState::Normal, FaceState::Hot, FaceState::Pressed, FaceState::Disabled},
                 SingleFaceOptions{true, true});
 }
 
-void PaintFace(PictureButton* button, FaceState state, const FaceSpec& spec,
+void PaintFace(PictureButton* button, FaceState state, const FaceSpec& inputs,
                SingleFaceOptions options)
 {
-    PaintStates(button, spec, {KnownState(state)}, options);
+    PaintStates(button, inputs, {KnownState(state)}, options);
 }
 
 DrawingBoard* Surface()

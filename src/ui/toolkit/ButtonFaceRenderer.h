@@ -7,7 +7,6 @@
 #include <QPoint>
 #include <QSize>
 #include <QString>
-
 #include <array>
 #include <optional>
 
@@ -77,10 +76,10 @@ struct FaceGeometry {
 // which moves the content 1 pixel right and down.
 FaceGeometry ComputeFaceGeometry(const FaceBox& box);
 
-// Applies the defaults of `spec` for a face of `size` with the given caption height and byte
+// Applies the defaults of `inputs` for a face of `size` with the given caption height and byte
 // width: an empty caption has no height and no gap, an icon without a size is 32 × 32, an
 // icon next to a caption without a gap is 5 pixels from it.
-FaceBox ResolveFaceBox(const FaceSpec& spec, QSize size, float captionHeight, float byteWidth);
+FaceBox ResolveFaceBox(const FaceSpec& inputs, QSize size, float captionHeight, float byteWidth);
 
 // Paints the four state pictures of picture buttons on a hidden scratch board of the
 // button's window. The settings persist between calls: each window calls Setup with its own
@@ -94,12 +93,12 @@ void Setup(DrawingBoard* surface, std::optional<float> captionHeight = std::null
 
 // Paints the normal, hot, pressed and disabled faces at the button's size and stores them.
 // Without a current board (none set up, or its window is gone) nothing is painted.
-void PaintFaces(PictureButton* button, const FaceSpec& spec);
+void PaintFaces(PictureButton* button, const FaceSpec& inputs);
 
 // Paints and stores the face of one state only (a state outside the four counts as normal);
 // the button's other pictures are not touched. The pressed face keeps the normal positions
 // unless `options.sink` is on.
-void PaintFace(PictureButton* button, FaceState state, const FaceSpec& spec,
+void PaintFace(PictureButton* button, FaceState state, const FaceSpec& inputs,
                SingleFaceOptions options = {});
 
 DrawingBoard* Surface();
