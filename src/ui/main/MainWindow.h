@@ -110,6 +110,7 @@ private:
     void BuildPreviewPage(QWidget* page);
     void BuildCodePage(QWidget* page);
     QWidget* CreateField(Field field, QWidget* parent, int x, int y, int width);
+    void CreateSchemeColumn(QWidget* box, const char* prefix);
     PictureButton* CreateButton(QWidget* parent, const char* name, const char* caption, int x,
                                 int y, int width, int height);
     void CreateColorRow(QWidget* parent, Field field, const char* label, const char* select,

@@ -103,6 +103,21 @@ QWidget* PageBox(QWidget* page, const char* name, int width, int height)
     return box;
 }
 
+// The append/replace pair of a page's font tool; append is chosen at start.
+void CreateFontChoice(QWidget* box, const char* prefix, int replaceX, int replaceWidth)
+{
+    auto* add = Named(new QRadioButton(QStringLiteral("添加到字体列表末"), box),
+                      (std::string(prefix) + "Add").c_str());
+    add->setGeometry(5, 313, 120, 13);
+    add->setChecked(true);
+    auto* replace = Named(new QRadioButton(QStringLiteral("替代现有字体列表"), box),
+                          (std::string(prefix) + "RelpAll").c_str());
+    replace->setGeometry(replaceX, 313, replaceWidth, 13);
+    auto* group = new QButtonGroup(box);
+    group->addButton(add);
+    group->addButton(replace);
+}
+
 } // namespace
 
 void MainWindow::BuildWindow()
@@ -201,6 +216,23 @@ PictureButton* MainWindow::CreateButton(QWidget* parent, const char* name, const
     return button;
 }
 
+// The four command buttons along the right of the button and text-box pages.
+void MainWindow::CreateSchemeColumn(QWidget* box, const char* prefix)
+{
+    static constexpr struct {
+        const char* suffix;
+        const char* caption;
+        int y;
+    } kColumn[] = {{"SaveSrc", "保存方案", 199},
+                   {"OpenSrc", "打开方案", 232},
+                   {"GetCode", "查看源码", 265},
+                   {"Look", "预览效果", 298}};
+    for (const auto& button : kColumn) {
+        const std::string name = std::string(prefix) + button.suffix;
+        CreateButton(box, name.c_str(), button.caption, 343, button.y, kButtonWidth, kButtonHeight);
+    }
+}
+
 void MainWindow::CreateColorRow(QWidget* parent, Field field, const char* label, const char* select,
                                 const char* get, int x, int y, int labelWidth)
 {
@@ -290,19 +322,9 @@ void MainWindow::BuildButtonPage(QWidget* page)
     CreateField(Field::FontName, box, 74, 285, 161);
     CreateButton(box, "ButFont", "", 239, 284, kIconButton, kIconButton);
 
-    auto* add = Named(new QRadioButton(QStringLiteral("添加到字体列表末"), box), "ButAdd");
-    add->setGeometry(5, 313, 120, 13);
-    add->setChecked(true);
-    auto* replace = Named(new QRadioButton(QStringLiteral("替代现有字体列表"), box), "ButRelpAll");
-    replace->setGeometry(152, 313, 120, 13);
-    auto* group = new QButtonGroup(box);
-    group->addButton(add);
-    group->addButton(replace);
+    CreateFontChoice(box, "But", 152, 120);
 
-    CreateButton(box, "ButSaveSrc", "保存方案", 343, 199, kButtonWidth, kButtonHeight);
-    CreateButton(box, "ButOpenSrc", "打开方案", 343, 232, kButtonWidth, kButtonHeight);
-    CreateButton(box, "ButGetCode", "查看源码", 343, 265, kButtonWidth, kButtonHeight);
-    CreateButton(box, "ButLook", "预览效果", 343, 298, kButtonWidth, kButtonHeight);
+    CreateSchemeColumn(box, "But");
 }
 
 void MainWindow::BuildEditPage(QWidget* page)
@@ -361,19 +383,9 @@ void MainWindow::BuildEditPage(QWidget* page)
     CreateField(Field::FontList, box, 71, 289, 155);
     CreateButton(box, "EditFont", "", 230, 287, kIconButton, kIconButton);
 
-    auto* add = Named(new QRadioButton(QStringLiteral("添加到字体列表末"), box), "EditAdd");
-    add->setGeometry(5, 313, 120, 13);
-    add->setChecked(true);
-    auto* replace = Named(new QRadioButton(QStringLiteral("替代现有字体列表"), box), "EditRelpAll");
-    replace->setGeometry(145, 313, 122, 13);
-    auto* group = new QButtonGroup(box);
-    group->addButton(add);
-    group->addButton(replace);
+    CreateFontChoice(box, "Edit", 145, 122);
 
-    CreateButton(box, "EditSaveSrc", "保存方案", 343, 199, kButtonWidth, kButtonHeight);
-    CreateButton(box, "EditOpenSrc", "打开方案", 343, 232, kButtonWidth, kButtonHeight);
-    CreateButton(box, "EditGetCode", "查看源码", 343, 265, kButtonWidth, kButtonHeight);
-    CreateButton(box, "EditLook", "预览效果", 343, 298, kButtonWidth, kButtonHeight);
+    CreateSchemeColumn(box, "Edit");
 }
 
 void MainWindow::BuildLinkPage(QWidget* page)
