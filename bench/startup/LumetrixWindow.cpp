@@ -7,11 +7,14 @@
 int main(int argc, char** argv)
 {
     const long long start = lumetrix::bench::StartFromArguments(argc, argv);
+    lumetrix::FontConfigWarmUp fontConfig;
     QApplication app(argc, argv);
+    fontConfig.Finish();
     QApplication::setApplicationName(QStringLiteral("Lumetrix"));
     lumetrix::InstallFontSubstitutions();
     lumetrix::QtDialogs dialogs;
-    lumetrix::MainWindow window(dialogs);
+    lumetrix::MainWindow window(dialogs, nullptr,
+                                lumetrix::MainWindow::Construction::FirstPageFirst);
     lumetrix::bench::FirstPaint probe(window, start);
     window.show();
     return QApplication::exec();

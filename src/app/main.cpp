@@ -10,7 +10,9 @@
 
 int main(int argc, char** argv)
 {
+    lumetrix::FontConfigWarmUp fontConfig;
     QApplication app(argc, argv);
+    fontConfig.Finish();
     QApplication::setApplicationName(QStringLiteral("Lumetrix"));
     QApplication::setApplicationVersion(QStringLiteral("1.0.0"));
     lumetrix::InstallFontSubstitutions();
@@ -27,10 +29,12 @@ int main(int argc, char** argv)
     const QStringList files = parser.positionalArguments();
 
     lumetrix::QtDialogs dialogs;
-    lumetrix::MainWindow window(dialogs);
+    // The first page shows first; the other pages are built right after its first frame.
+    lumetrix::MainWindow window(dialogs, nullptr,
+                                lumetrix::MainWindow::Construction::FirstPageFirst);
     window.show();
     if (!files.isEmpty()) {
-        // After the first paint, so that a message about the file stands over the window.
+        // From the event loop, so that a message about the file stands over the window.
         const QString path = files.constFirst();
         QTimer::singleShot(0, &window, [&window, path] { window.OpenSchemeFile(path); });
     }

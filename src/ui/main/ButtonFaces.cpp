@@ -9,6 +9,9 @@
 
 #include <QRgb>
 #include <QStringList>
+#include <algorithm>
+#include <optional>
+#include <vector>
 
 namespace lumetrix {
 
@@ -26,6 +29,9 @@ struct FaceRow {
 };
 
 constexpr QRgb kBlack = 0x000000;
+
+constexpr FaceState kAllFaceStates[] = {FaceState::Normal, FaceState::Hot, FaceState::Pressed,
+                                        FaceState::Disabled};
 
 // clang-format off
 constexpr FaceRow kFaceRows[] = {
@@ -62,27 +68,53 @@ FaceSpec SpecOf(const char* caption, QRgb color, const char* icon, int size, int
 
 } // namespace
 
+// Paints the faces of the buttons that exist and have none yet: the first page's before
+// its first frame, the other pages' once they are built.
 void MainWindow::PaintButtonFaces()
 {
     ButtonFaceRenderer::Setup(Control<DrawingBoard>("画板2"), 11.0F, 5.5F);
 
     // UD shows "代码" while the notes are out of view and "说明" while they cover the code;
     // both faces are flat, with the caption at the same place.
-    ButtonFaceRenderer::PaintFace(m_ud, FaceState::Normal,
-                                  SpecOf("代码", kBlack, icons::kTriangleDown, 16, 5));
-    FaceSpec notes = SpecOf("说明", kBlack, icons::kTriangleUp, 16, 5);
-    FaceFrame& pressed = notes.frames[static_cast<int>(FaceState::Pressed)];
-    pressed.topLeft = DefaultFaceColor();
-    pressed.bottomRight = DefaultFaceColor();
-    ButtonFaceRenderer::PaintFace(m_ud, FaceState::Pressed, notes);
+    if (m_ud && !m_ud->HasFaces()) {
+        ButtonFaceRenderer::PaintFace(m_ud, FaceState::Normal,
+                                      SpecOf("代码", kBlack, icons::kTriangleDown, 16, 5));
+        FaceSpec notes = SpecOf("说明", kBlack, icons::kTriangleUp, 16, 5);
+        FaceFrame& pressed = notes.frames[static_cast<int>(FaceState::Pressed)];
+        pressed.topLeft = DefaultFaceColor();
+        pressed.bottomRight = DefaultFaceColor();
+        ButtonFaceRenderer::PaintFace(m_ud, FaceState::Pressed, notes);
+    }
 
     for (const FaceRow& row : kFaceRows) {
-        const FaceSpec inputs =
-            SpecOf(row.caption, row.captionColor, row.icon, row.iconSize, row.gap);
         const QStringList names =
             QString::fromUtf8(row.buttons).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        for (const QString& name : names)
-            ButtonFaceRenderer::PaintFaces(findChild<PictureButton*>(name), inputs);
+        // Buttons of a row that have the same size share one set of pictures: QImage copies
+        // share their pixels, and painting each again would only slow the start.
+        std::vector<const PictureButton*> painted;
+        std::optional<FaceSpec> inputs;
+        for (const QString& name : names) {
+            PictureButton* button = findChild<PictureButton*>(name);
+            if (!button)
+                continue;
+            if (button->HasFaces()) {
+                painted.push_back(button);
+                continue;
+            }
+            const auto twin = std::find_if(painted.begin(), painted.end(), [button](auto* other) {
+                return other->size() == button->size() &&
+                       other->devicePixelRatioF() == button->devicePixelRatioF();
+            });
+            if (twin != painted.end()) {
+                for (const FaceState state : kAllFaceStates)
+                    button->SetFace(state, (*twin)->Face(state));
+                continue;
+            }
+            if (!inputs)
+                inputs = SpecOf(row.caption, row.captionColor, row.icon, row.iconSize, row.gap);
+            ButtonFaceRenderer::PaintFaces(button, *inputs);
+            painted.push_back(button);
+        }
     }
 }
 

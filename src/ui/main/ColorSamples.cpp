@@ -293,24 +293,39 @@ void ColorSamples::DrawInitial()
     rects(m_edit, grey, {{15, 11, 266, 14}, {15, 11, 18, 73}});
     rects(m_edit, white, {{15, 73, 268, 75}, {266, 11, 268, 75}, {17, 13, 266, 73}});
 
+    DrawScrollStart(*m_scroll);
+}
+
+void ColorSamples::DrawScrollStart(DrawingBoard& board)
+{
+    const QColor face(212, 208, 200);
+    const QColor grey(128, 128, 128);
+    const QColor white(Qt::white);
+    const QColor black(Qt::black);
+    const auto rects = [&board](const QColor& color, std::initializer_list<Rect> list) {
+        board.SetPenAndFill(color);
+        for (const Rect& r : list)
+            board.DrawRect(r.left, r.top, r.right, r.bottom);
+    };
+
     // The top of a vertical scrollbar. Only the outline of the first rectangle survives;
     // the line in the face colour takes away its bottom edge but for the first pixel, so
     // the bar reads as cut off.
-    m_scroll->SetPenColor(black);
-    m_scroll->DrawRect(10, 9, 108, 306);
-    m_scroll->SetPenColor(DefaultFaceColor());
-    m_scroll->DrawLine(11, 305, 108, 305);
-    rects(m_scroll, face, {{11, 10, 97, 18}, {11, 10, 19, 94}, {30, 29, 88, 85}});
-    rects(m_scroll, white, {{19, 18, 88, 29}, {19, 18, 30, 85}});
-    rects(m_scroll, grey, {{88, 18, 97, 94}, {19, 85, 97, 94}});
-    DrawArrow(black);
-    rects(m_scroll, face, {{11, 104, 97, 114}, {11, 104, 19, 258}});
-    rects(m_scroll, white, {{19, 114, 88, 125}, {19, 114, 30, 249}});
+    board.SetPenColor(black);
+    board.DrawRect(10, 9, 108, 306);
+    board.SetPenColor(DefaultFaceColor());
+    board.DrawLine(11, 305, 108, 305);
+    rects(face, {{11, 10, 97, 18}, {11, 10, 19, 94}, {30, 29, 88, 85}});
+    rects(white, {{19, 18, 88, 29}, {19, 18, 30, 85}});
+    rects(grey, {{88, 18, 97, 94}, {19, 85, 97, 94}});
+    rects(black, {kArrowBars[0], kArrowBars[1], kArrowBars[2]});
+    rects(face, {{11, 104, 97, 114}, {11, 104, 19, 258}});
+    rects(white, {{19, 114, 88, 125}, {19, 114, 30, 249}});
     // The track starts light grey, whatever h1 holds.
-    rects(m_scroll, QColor(224, 224, 224), {{11, 266, 107, 305}});
-    rects(m_scroll, grey, {{19, 249, 97, 258}, {88, 114, 97, 258}});
-    rects(m_scroll, face, {{30, 125, 88, 249}});
-    rects(m_scroll, black, {{97, 10, 107, 266}, {11, 94, 98, 104}, {11, 258, 107, 266}});
+    rects(QColor(224, 224, 224), {{11, 266, 107, 305}});
+    rects(grey, {{19, 249, 97, 258}, {88, 114, 97, 258}});
+    rects(face, {{30, 125, 88, 249}});
+    rects(black, {{97, 10, 107, 266}, {11, 94, 98, 104}, {11, 258, 107, 266}});
 }
 
 void ColorSamples::DrawArrow(const QColor& color)

@@ -60,6 +60,9 @@ public:
 
     // The start drawings: button, text box, scrollbar, in that order.
     void DrawInitial();
+    // The scrollbar's start drawing alone, on any board: the first page shows it before the
+    // other pages exist.
+    static void DrawScrollStart(DrawingBoard& board);
     // Redraws the sample element of `tag` in `value`, but only for a tag of currentSection.
     void Redraw(std::string_view tag, std::int32_t value);
     // The same drawing whatever currentSection is (the select buttons).

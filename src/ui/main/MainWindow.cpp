@@ -1,15 +1,18 @@
 #include "MainWindow.h"
 
+#include "ColorSamples.h"
 #include "Settings.h"
 #include "UsageNotes.h"
 #include "model/ColorValue.h"
 #include "ui/toolkit/ColorEdit.h"
 #include "ui/toolkit/Colors.h"
+#include "ui/toolkit/DrawingBoard.h"
 #include "ui/toolkit/HoverLabel.h"
 #include "ui/toolkit/PictureButton.h"
 #include "ui/toolkit/SpinEdit.h"
 #include "ui/toolkit/StatusBar.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -34,22 +37,28 @@ const QString kTabStripStyle = QStringLiteral(
 
 } // namespace
 
-MainWindow::MainWindow(Dialogs& dialogs, QWidget* parent)
+MainWindow::MainWindow(Dialogs& dialogs, QWidget* parent, Construction construction)
     : QMainWindow(parent), m_dialogs(dialogs), m_marquee(MainSettings::CreditText())
 {
     setWindowTitle(kCaption);
     BuildWindow();
-    ConnectCommands();
-    StartUp();
+    ShowFirstPage();
+    if (construction == Construction::Whole)
+        CompleteConstruction();
+    else
+        qApp->installEventFilter(this);
 }
 
 MainWindow::~MainWindow()
 {
     if (!m_closed)
         CloseDown();
+    qApp->removeEventFilter(this);
 }
 
-void MainWindow::StartUp()
+// What the first page shows, ready for the first frame: the tab strip's look, the credit,
+// the scrollbar sample and the faces of the first page's buttons.
+void MainWindow::ShowFirstPage()
 {
     // 1. The tab strip: flat, hot-tracking selectors that never take the focus.
     m_tab->tabBar()->setStyleSheet(kTabStripStyle);
@@ -58,9 +67,58 @@ void MainWindow::StartUp()
     // 2-3. The credit's first window goes to panel 0; the ticks go on from byte 2.
     m_state->SetPanelText(0, QString::fromStdString(m_marquee.First()));
 
-    // 4. The preview file gets its name from the preview code on the first build: a new,
-    // unpredictable name, created owner-only, so nothing can be planted there before.
+    if (auto* scroll = Control<DrawingBoard>("画板1"))
+        ColorSamples::DrawScrollStart(*scroll);
+    PaintButtonFaces();
+}
 
+void MainWindow::CompleteConstruction()
+{
+    if (m_complete)
+        return;
+    m_complete = true;
+    qApp->removeEventFilter(this);
+    BuildOtherPages();
+    ConnectCommands();
+    StartUp();
+}
+
+bool MainWindow::event(QEvent* event)
+{
+    // The rest of the window is built once the first frame is on the screen.
+    if (event->type() == QEvent::Paint && !m_complete && !m_completionQueued) {
+        m_completionQueued = true;
+        QTimer::singleShot(0, this, &MainWindow::CompleteConstruction);
+    }
+    return QMainWindow::event(event);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // Input must find every page and command in place, even input that comes before the
+    // first frame.
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::TouchBegin:
+    case QEvent::TabletPress:
+    case QEvent::ContextMenu:
+        CompleteConstruction();
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// The start-up steps that the first page did not need before its first frame.
+void MainWindow::StartUp()
+{
     // 5-6. The sample drawings.
     DrawSamples();
 
@@ -74,7 +132,7 @@ void MainWindow::StartUp()
         back->setPalette(palette);
     }
 
-    // 8. The button faces.
+    // 8. The button faces of the other pages.
     PaintButtonFaces();
 
     // 9. The usage notes.

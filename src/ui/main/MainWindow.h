@@ -36,8 +36,19 @@ public:
     static constexpr int kClientHeight = 372;
     enum Page { ScrollPage, ButtonPage, EditPage, LinkPage, PreviewPage, CodePage };
 
-    explicit MainWindow(Dialogs& dialogs, QWidget* parent = nullptr);
+    // How much of the window the constructor builds. Whole: every page and control. First
+    // page first: the tab strip, the first page and the status bar, so that the window can
+    // show sooner; the other pages follow right after the first frame is painted, at the
+    // first key or mouse press, or at CompleteConstruction(), whichever comes first. Until
+    // then the other pages' controls do not exist and the commands are not connected.
+    enum class Construction { Whole, FirstPageFirst };
+
+    explicit MainWindow(Dialogs& dialogs, QWidget* parent = nullptr,
+                        Construction construction = Construction::Whole);
     ~MainWindow() override;
+
+    void CompleteConstruction();
+    bool IsComplete() const { return m_complete; }
 
     // Fields. Colour fields are ColorEdit, size and width fields numeric SpinEdit, word and
     // pointer fields reporting SpinEdit, font lists QLineEdit.
@@ -94,6 +105,8 @@ public:
     void DeletePreviewFile();
 
 protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -103,6 +116,7 @@ private:
 
     // Layout (MainWindowLayout.cpp): one function per page.
     void BuildWindow();
+    void BuildOtherPages();
     void BuildScrollPage(QWidget* page);
     void BuildButtonPage(QWidget* page);
     void BuildEditPage(QWidget* page);
@@ -116,6 +130,7 @@ private:
     void CreateColorRow(QWidget* parent, Field field, const char* label, const char* select,
                         const char* get, int x, int y, int labelWidth);
 
+    void ShowFirstPage();
     void StartUp();
     void CloseDown();
     void ConnectCommands();
@@ -134,6 +149,8 @@ private:
     ListPositions m_listPositions;
     CreditMarquee m_marquee;
     PreviewController* m_preview = nullptr;
+    bool m_complete = false;
+    bool m_completionQueued = false;
     bool m_closed = false;
 };
 

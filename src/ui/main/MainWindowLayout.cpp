@@ -120,6 +120,7 @@ void CreateFontChoice(QWidget* box, const char* prefix, int replaceX, int replac
 
 } // namespace
 
+// The frame: the tab strip with its six pages, the first page's controls, the status bar.
 void MainWindow::BuildWindow()
 {
     auto* client = Named(new QWidget(this), "MainWindowClient");
@@ -144,11 +145,6 @@ void MainWindow::BuildWindow()
         m_tab->addTab(page, QString::fromUtf8(kCaptions[i]));
     }
     BuildScrollPage(m_tab->widget(ScrollPage));
-    BuildButtonPage(m_tab->widget(ButtonPage));
-    BuildEditPage(m_tab->widget(EditPage));
-    BuildLinkPage(m_tab->widget(LinkPage));
-    BuildPreviewPage(m_tab->widget(PreviewPage));
-    BuildCodePage(m_tab->widget(CodePage));
 
     // The scratch board of the button faces lies on the tab strip of page 0, hidden.
     auto* scratch = Named(new DrawingBoard(m_tab->widget(ScrollPage)), "画板2");
@@ -163,6 +159,15 @@ void MainWindow::BuildWindow()
 
     m_clock = Named(new QTimer(this), "时钟1");
     m_clock->setInterval(200);
+}
+
+void MainWindow::BuildOtherPages()
+{
+    BuildButtonPage(m_tab->widget(ButtonPage));
+    BuildEditPage(m_tab->widget(EditPage));
+    BuildLinkPage(m_tab->widget(LinkPage));
+    BuildPreviewPage(m_tab->widget(PreviewPage));
+    BuildCodePage(m_tab->widget(CodePage));
 }
 
 QWidget* MainWindow::CreateField(Field field, QWidget* parent, int x, int y, int width)

@@ -86,6 +86,7 @@ void MainWindow::RunSchemeButton(const QString& name)
 
 void MainWindow::OpenSchemeFile(const QString& path)
 {
+    CompleteConstruction();
     WindowSchemeAdapter adapter(*this);
     SchemeCommands commands(adapter, adapter);
     commands.OpenFile(path.toStdString());

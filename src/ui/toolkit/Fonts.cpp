@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QStringList>
+#include <fontconfig/fontconfig.h>
 
 namespace lumetrix {
 
@@ -11,9 +12,27 @@ void InstallFontSubstitutions()
     const QString hei = QString::fromUtf8(kHeiTi);
     QFont::insertSubstitutions(song, {QStringLiteral("Noto Serif CJK SC"),
                                       QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Serif")});
-    QFont::insertSubstitutions(hei, {QStringLiteral("Noto Sans CJK SC"),
-                                     QStringLiteral("Sans Serif")});
+    QFont::insertSubstitutions(hei,
+                               {QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Sans Serif")});
     QFont::insertSubstitutions(QStringLiteral("SimSun"), {song});
+}
+
+FontConfigWarmUp::FontConfigWarmUp()
+    : m_thread([] {
+          // Fontconfig may be initialised from any thread; whoever comes second reuses it.
+          FcInit();
+      })
+{}
+
+FontConfigWarmUp::~FontConfigWarmUp()
+{
+    Finish();
+}
+
+void FontConfigWarmUp::Finish()
+{
+    if (m_thread.joinable())
+        m_thread.join();
 }
 
 QFont SongFontPixels(int pixels)

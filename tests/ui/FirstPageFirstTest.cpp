@@ -1,0 +1,171 @@
+// The window built first page first, as the program starts it, must end as the window built
+// whole: the same controls with the same texts, places, faces and drawings, and the same
+// commands behind them, whether the rest comes after the first frame or at early input.
+#include "WindowFixture.h"
+#include "ui/toolkit/DrawingBoard.h"
+#include "ui/toolkit/PictureButton.h"
+#include "ui/toolkit/StatusBar.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QStringList>
+#include <QTemporaryDir>
+
+using namespace lumetrix;
+
+namespace {
+
+std::size_t ImageHash(const QImage& image)
+{
+    if (image.isNull())
+        return 0;
+    return qHashBits(image.constBits(), static_cast<std::size_t>(image.sizeInBytes()));
+}
+
+// One line per named object: class, place, visibility, text and pictures, so that two
+// windows can be compared as a whole and a difference shows by its control's name.
+QStringList Fingerprint(const MainWindow& window)
+{
+    QStringList lines;
+    const QList<QObject*> objects = window.findChildren<QObject*>();
+    for (const QObject* object : objects) {
+        if (object->objectName().isEmpty())
+            continue;
+        QString line = object->objectName() + QLatin1Char(' ') +
+                       QString::fromUtf8(object->metaObject()->className());
+        if (const auto* widget = qobject_cast<const QWidget*>(object)) {
+            const QRect place = widget->geometry();
+            line += QStringLiteral(" %1,%2 %3x%4 shown=%5 tip=%6")
+                        .arg(place.x())
+                        .arg(place.y())
+                        .arg(place.width())
+                        .arg(place.height())
+                        .arg(widget->isVisibleTo(&window))
+                        .arg(widget->toolTip());
+        }
+        if (const auto* edit = qobject_cast<const QLineEdit*>(object))
+            line += QStringLiteral(" text=") + edit->text();
+        if (const auto* label = qobject_cast<const QLabel*>(object))
+            line += QStringLiteral(" text=") + label->text();
+        if (const auto* text = qobject_cast<const QPlainTextEdit*>(object))
+            line += QStringLiteral(" text=") + text->toPlainText();
+        if (const auto* button = qobject_cast<const PictureButton*>(object)) {
+            line += QStringLiteral(" caption=") + button->text();
+            for (const FaceState state :
+                 {FaceState::Normal, FaceState::Hot, FaceState::Pressed, FaceState::Disabled})
+                line += QStringLiteral(" face=%1").arg(ImageHash(button->Face(state)));
+        } else if (const auto* plain = qobject_cast<const QAbstractButton*>(object)) {
+            line +=
+                QStringLiteral(" caption=%1 checked=%2").arg(plain->text()).arg(plain->isChecked());
+        }
+        if (const auto* board = qobject_cast<const DrawingBoard*>(object)) {
+            line += QStringLiteral(" image=%1").arg(ImageHash(board->Snapshot()));
+        }
+        lines << line;
+    }
+    lines.sort();
+    return lines;
+}
+
+void CompareWindows(const MainWindow& actual, const MainWindow& expected)
+{
+    const QStringList got = Fingerprint(actual);
+    const QStringList want = Fingerprint(expected);
+    for (qsizetype i = 0; i < std::max(got.size(), want.size()); ++i)
+        QCOMPARE(got.value(i), want.value(i));
+}
+
+// Selects a field's text and types over it, key by key, as the user would.
+void TypeInto(QLineEdit* edit, const QString& text)
+{
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+}
+
+} // namespace
+
+class FirstPageFirstTest : public QObject {
+    Q_OBJECT
+
+private:
+    FakeDialogs m_dialogs;
+
+    std::unique_ptr<MainWindow> Make(MainWindow::Construction construction)
+    {
+        InstallFontSubstitutions();
+        auto window = std::make_unique<MainWindow>(m_dialogs, nullptr, construction);
+        window->findChild<QTimer*>(QStringLiteral("时钟1"))->stop();
+        return window;
+    }
+
+private slots:
+    void ShowsTheFirstPageCompleteBeforeTheRestExists()
+    {
+        const auto window = Make(MainWindow::Construction::FirstPageFirst);
+        QVERIFY(!window->IsComplete());
+        QCOMPARE(window->Control<QWidget>("ButBackSel"), nullptr);
+        QCOMPARE(window->Control<QWidget>("Code"), nullptr);
+        QCOMPARE(window->Tab()->count(), 6);
+
+        // What the first frame shows is already there.
+        for (const char* name : {"a", "aa", "BodyCust", "BodySaveSrc", "About", "SaveAll"}) {
+            auto* button = window->Control<PictureButton>(name);
+            QVERIFY2(button != nullptr && button->HasFaces(), name);
+        }
+        const auto whole = Make(MainWindow::Construction::Whole);
+        QCOMPARE(window->Control<DrawingBoard>("画板1")->Snapshot(),
+                 whole->Control<DrawingBoard>("画板1")->Snapshot());
+        QCOMPARE(window->State()->PanelText(0), whole->State()->PanelText(0));
+    }
+
+    void BuildsTheRestAfterTheFirstFrame()
+    {
+        const auto window = Make(MainWindow::Construction::FirstPageFirst);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QTRY_VERIFY(window->IsComplete());
+
+        const auto whole = Make(MainWindow::Construction::Whole);
+        whole->show();
+        QVERIFY(QTest::qWaitForWindowExposed(whole.get()));
+        CompareWindows(*window, *whole);
+    }
+
+    void InputBeforeTheFirstFrameFindsEveryCommandInPlace()
+    {
+        const auto window = Make(MainWindow::Construction::FirstPageFirst);
+        const auto whole = Make(MainWindow::Construction::Whole);
+
+        // Typing into a first-page colour field before anything was painted: the rest is
+        // built before the keys arrive, so the sample follows the field as it does in the
+        // whole window.
+        TypeInto(window->TextField(Field::d1), QStringLiteral("#ff0000"));
+        QVERIFY(window->IsComplete());
+        TypeInto(whole->TextField(Field::d1), QStringLiteral("#ff0000"));
+        QCOMPARE(window->FieldText(Field::d1), QStringLiteral("#FF0000"));
+        CompareWindows(*window, *whole);
+    }
+
+    void OpeningASchemeFileBuildsTheRestFirst()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("all.QVN"));
+        const auto source = Make(MainWindow::Construction::Whole);
+        source->SetFieldText(Field::But2, QStringLiteral("#123456"));
+        source->SetFieldText(Field::a1, QStringLiteral("#654321"));
+        m_dialogs.saveFiles.push_back(path);
+        source->RunSchemeButton(QStringLiteral("SaveAll"));
+
+        const auto window = Make(MainWindow::Construction::FirstPageFirst);
+        window->OpenSchemeFile(path);
+        QVERIFY(window->IsComplete());
+        QCOMPARE(window->FieldText(Field::But2), QStringLiteral("#123456"));
+        QCOMPARE(window->FieldText(Field::a1), QStringLiteral("#654321"));
+    }
+};
+
+QTEST_MAIN(FirstPageFirstTest)
+#include "FirstPageFirstTest.moc"
