@@ -1,7 +1,9 @@
-// lumetrix-render-icon: renders one SVG file to a PNG of a given size. The build uses it to
-// make the fixed-size PNG copies of the application icon that the hicolor theme wants.
+// lumetrix-render-icon: renders one SVG file to PNGs of given sizes. The build uses it for
+// the fixed-size PNG copies of the application icon that the hicolor theme wants, and for
+// the button pictures at the sizes the windows draw them.
 #include <QImage>
 #include <QPainter>
+#include <QSaveFile>
 #include <QString>
 #include <QSvgRenderer>
 #include <cstdio>
@@ -22,6 +24,24 @@ QSize ParseSize(const QString& text)
     return {width, height};
 }
 
+// "NAME.png" is a PNG; "NAME.argb" the bare pixels, premultiplied ARGB32 in the machine's
+// byte order, row after row, which a program takes without decoding.
+bool Save(const QImage& image, const QString& path)
+{
+    if (!path.endsWith(QStringLiteral(".argb")))
+        return image.save(path, "PNG");
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const char*>(image.constScanLine(y));
+        const qint64 bytes = qint64(image.width()) * 4;
+        if (file.write(row, bytes) != bytes)
+            return false;
+    }
+    return file.commit();
+}
+
 } // namespace
 
 // No application object: the pictures are shapes only (no text, so no fonts), and the
@@ -31,13 +51,9 @@ int main(int argc, char** argv)
     QStringList args;
     for (int i = 0; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
-    if (args.size() != 4) {
-        std::fprintf(stderr, "usage: lumetrix-render-icon INPUT.svg SIZE|WxH OUTPUT.png\n");
-        return 2;
-    }
-    const QSize size = ParseSize(args[2]);
-    if (!size.isValid()) {
-        std::fprintf(stderr, "lumetrix-render-icon: bad size: %s\n", qPrintable(args[2]));
+    if (args.size() < 4 || args.size() % 2 != 0) {
+        std::fprintf(stderr, "usage: lumetrix-render-icon INPUT.svg SIZE|WxH "
+                             "OUTPUT.png|OUTPUT.argb [SIZE OUTPUT]...\n");
         return 2;
     }
     QSvgRenderer renderer(args[1]);
@@ -45,15 +61,22 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "lumetrix-render-icon: cannot read %s\n", qPrintable(args[1]));
         return 1;
     }
-
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    renderer.render(&painter);
-    painter.end();
-    if (!image.save(args[3], "PNG")) {
-        std::fprintf(stderr, "lumetrix-render-icon: cannot write %s\n", qPrintable(args[3]));
-        return 1;
+    for (qsizetype i = 2; i + 1 < args.size(); i += 2) {
+        const QSize size = ParseSize(args[i]);
+        if (!size.isValid()) {
+            std::fprintf(stderr, "lumetrix-render-icon: bad size: %s\n", qPrintable(args[i]));
+            return 2;
+        }
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        renderer.render(&painter);
+        painter.end();
+        if (!Save(image, args[i + 1])) {
+            std::fprintf(stderr, "lumetrix-render-icon: cannot write %s\n",
+                         qPrintable(args[i + 1]));
+            return 1;
+        }
     }
     return 0;
 }

@@ -4,11 +4,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
+#include <QResource>
 #include <QSet>
 #include <QSvgRenderer>
 #include <QtTest>
+#include <cstring>
 
 namespace {
 
@@ -53,6 +56,8 @@ private slots:
     void draws();
     void programIconAtThemeSizes_data();
     void programIconAtThemeSizes();
+    void preRenderedPicturesAreTheirDrawings_data();
+    void preRenderedPicturesAreTheirDrawings();
 };
 
 void IconsTest::everyResourceIsNamedOnce()
@@ -159,3 +164,42 @@ void IconsTest::programIconAtThemeSizes()
 
 QTEST_MAIN(IconsTest)
 #include "IconsTest.moc"
+
+void IconsTest::preRenderedPicturesAreTheirDrawings_data()
+{
+    QTest::addColumn<QString>("svg");
+    QTest::addColumn<int>("size");
+    for (const char* path : lumetrix::icons::kAll) {
+        // The banner and the program icon are drawn at sizes of their own.
+        if (path == lumetrix::icons::kLogo || path == lumetrix::icons::kAppIcon)
+            continue;
+        for (const int size : {16, 18, 32, 36})
+            QTest::newRow(qPrintable(QStringLiteral("%1@%2").arg(QLatin1String(path)).arg(size)))
+                << QString::fromLatin1(path) << size;
+    }
+}
+
+// Every button picture comes pre-rendered at the sizes the windows draw it, and each one
+// holds exactly what rendering its SVG at that size gives.
+void IconsTest::preRenderedPicturesAreTheirDrawings()
+{
+    QFETCH(QString, svg);
+    QFETCH(int, size);
+    const QString name = QFileInfo(svg).completeBaseName();
+    const QResource stored(QStringLiteral(":/icons/pixels/%1-%2.argb").arg(name).arg(size));
+    QVERIFY2(stored.isValid(), qPrintable(name));
+    const QByteArray bytes = stored.uncompressedData();
+    QCOMPARE(bytes.size(), qsizetype(size) * size * 4);
+
+    QSvgRenderer renderer(svg);
+    QImage drawn(size, size, QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(Qt::transparent);
+    QPainter painter(&drawn);
+    renderer.render(&painter);
+    painter.end();
+    for (int y = 0; y < size; ++y) {
+        const QByteArray row = bytes.mid(qsizetype(y) * size * 4, qsizetype(size) * 4);
+        QVERIFY2(std::memcmp(row.constData(), drawn.constScanLine(y), std::size_t(size) * 4) == 0,
+                 qPrintable(QStringLiteral("row %1").arg(y)));
+    }
+}
