@@ -3,15 +3,16 @@
 #include "ui/main/MainWindow.h"
 #include "ui/toolkit/Dialogs.h"
 #include "ui/toolkit/Fonts.h"
+#include "ui/toolkit/StartUpWarmUp.h"
 
 int main(int argc, char** argv)
 {
     const long long start = lumetrix::bench::StartFromArguments(argc, argv);
-    lumetrix::FontConfigWarmUp fontConfig;
+    lumetrix::StartUpWarmUp warmUp;
     QApplication app(argc, argv);
-    fontConfig.Finish();
+    warmUp.Finish();
     QApplication::setApplicationName(QStringLiteral("Lumetrix"));
-    lumetrix::InstallFontSubstitutions();
+    lumetrix::InstallProgramFonts();
     lumetrix::QtDialogs dialogs;
     lumetrix::MainWindow window(dialogs, nullptr,
                                 lumetrix::MainWindow::Construction::FirstPageFirst);

@@ -3,6 +3,7 @@
 #include "ui/main/MainWindow.h"
 #include "ui/toolkit/Dialogs.h"
 #include "ui/toolkit/Fonts.h"
+#include "ui/toolkit/StartUpWarmUp.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -10,12 +11,12 @@
 
 int main(int argc, char** argv)
 {
-    lumetrix::FontConfigWarmUp fontConfig;
+    lumetrix::StartUpWarmUp warmUp;
     QApplication app(argc, argv);
-    fontConfig.Finish();
+    warmUp.Finish();
     QApplication::setApplicationName(QStringLiteral("Lumetrix"));
     QApplication::setApplicationVersion(QStringLiteral("1.0.0"));
-    lumetrix::InstallFontSubstitutions();
+    lumetrix::InstallProgramFonts();
 
     QCommandLineParser parser;
     parser.setApplicationDescription(

@@ -84,7 +84,7 @@ private:
 
 void ButtonFaceRendererTest::initTestCase()
 {
-    InstallFontSubstitutions();
+    InstallProgramFonts();
     m_font = CrispCaptionFont();
     const QColor face = DefaultFaceColor();
     // The reading back tells colours apart; the platform face colour must be none of them.

@@ -40,7 +40,7 @@ private slots:
 
 void ScaledFacesTest::initTestCase()
 {
-    InstallFontSubstitutions();
+    InstallProgramFonts();
     QWidget probe;
     QVERIFY2(probe.devicePixelRatioF() >= 2.0, "run with QT_SCALE_FACTOR=2");
 }

@@ -152,7 +152,7 @@ private:
 
 void WindowFacesTest::initTestCase()
 {
-    InstallFontSubstitutions();
+    InstallProgramFonts();
     m_main = std::make_unique<MainWindow>(m_dialogs);
     m_picker = std::make_unique<PickerWindow>(m_pickerHost, QStringLiteral("aa"));
     m_codeView = std::make_unique<CodeViewWindow>(QStringLiteral("Scroll"), m_viewHost);

@@ -37,7 +37,7 @@ class PreviewWindowTest final : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { InstallFontSubstitutions(); }
+    void initTestCase() { InstallProgramFonts(); }
     void init();
     void cleanup() { m_window.reset(); }
 

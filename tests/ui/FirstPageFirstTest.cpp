@@ -94,7 +94,7 @@ private:
 
     std::unique_ptr<MainWindow> Make(MainWindow::Construction construction)
     {
-        InstallFontSubstitutions();
+        InstallProgramFonts();
         auto window = std::make_unique<MainWindow>(m_dialogs, nullptr, construction);
         window->findChild<QTimer*>(QStringLiteral("时钟1"))->stop();
         return window;

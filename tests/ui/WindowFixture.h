@@ -22,7 +22,7 @@ public:
     void Create()
     {
         static const bool fonts = [] {
-            InstallFontSubstitutions();
+            InstallProgramFonts();
             return true;
         }();
         (void)fonts;

@@ -7,6 +7,7 @@
 #include "ui/toolkit/IconImage.h"
 #include "ui/toolkit/PictureButton.h"
 
+#include <QHash>
 #include <QRgb>
 #include <QStringList>
 #include <algorithm>
@@ -29,9 +30,6 @@ struct FaceRow {
 };
 
 constexpr QRgb kBlack = 0x000000;
-
-constexpr FaceState kAllFaceStates[] = {FaceState::Normal, FaceState::Hot, FaceState::Pressed,
-                                        FaceState::Disabled};
 
 // clang-format off
 constexpr FaceRow kFaceRows[] = {
@@ -68,9 +66,15 @@ FaceSpec SpecOf(const char* caption, QRgb color, const char* icon, int size, int
 
 } // namespace
 
-// Paints the faces of the buttons that exist and have none yet: the first page's before
-// its first frame, the other pages' once they are built.
 void MainWindow::PaintButtonFaces()
+{
+    PaintButtonFaces({FaceState::Normal, FaceState::Hot, FaceState::Pressed, FaceState::Disabled});
+}
+
+// Paints the faces in `states` that the buttons which exist do not have yet. Before its first
+// frame the first page needs only its normal faces: nothing can be hot, pressed or disabled
+// until the rest of the window is built.
+void MainWindow::PaintButtonFaces(std::initializer_list<FaceState> states)
 {
     ButtonFaceRenderer::Setup(Control<DrawingBoard>("画板2"), 11.0F, 5.5F);
 
@@ -86,34 +90,41 @@ void MainWindow::PaintButtonFaces()
         ButtonFaceRenderer::PaintFace(m_ud, FaceState::Pressed, notes);
     }
 
+    QHash<QString, PictureButton*> buttons;
+    for (PictureButton* button : findChildren<PictureButton*>())
+        buttons.insert(button->objectName(), button);
+
     for (const FaceRow& row : kFaceRows) {
         const QStringList names =
             QString::fromUtf8(row.buttons).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        // Buttons of a row that have the same size share one set of pictures: QImage copies
-        // share their pixels, and painting each again would only slow the start.
+        // Buttons of a row that have the same size share their pictures: QImage copies share
+        // their pixels, and painting each again would only slow the start.
         std::vector<const PictureButton*> painted;
         std::optional<FaceSpec> inputs;
         for (const QString& name : names) {
-            PictureButton* button = findChild<PictureButton*>(name);
+            PictureButton* button = buttons.value(name);
             if (!button)
                 continue;
-            if (button->HasFaces()) {
-                painted.push_back(button);
-                continue;
-            }
             const auto twin = std::find_if(painted.begin(), painted.end(), [button](auto* other) {
                 return other->size() == button->size() &&
                        other->devicePixelRatioF() == button->devicePixelRatioF();
             });
-            if (twin != painted.end()) {
-                for (const FaceState state : kAllFaceStates)
+            for (const FaceState state : states) {
+                if (!button->Face(state).isNull())
+                    continue;
+                if (twin != painted.end()) {
                     button->SetFace(state, (*twin)->Face(state));
-                continue;
+                    continue;
+                }
+                if (!inputs)
+                    inputs = SpecOf(row.caption, row.captionColor, row.icon, row.iconSize, row.gap);
+                // As all four faces are painted together: the pressed content sunk, the
+                // disabled one embossed.
+                ButtonFaceRenderer::PaintFace(button, state, *inputs,
+                                              SingleFaceOptions{true, true});
             }
-            if (!inputs)
-                inputs = SpecOf(row.caption, row.captionColor, row.icon, row.iconSize, row.gap);
-            ButtonFaceRenderer::PaintFaces(button, *inputs);
-            painted.push_back(button);
+            if (twin == painted.end())
+                painted.push_back(button);
         }
     }
 }

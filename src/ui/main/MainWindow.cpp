@@ -69,7 +69,7 @@ void MainWindow::ShowFirstPage()
 
     if (auto* scroll = Control<DrawingBoard>("画板1"))
         ColorSamples::DrawScrollStart(*scroll);
-    PaintButtonFaces();
+    PaintButtonFaces({FaceState::Normal});
 }
 
 void MainWindow::CompleteConstruction()
@@ -95,8 +95,8 @@ bool MainWindow::event(QEvent* event)
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    // Input must find every page and command in place, even input that comes before the
-    // first frame.
+    // Input must find every page, command and button face in place, even input that comes
+    // before the first frame.
     switch (event->type()) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
@@ -108,6 +108,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
     case QEvent::TouchBegin:
     case QEvent::TabletPress:
     case QEvent::ContextMenu:
+    case QEvent::Enter:
+    case QEvent::MouseMove:
         CompleteConstruction();
         break;
     default:
@@ -132,7 +134,7 @@ void MainWindow::StartUp()
         back->setPalette(palette);
     }
 
-    // 8. The button faces of the other pages.
+    // 8. The button faces the first page did not need for its first frame.
     PaintButtonFaces();
 
     // 9. The usage notes.

@@ -4,6 +4,7 @@
 #include "model/CreditMarquee.h"
 #include "model/Fields.h"
 #include "model/StyleSettings.h"
+#include "ui/toolkit/PictureButton.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -20,7 +21,6 @@ namespace lumetrix {
 class ColorEdit;
 class Dialogs;
 class PreviewController;
-class PictureButton;
 class SpinEdit;
 class StatusBar;
 class ColorSamples;
@@ -95,6 +95,7 @@ public:
     void DrawSamples();
     void ColorFieldChanged(Field field);
     void PaintButtonFaces();
+    void PaintButtonFaces(std::initializer_list<FaceState> states);
     void RegisterTooltips();
     void RemoveTooltips();
     void WritePreview();

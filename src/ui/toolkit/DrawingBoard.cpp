@@ -121,8 +121,7 @@ void DrawingBoard::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     const QRectF area = event->rect();
-    painter.drawImage(area, m_image,
-                      QRectF(area.topLeft() * m_ratio, area.size() * m_ratio));
+    painter.drawImage(area, m_image, QRectF(area.topLeft() * m_ratio, area.size() * m_ratio));
 }
 
 void DrawingBoard::mouseMoveEvent(QMouseEvent* event)

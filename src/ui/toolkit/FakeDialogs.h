@@ -3,7 +3,6 @@
 #include "Dialogs.h"
 
 #include <QStringList>
-
 #include <deque>
 #include <stdexcept>
 #include <vector>
@@ -20,8 +19,8 @@ public:
         MessageIcon icon;
     };
 
-    std::deque<std::int32_t> colors;             // -1 = cancel
-    std::deque<std::optional<QString>> fonts;    // nullopt = cancel
+    std::deque<std::int32_t> colors;          // -1 = cancel
+    std::deque<std::optional<QString>> fonts; // nullopt = cancel
     std::deque<std::optional<QString>> openFiles;
     std::deque<std::optional<QString>> saveFiles;
 
@@ -57,8 +56,7 @@ public:
     }
 
 private:
-    template <typename T>
-    static T Take(std::deque<T>& queue, const char* what)
+    template <typename T> static T Take(std::deque<T>& queue, const char* what)
     {
         if (queue.empty())
             throw std::logic_error(std::string("no scripted answer for the ") + what + " dialog");

@@ -1,12 +1,11 @@
 #include "Fonts.h"
 
+#include <QApplication>
 #include <QFontDatabase>
 #include <QStringList>
-#include <fontconfig/fontconfig.h>
-
 namespace lumetrix {
 
-void InstallFontSubstitutions()
+void InstallProgramFonts()
 {
     const QString song = QString::fromUtf8(kSongTi);
     const QString hei = QString::fromUtf8(kHeiTi);
@@ -15,24 +14,9 @@ void InstallFontSubstitutions()
     QFont::insertSubstitutions(hei,
                                {QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Sans Serif")});
     QFont::insertSubstitutions(QStringLiteral("SimSun"), {song});
-}
-
-FontConfigWarmUp::FontConfigWarmUp()
-    : m_thread([] {
-          // Fontconfig may be initialised from any thread; whoever comes second reuses it.
-          FcInit();
-      })
-{}
-
-FontConfigWarmUp::~FontConfigWarmUp()
-{
-    Finish();
-}
-
-void FontConfigWarmUp::Finish()
-{
-    if (m_thread.joinable())
-        m_thread.join();
+    // Also what every edit box lays out its text in while it is being made, before it takes
+    // its window's font: with 宋体 there, no other face is loaded for it.
+    QApplication::setFont(SongFontPoints(9));
 }
 
 QFont SongFontPixels(int pixels)

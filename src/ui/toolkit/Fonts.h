@@ -9,25 +9,10 @@ namespace lumetrix {
 inline constexpr char kSongTi[] = "宋体";
 inline constexpr char kHeiTi[] = "黑体";
 
-// Maps 宋体 to a Song (serif) CJK face and 黑体 to a sans CJK face. Call once after the
+// Maps 宋体 to a Song (serif) CJK face and 黑体 to a sans CJK face, and makes 宋体 9 pt the
+// program's own font, the one its windows and the standard dialogs show. Call once after the
 // application object exists.
-void InstallFontSubstitutions();
-
-// Reads the system's font configuration on a thread of its own while the application object
-// is being made, which needs no fonts; the window's first measured text then finds it loaded
-// instead of waiting for it. Make one before the QApplication and Finish() it right after.
-class FontConfigWarmUp final {
-public:
-    FontConfigWarmUp();
-    ~FontConfigWarmUp();
-    FontConfigWarmUp(const FontConfigWarmUp&) = delete;
-    FontConfigWarmUp& operator=(const FontConfigWarmUp&) = delete;
-
-    void Finish();
-
-private:
-    std::thread m_thread;
-};
+void InstallProgramFonts();
 
 // 宋体 at a character height in pixels (the form designer's unit), or in points.
 QFont SongFontPixels(int pixels);

@@ -2,7 +2,6 @@
 
 #include <QAbstractButton>
 #include <QImage>
-
 #include <array>
 
 namespace lumetrix {
