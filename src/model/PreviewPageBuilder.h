@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ProductSettings.h"
 #include "StyleSettings.h"
 
 #include <string>
@@ -7,10 +8,11 @@
 
 namespace lumetrix::PreviewPageBuilder {
 
-// Our own sample and credit addresses: one mail link and one web link for the link rules.
-inline constexpr std::string_view kMailAddress = "author@lumetrix.example";
-inline constexpr std::string_view kHomePage = "https://lumetrix.example/";
-inline constexpr std::string_view kCreditUrl = "https://lumetrix.example/about";
+// The sample links carry the maker's contact data, one mail link and one web link for the
+// link rules; the credit line links to the maker's home page.
+inline constexpr std::string_view kMailAddress = ProductSettings::MakerEmail;
+inline constexpr std::string_view kHomePage = ProductSettings::MakerHomepage;
+inline constexpr std::string_view kCreditUrl = ProductSettings::MakerHomepage;
 inline constexpr std::string_view kCreditNote = "本页由 Lumetrix 生成，所见即所得。";
 inline constexpr std::string_view kCreditLinkText = "关于 Lumetrix";
 

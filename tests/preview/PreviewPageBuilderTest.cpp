@@ -61,13 +61,13 @@ TEST(PreviewTemplate, HoldsEveryElementInOrder)
         "38px\" size=\"62\" value=\"Button\" class=\"buttonface\" title=\"按钮预览.\">",
         // link item: a mail link and a web link, each in its own paragraph, new window
         "title=\"超级链接.\">超级链接:</font>",
-        "<p><a href=\"mailto:author@lumetrix.example\" target=\"_blank\">"
-        "Email:author@lumetrix.example</a></p>",
-        "<p><a href=\"https://lumetrix.example/\" target=\"_blank\">"
-        "HomePage:https://lumetrix.example/</a></p>",
+        "<p><a href=\"mailto:lumetrix@example.org\" target=\"_blank\">"
+        "Email:lumetrix@example.org</a></p>",
+        "<p><a href=\"https://lumetrix.example.org\" target=\"_blank\">"
+        "HomePage:https://lumetrix.example.org</a></p>",
         // credit item
         "<li><b><font color=\"#5969db\" style=\"font-size: 9pt\">",
-        "<p><a href=\"https://lumetrix.example/about\" target=\"_blank\">",
+        "<p><a href=\"https://lumetrix.example.org\" target=\"_blank\">",
         // scrollbar item and its arrow
         "title=\"滚动条.\"><blink>滚动条</blink>",
         "<b><font color=\"#008000\" title=\"请看右边吧.\"><blink>------------------------------＞"

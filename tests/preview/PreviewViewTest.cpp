@@ -306,7 +306,7 @@ void PreviewViewTest::statusTextsGoToThePanel()
     const QPoint link = preview.CentreOf("a[href^=\"https\"]");
     QTest::mouseMove(preview.Input(), QPoint(5, 5));
     QTest::mouseMove(preview.Input(), link);
-    QTRY_COMPARE(preview.statuses.last(), QStringLiteral("https://lumetrix.example/"));
+    QTRY_COMPARE(preview.statuses.last(), QStringLiteral("https://lumetrix.example.org/"));
     QTest::mouseMove(preview.Input(), QPoint(5, 5));
     QTRY_COMPARE(preview.statuses.last(), QStringLiteral("完毕"));
 }
@@ -461,8 +461,8 @@ void PreviewViewTest::linksOpenOutsideAndNeverMoveTheView()
         const char* selector;
         QString opened; // empty: nothing may open
     } clicks[] = {
-        {"a[href^=\"https\"]", QStringLiteral("https://lumetrix.example/")}, // target _blank
-        {"a[href^=\"mailto\"]", QStringLiteral("mailto:author@lumetrix.example")},
+        {"a[href^=\"https\"]", QStringLiteral("https://lumetrix.example.org/")}, // target _blank
+        {"a[href^=\"mailto\"]", QStringLiteral("mailto:lumetrix@example.org")},
         {"#here", listener.Url("here")}, // the user's browser, not the view, goes there
         {"#local", QString()},
     };
