@@ -7,9 +7,9 @@
 namespace lumetrix {
 
 enum class FileDialogKind { Open, Save };
-enum class MessageIcon { Error, Warning, Information };
+enum class SchemeMessageIcon { Error, Warning, Information };
 
-struct FileDialogRequest {
+struct SchemeFileRequest {
     FileDialogKind kind;
     std::string_view title;
     std::string_view filter;           // "description|pattern"
@@ -22,9 +22,10 @@ public:
     virtual ~SchemeDialogs() = default;
 
     // The chosen path, or nothing when the user cancels.
-    virtual std::optional<std::string> AskFile(const FileDialogRequest& request) = 0;
+    virtual std::optional<std::string> AskFile(const SchemeFileRequest& request) = 0;
     // One OK button; returns when the box is closed.
-    virtual void ShowMessage(std::string_view text, std::string_view title, MessageIcon icon) = 0;
+    virtual void ShowMessage(std::string_view text, std::string_view title,
+                             SchemeMessageIcon icon) = 0;
 };
 
 } // namespace lumetrix

@@ -48,7 +48,7 @@ public:
             QApplication::restoreOverrideCursor();
     }
 
-    std::optional<std::string> AskFile(const FileDialogRequest& request) override
+    std::optional<std::string> AskFile(const SchemeFileRequest& request) override
     {
         const auto path = DialogBridge::AskFile(
             m_window.GetDialogs(), &m_window, request.kind == FileDialogKind::Save,
@@ -58,7 +58,7 @@ public:
             return std::nullopt;
         return path->toStdString();
     }
-    void ShowMessage(std::string_view text, std::string_view title, MessageIcon icon) override
+    void ShowMessage(std::string_view text, std::string_view title, SchemeMessageIcon icon) override
     {
         static constexpr DialogBridge::Icon kIcons[] = {DialogBridge::Icon::Error,
                                                         DialogBridge::Icon::Warning,
