@@ -8,8 +8,8 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     int failures = 0;
-    for (QObject* (*make)() :
-         {NewDrawingBoardTest, NewSpinEditTest, NewColorEditTest, NewStatusBarTest}) {
+    for (QObject* (*make)() : {NewDrawingBoardTest, NewSpinEditTest, NewColorEditTest,
+                               NewStatusBarTest, NewFlatTabBarTest}) {
         const std::unique_ptr<QObject> test(make());
         failures += QTest::qExec(test.get(), argc, argv);
     }

@@ -7,3 +7,4 @@ QObject* NewDrawingBoardTest();
 QObject* NewSpinEditTest();
 QObject* NewColorEditTest();
 QObject* NewStatusBarTest();
+QObject* NewFlatTabBarTest();

@@ -26,15 +26,6 @@ namespace {
 
 const QString kCaption = QStringLiteral("Lumetrix(v1.0)");
 
-// The flat page selectors of the tab strip: raised under the mouse, sunken when chosen.
-const QString kTabStripStyle = QStringLiteral(
-    "QTabBar::tab { border: 1px solid transparent; padding: 2px 6px; margin: 1px 1px 0 0;"
-    " height: 14px; background: transparent; }"
-    "QTabBar::tab:hover { border-color: palette(light) palette(dark) palette(dark)"
-    " palette(light); }"
-    "QTabBar::tab:selected { border-color: palette(dark) palette(light) palette(light)"
-    " palette(dark); background: palette(midlight); }");
-
 } // namespace
 
 MainWindow::MainWindow(Dialogs& dialogs, QWidget* parent, Construction construction)
@@ -60,9 +51,7 @@ MainWindow::~MainWindow()
 // the scrollbar sample and the faces of the first page's buttons.
 void MainWindow::ShowFirstPage()
 {
-    // 1. The tab strip: flat, hot-tracking selectors that never take the focus.
-    m_tab->tabBar()->setStyleSheet(kTabStripStyle);
-    m_tab->tabBar()->setAttribute(Qt::WA_Hover);
+    // 1. The tab strip (FlatTabBar): flat, hot-tracking selectors that never take the focus.
 
     // 2-3. The credit's first window goes to panel 0; the ticks go on from byte 2.
     m_state->SetPanelText(0, QString::fromStdString(m_marquee.First()));

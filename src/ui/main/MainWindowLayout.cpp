@@ -6,6 +6,7 @@
 #include "ui/toolkit/ColorEdit.h"
 #include "ui/toolkit/Colors.h"
 #include "ui/toolkit/DrawingBoard.h"
+#include "ui/toolkit/FlatTabBar.h"
 #include "ui/toolkit/Fonts.h"
 #include "ui/toolkit/HoverLabel.h"
 #include "ui/toolkit/PictureButton.h"
@@ -128,7 +129,7 @@ void MainWindow::BuildWindow()
     setFixedSize(kClientWidth, kClientHeight);
     setFont(SongFontPixels(12));
 
-    m_tab = Named(new QTabWidget(client), "Tab");
+    m_tab = Named(new FlatTabWidget(client), "Tab");
     m_tab->setGeometry(kTabX, kTabY, kTabWidth, kTabHeight);
     m_tab->setDocumentMode(true);
     m_tab->setFocusPolicy(Qt::NoFocus);
