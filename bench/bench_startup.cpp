@@ -1,12 +1,13 @@
 // Start-up: process start to the first painted frame of the main window, for Lumetrix and for
-// an empty QMainWindow program built the same way, run alternately in one run under one X
-// server. Lumetrix should stay within 1.3 times the empty program's median.
+// an empty QMainWindow program built the same way, run in turn in one run under one X server.
+// Lumetrix should stay within 1.3 times the empty program's median.
 #include "startup/Clock.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QProcess>
 #include <QStringList>
+#include <QThread>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +17,10 @@
 namespace {
 
 constexpr double kAllowedRatio = 1.3;
+// Each start begins on a settled machine, as a start from the desktop does: right after a
+// program ends, its exit (memory handed back, its X resources freed by the server) still runs
+// and slows whatever starts next, by up to a third here.
+constexpr unsigned long kSettleMs = 250;
 
 // Runs the benchmark again under an X server and a session bus when either is missing. As on a
 // desktop, the bus is there: without one, Qt's accessibility bridge tries to start one.
@@ -74,25 +79,35 @@ int main(int argc, char** argv)
     const QString empty = here.filePath(QStringLiteral("startup_probe_empty"));
     const QString lumetrix = here.filePath(QStringLiteral("startup_probe_lumetrix"));
 
-    // One warm-up start each, so that both find the libraries and fonts in the page cache.
-    if (RunProbe(empty) < 0 || RunProbe(lumetrix) < 0) {
+    // One warm-up start each, so that all find the libraries and fonts in the page cache.
+    if (RunProbe(empty) < 0 || RunProbe(empty, {QStringLiteral("--text")}) < 0 ||
+        RunProbe(lumetrix) < 0) {
         std::fprintf(stderr, "a probe failed to start or to paint\n");
         return 1;
     }
     std::vector<double> emptyTimes;
     std::vector<double> textTimes;
     std::vector<double> lumetrixTimes;
+    struct Probe {
+        const QString& program;
+        QStringList arguments;
+        std::vector<double>& times;
+    };
+    const Probe probes[] = {{empty, {}, emptyTimes},
+                            {empty, {QStringLiteral("--text")}, textTimes},
+                            {lumetrix, {}, lumetrixTimes}};
     for (int i = 0; i < runs; ++i) {
-        const double e = RunProbe(empty);
-        const double t = RunProbe(empty, {QStringLiteral("--text")});
-        const double l = RunProbe(lumetrix);
-        if (e < 0 || t < 0 || l < 0) {
-            std::fprintf(stderr, "a probe failed to start or to paint\n");
-            return 1;
+        // Each round starts with the next program, so none is always first or last.
+        for (int k = 0; k < 3; ++k) {
+            const Probe& probe = probes[(i + k) % 3];
+            QThread::msleep(kSettleMs);
+            const double ms = RunProbe(probe.program, probe.arguments);
+            if (ms < 0) {
+                std::fprintf(stderr, "a probe failed to start or to paint\n");
+                return 1;
+            }
+            probe.times.push_back(ms);
         }
-        emptyTimes.push_back(e);
-        textTimes.push_back(t);
-        lumetrixTimes.push_back(l);
     }
     const double emptyMedian = Median(emptyTimes);
     const double lumetrixMedian = Median(lumetrixTimes);
@@ -108,7 +123,8 @@ int main(int argc, char** argv)
     std::printf("  Lumetrix:          %7.1f ms (%.1f .. %.1f)\n", lumetrixMedian,
                 *std::min_element(lumetrixTimes.begin(), lumetrixTimes.end()),
                 *std::max_element(lumetrixTimes.begin(), lumetrixTimes.end()));
-    std::printf("  ratio %.2f (allowed %.1f): %s\n", ratio, kAllowedRatio,
-                ratio <= kAllowedRatio ? "within" : "OVER");
+    std::printf("  ratio %.2f (allowed %.1f): %s; one line of Chinese alone: %.2f\n", ratio,
+                kAllowedRatio, ratio <= kAllowedRatio ? "within" : "OVER",
+                Median(textTimes) / emptyMedian);
     return 0;
 }
