@@ -76,6 +76,20 @@ struct Rect {
 
 constexpr std::array<Rect, 3> kArrowBars = {{{57, 48, 62, 54}, {53, 54, 66, 60}, {49, 60, 70, 67}}};
 
+// The colours of the start drawings.
+constexpr QRgb kStartFace = 0xD4D0C8;
+constexpr QRgb kStartGrey = 0x808080;
+constexpr QRgb kStartWhite = 0xFFFFFF;
+constexpr QRgb kStartBlack = 0x000000;
+
+// Filled rectangles of one colour, outline included.
+void FillRects(DrawingBoard& board, QRgb color, std::initializer_list<Rect> rects)
+{
+    board.SetPenAndFill(QColor::fromRgb(color));
+    for (const Rect& r : rects)
+        board.DrawRect(r.left, r.top, r.right, r.bottom);
+}
+
 // What a redraw does after its rectangles.
 enum class Then {
     Nothing,
@@ -271,61 +285,40 @@ DrawingBoard* ColorSamples::BoardOf(Board board) const
 
 void ColorSamples::DrawInitial()
 {
-    const QColor face(212, 208, 200);
-    const QColor grey(128, 128, 128);
-    const QColor white(Qt::white);
-    const QColor black(Qt::black);
-    const auto rects = [](DrawingBoard* board, const QColor& color,
-                          std::initializer_list<Rect> list) {
-        board->SetPenAndFill(color);
-        for (const Rect& r : list)
-            board->DrawRect(r.left, r.top, r.right, r.bottom);
-    };
-
     // The push button.
-    rects(m_button, black, {{10, 11, 263, 116}});
-    rects(m_button, white, {{11, 12, 258, 16}, {11, 12, 15, 111}});
-    rects(m_button, grey, {{258, 12, 262, 115}, {11, 111, 262, 115}});
-    rects(m_button, face, {{15, 16, 258, 111}});
+    FillRects(*m_button, kStartBlack, {{10, 11, 263, 116}});
+    FillRects(*m_button, kStartWhite, {{11, 12, 258, 16}, {11, 12, 15, 111}});
+    FillRects(*m_button, kStartGrey, {{258, 12, 262, 115}, {11, 111, 262, 115}});
+    FillRects(*m_button, kStartFace, {{15, 16, 258, 111}});
     m_button->DrawText(100, 2, QStringLiteral("X"));
 
     // The sunken text box; the label XX shows its letter over it.
-    rects(m_edit, grey, {{15, 11, 266, 14}, {15, 11, 18, 73}});
-    rects(m_edit, white, {{15, 73, 268, 75}, {266, 11, 268, 75}, {17, 13, 266, 73}});
+    FillRects(*m_edit, kStartGrey, {{15, 11, 266, 14}, {15, 11, 18, 73}});
+    FillRects(*m_edit, kStartWhite, {{15, 73, 268, 75}, {266, 11, 268, 75}, {17, 13, 266, 73}});
 
     DrawScrollStart(*m_scroll);
 }
 
 void ColorSamples::DrawScrollStart(DrawingBoard& board)
 {
-    const QColor face(212, 208, 200);
-    const QColor grey(128, 128, 128);
-    const QColor white(Qt::white);
-    const QColor black(Qt::black);
-    const auto rects = [&board](const QColor& color, std::initializer_list<Rect> list) {
-        board.SetPenAndFill(color);
-        for (const Rect& r : list)
-            board.DrawRect(r.left, r.top, r.right, r.bottom);
-    };
-
     // The top of a vertical scrollbar. Only the outline of the first rectangle survives;
     // the line in the face colour takes away its bottom edge but for the first pixel, so
     // the bar reads as cut off.
-    board.SetPenColor(black);
+    board.SetPenColor(QColor::fromRgb(kStartBlack));
     board.DrawRect(10, 9, 108, 306);
     board.SetPenColor(DefaultFaceColor());
     board.DrawLine(11, 305, 108, 305);
-    rects(face, {{11, 10, 97, 18}, {11, 10, 19, 94}, {30, 29, 88, 85}});
-    rects(white, {{19, 18, 88, 29}, {19, 18, 30, 85}});
-    rects(grey, {{88, 18, 97, 94}, {19, 85, 97, 94}});
-    rects(black, {kArrowBars[0], kArrowBars[1], kArrowBars[2]});
-    rects(face, {{11, 104, 97, 114}, {11, 104, 19, 258}});
-    rects(white, {{19, 114, 88, 125}, {19, 114, 30, 249}});
+    FillRects(board, kStartFace, {{11, 10, 97, 18}, {11, 10, 19, 94}, {30, 29, 88, 85}});
+    FillRects(board, kStartWhite, {{19, 18, 88, 29}, {19, 18, 30, 85}});
+    FillRects(board, kStartGrey, {{88, 18, 97, 94}, {19, 85, 97, 94}});
+    FillRects(board, kStartBlack, {kArrowBars[0], kArrowBars[1], kArrowBars[2]});
+    FillRects(board, kStartFace, {{11, 104, 97, 114}, {11, 104, 19, 258}});
+    FillRects(board, kStartWhite, {{19, 114, 88, 125}, {19, 114, 30, 249}});
     // The track starts light grey, whatever h1 holds.
-    rects(QColor(224, 224, 224), {{11, 266, 107, 305}});
-    rects(grey, {{19, 249, 97, 258}, {88, 114, 97, 258}});
-    rects(face, {{30, 125, 88, 249}});
-    rects(black, {{97, 10, 107, 266}, {11, 94, 98, 104}, {11, 258, 107, 266}});
+    FillRects(board, 0xE0E0E0, {{11, 266, 107, 305}});
+    FillRects(board, kStartGrey, {{19, 249, 97, 258}, {88, 114, 97, 258}});
+    FillRects(board, kStartFace, {{30, 125, 88, 249}});
+    FillRects(board, kStartBlack, {{97, 10, 107, 266}, {11, 94, 98, 104}, {11, 258, 107, 266}});
 }
 
 void ColorSamples::DrawArrow(const QColor& color)

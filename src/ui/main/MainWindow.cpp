@@ -51,7 +51,8 @@ MainWindow::~MainWindow()
 // the scrollbar sample and the faces of the first page's buttons.
 void MainWindow::ShowFirstPage()
 {
-    // 1. The tab strip (FlatTabBar): flat, hot-tracking selectors that never take the focus.
+    // 1. The tab strip is a FlatTabBar (see BuildWindow): flat, hot-tracking selectors that
+    // never take the focus.
 
     // 2-3. The credit's first window goes to panel 0; the ticks go on from byte 2.
     m_state->SetPanelText(0, QString::fromStdString(m_marquee.First()));
@@ -110,6 +111,9 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 // The start-up steps that the first page did not need before its first frame.
 void MainWindow::StartUp()
 {
+    // 4. The preview file gets its name from the preview code on the first build: a new,
+    // unpredictable name, created owner-only, so nothing can be planted there before.
+
     // 5-6. The sample drawings.
     DrawSamples();
 

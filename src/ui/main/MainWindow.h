@@ -39,8 +39,9 @@ public:
     // How much of the window the constructor builds. Whole: every page and control. First
     // page first: the tab strip, the first page and the status bar, so that the window can
     // show sooner; the other pages follow right after the first frame is painted, at the
-    // first key or mouse press, or at CompleteConstruction(), whichever comes first. Until
-    // then the other pages' controls do not exist and the commands are not connected.
+    // first input (a key, a press, the pointer moving in), or at CompleteConstruction(),
+    // whichever comes first. Until then the other pages' controls do not exist and the
+    // commands are not connected.
     enum class Construction { Whole, FirstPageFirst };
 
     explicit MainWindow(Dialogs& dialogs, QWidget* parent = nullptr,

@@ -6,7 +6,6 @@
 #include <QResource>
 #include <QSvgRenderer>
 #include <QtMath>
-#include <cstring>
 
 namespace lumetrix {
 
@@ -29,10 +28,30 @@ QImage PreRendered(const QString& path, QSize pixels)
     const qsizetype rowBytes = qsizetype(pixels.width()) * 4;
     if (bytes.size() != rowBytes * pixels.height())
         return {};
+    // Copied, so that the image owns its pixels.
+    return QImage(reinterpret_cast<const uchar*>(bytes.constData()), pixels.width(),
+                  pixels.height(), rowBytes, QImage::Format_ARGB32_Premultiplied)
+        .copy();
+}
+
+QImage RenderSvg(const QString& path, QSize pixels)
+{
+    QSvgRenderer renderer(path);
+    if (!renderer.isValid())
+        return {};
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < pixels.height(); ++y)
-        std::memcpy(image.scanLine(y), bytes.constData() + y * rowBytes, std::size_t(rowBytes));
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    renderer.render(&painter);
+    painter.end();
     return image;
+}
+
+QImage ReadScaled(const QString& path, QSize pixels)
+{
+    QImageReader reader(path);
+    reader.setScaledSize(pixels);
+    return reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 } // namespace
@@ -44,21 +63,12 @@ QImage IconImage(const QString& path, QSize size)
     const qreal ratio = qGuiApp ? std::max(qGuiApp->devicePixelRatio(), 1.0) : 1.0;
     const QSize pixels(qCeil(size.width() * ratio), qCeil(size.height() * ratio));
     QImage image = PreRendered(path, pixels);
-    if (image.isNull() && path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
-        QSvgRenderer renderer(path);
-        if (!renderer.isValid())
-            return {};
-        image = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        renderer.render(&painter);
-    } else if (image.isNull()) {
-        QImageReader reader(path);
-        reader.setScaledSize(pixels);
-        image = reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        if (image.isNull())
-            return {};
-    }
+    if (image.isNull())
+        image = path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)
+                    ? RenderSvg(path, pixels)
+                    : ReadScaled(path, pixels);
+    if (image.isNull())
+        return {};
     image.setDevicePixelRatio(ratio);
     return image;
 }
