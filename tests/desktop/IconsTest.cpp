@@ -1,6 +1,7 @@
 // The pictures of the resource ":/icons": all there, all named, all drawn inside their
 // canvas and visible at the small sizes the button faces and the desktop use.
 #include "icons/IconNames.h"
+#include "ui/toolkit/IconImage.h"
 
 #include <QDir>
 #include <QFile>
@@ -58,6 +59,8 @@ private slots:
     void programIconAtThemeSizes();
     void preRenderedPicturesAreTheirDrawings_data();
     void preRenderedPicturesAreTheirDrawings();
+    void picturesAtOtherSizesAreTheirDrawings_data();
+    void picturesAtOtherSizesAreTheirDrawings();
 };
 
 void IconsTest::everyResourceIsNamedOnce()
@@ -202,4 +205,33 @@ void IconsTest::preRenderedPicturesAreTheirDrawings()
         QVERIFY2(std::memcmp(row.constData(), drawn.constScanLine(y), std::size_t(size) * 4) == 0,
                  qPrintable(QStringLiteral("row %1").arg(y)));
     }
+}
+
+void IconsTest::picturesAtOtherSizesAreTheirDrawings_data()
+{
+    QTest::addColumn<QString>("svg");
+    QTest::addColumn<int>("size");
+    for (const char* path : {lumetrix::icons::kDiskette, lumetrix::icons::kDiskettes})
+        for (const int size : {12, 20, 24, 48})
+            QTest::newRow(qPrintable(QStringLiteral("%1@%2").arg(QLatin1String(path)).arg(size)))
+                << QString::fromLatin1(path) << size;
+}
+
+// Sizes that are not pre-rendered are drawn from the SVG when they are asked for, through the
+// image reader's SVG plug-in (the program does not link the SVG library for a rare case), and
+// give exactly what the SVG renderer draws.
+void IconsTest::picturesAtOtherSizesAreTheirDrawings()
+{
+    QFETCH(QString, svg);
+    QFETCH(int, size);
+    const QImage image = lumetrix::IconImage(svg, QSize(size, size));
+    QCOMPARE(image.size(), QSize(size, size));
+
+    QSvgRenderer renderer(svg);
+    QImage drawn(size, size, QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(Qt::transparent);
+    QPainter painter(&drawn);
+    renderer.render(&painter);
+    painter.end();
+    QCOMPARE(image.convertToFormat(QImage::Format_ARGB32_Premultiplied), drawn);
 }

@@ -4,7 +4,6 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QResource>
-#include <QSvgRenderer>
 #include <QtMath>
 
 namespace lumetrix {
@@ -34,19 +33,8 @@ QImage PreRendered(const QString& path, QSize pixels)
         .copy();
 }
 
-QImage RenderSvg(const QString& path, QSize pixels)
-{
-    QSvgRenderer renderer(path);
-    if (!renderer.isValid())
-        return {};
-    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    renderer.render(&painter);
-    painter.end();
-    return image;
-}
-
+// SVG pictures too, through the image reader's SVG plug-in: the SVG library is loaded only
+// when a picture is wanted at a size that does not come pre-rendered, not at every start.
 QImage ReadScaled(const QString& path, QSize pixels)
 {
     QImageReader reader(path);
@@ -64,9 +52,7 @@ QImage IconImage(const QString& path, QSize size)
     const QSize pixels(qCeil(size.width() * ratio), qCeil(size.height() * ratio));
     QImage image = PreRendered(path, pixels);
     if (image.isNull())
-        image = path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)
-                    ? RenderSvg(path, pixels)
-                    : ReadScaled(path, pixels);
+        image = ReadScaled(path, pixels);
     if (image.isNull())
         return {};
     image.setDevicePixelRatio(ratio);
