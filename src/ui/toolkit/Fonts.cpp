@@ -2,15 +2,36 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QResource>
 #include <QStringList>
 namespace lumetrix {
+
+namespace {
+
+// The interface font, used in place from the program's resources; false when the program was
+// built without it.
+bool AddInterfaceFont()
+{
+    const QResource font(QStringLiteral(":/fonts/lumetrix-song.otf"));
+    if (!font.isValid() || font.compressionAlgorithm() != QResource::NoCompression)
+        return false;
+    const QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(font.data()),
+                                                    static_cast<qsizetype>(font.size()));
+    return QFontDatabase::addApplicationFontFromData(data) >= 0;
+}
+
+} // namespace
 
 void InstallProgramFonts()
 {
     const QString song = QString::fromUtf8(kSongTi);
     const QString hei = QString::fromUtf8(kHeiTi);
-    QFont::insertSubstitutions(song, {QStringLiteral("Noto Serif CJK SC"),
-                                      QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Serif")});
+    // The faces after the first are also where characters missing from it are looked for.
+    QStringList songFaces = {QString::fromUtf8(kSongFamily), QStringLiteral("Noto Sans CJK SC"),
+                             QStringLiteral("Serif")};
+    if (AddInterfaceFont())
+        songFaces.prepend(QString::fromUtf8(kInterfaceFamily));
+    QFont::insertSubstitutions(song, songFaces);
     QFont::insertSubstitutions(hei,
                                {QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Sans Serif")});
     QFont::insertSubstitutions(QStringLiteral("SimSun"), {song});

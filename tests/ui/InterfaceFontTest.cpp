@@ -1,0 +1,195 @@
+// The interface font: 宋体 is the cut-down face compiled into the program, it draws exactly as
+// the full system face does, every text of the windows is in it, and any other character
+// still comes from the full face.
+#include "WindowFixture.h"
+#include "ui/main/Hints.h"
+#include "ui/main/UsageNotes.h"
+#include "ui/toolkit/Fonts.h"
+
+#include <QAbstractButton>
+#include <QFontInfo>
+#include <QGlyphRun>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QRawFont>
+#include <QTabBar>
+#include <QTextLayout>
+#include <QtTest>
+
+using namespace lumetrix;
+using lumetrix::testing::WindowFixture;
+
+namespace {
+
+const QString kInterface = QString::fromUtf8(kInterfaceFamily);
+const QString kFull = QString::fromUtf8(kSongFamily);
+
+QFont FontOf(const QString& family, int pixels)
+{
+    QFont font(family);
+    font.setPixelSize(pixels);
+    return font;
+}
+
+QImage Draw(const QFont& font, const QString& text)
+{
+    QImage image(QFontMetrics(font).horizontalAdvance(text) + 8, QFontMetrics(font).height() + 4,
+                 QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(QPointF(2, 2 + QFontMetrics(font).ascent()), text);
+    painter.end();
+    return image;
+}
+
+// The families that draw the parts of `text` in `font`, and how many glyphs each.
+QList<QPair<QString, int>> Runs(const QFont& font, const QString& text)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    QList<QPair<QString, int>> runs;
+    for (const QGlyphRun& run : layout.glyphRuns())
+        runs.append({run.rawFont().familyName(), int(run.glyphIndexes().size())});
+    return runs;
+}
+
+QRawFont InterfaceRawFont()
+{
+    return QRawFont::fromFont(FontOf(kInterface, 12));
+}
+
+} // namespace
+
+class InterfaceFontTest final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { InstallProgramFonts(); }
+
+    void songTiIsTheInterfaceFont();
+    void drawsAsTheFullFace_data();
+    void drawsAsTheFullFace();
+    void otherCharactersComeFromTheFullFace();
+    void holdsEveryTextOfTheMainWindow();
+};
+
+void InterfaceFontTest::songTiIsTheInterfaceFont()
+{
+    QCOMPARE(QFontInfo(SongFontPixels(12)).family(), kInterface);
+    QCOMPARE(QFontInfo(QApplication::font()).family(), kInterface);
+    // Not a stand-in that fontconfig found for an unknown name.
+    QVERIFY(QRawFont::fromFont(SongFontPixels(12)).supportsCharacter(QChar(0x6EDA))); // 滚
+}
+
+void InterfaceFontTest::drawsAsTheFullFace_data()
+{
+    QTest::addColumn<int>("pixels");
+    QTest::addRow("12px (9 pt)") << 12;
+    QTest::addRow("16px") << 16;
+}
+
+// Every character of the interface font draws exactly as in the full face (same outlines,
+// same hints, same advances), so the program looks as it would with the full face.
+void InterfaceFontTest::drawsAsTheFullFace()
+{
+    QFETCH(int, pixels);
+    const QFont cut = FontOf(kInterface, pixels);
+    const QFont full = FontOf(kFull, pixels);
+    const QRawFont raw = InterfaceRawFont();
+    QStringList lines(1);
+    int characters = 0;
+    for (char32_t c = 0x20; c < 0x10000; ++c) {
+        if (!raw.supportsCharacter(c))
+            continue;
+        ++characters;
+        if (lines.last().size() == 32)
+            lines.append(QString());
+        lines.last() += QString::fromUcs4(&c, 1);
+    }
+    QVERIFY(characters > 200);
+    for (const QString& line : lines) {
+        for (const auto& [family, glyphs] : Runs(cut, line))
+            QVERIFY2(family.compare(kInterface, Qt::CaseInsensitive) == 0, qPrintable(line));
+        QCOMPARE(QFontMetrics(cut).horizontalAdvance(line),
+                 QFontMetrics(full).horizontalAdvance(line));
+        const QImage drawn = Draw(cut, line);
+        QVERIFY2(drawn == Draw(full, line), qPrintable(line));
+        QImage blank(drawn.size(), drawn.format());
+        blank.fill(Qt::white);
+        QVERIFY(drawn != blank);
+    }
+    QCOMPARE(QFontMetrics(cut).height(), QFontMetrics(full).height());
+    QCOMPARE(QFontMetrics(cut).ascent(), QFontMetrics(full).ascent());
+}
+
+// A character the program never writes itself (typed by the user, say) is drawn by the full
+// Song face, not by whatever face the system would pick.
+void InterfaceFontTest::otherCharactersComeFromTheFullFace()
+{
+    const QString rare = QString::fromUtf8("鑫");
+    QVERIFY2(!InterfaceRawFont().supportsCharacter(rare.at(0)), "pick a character the program "
+                                                                "does not use");
+    const QString text = QString::fromUtf8("按钮鑫");
+    // Glyph runs come by face, not in the order of the text.
+    QMap<QString, int> glyphsByFamily;
+    for (const auto& [family, glyphs] : Runs(SongFontPixels(12), text))
+        glyphsByFamily[family.toLower()] += glyphs;
+    const QMap<QString, int> expected = {{kInterface.toLower(), 2}, {kFull.toLower(), 1}};
+    QCOMPARE(glyphsByFamily, expected);
+    QCOMPARE(Draw(SongFontPixels(12), text), Draw(FontOf(kFull, 12), text));
+}
+
+// Every text the main window shows, on any page, as label, caption, field, tab, tooltip,
+// hint or note, is drawn by the interface font itself.
+void InterfaceFontTest::holdsEveryTextOfTheMainWindow()
+{
+    WindowFixture fixture;
+    fixture.Create();
+    QStringList texts = {fixture.window->windowTitle()};
+    for (const QWidget* widget : fixture.window->findChildren<QWidget*>()) {
+        texts << widget->toolTip() << widget->windowTitle();
+        if (const auto* label = qobject_cast<const QLabel*>(widget))
+            texts << label->text();
+        if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+            texts << button->text();
+        if (const auto* edit = qobject_cast<const QLineEdit*>(widget))
+            texts << edit->text() << edit->placeholderText();
+        if (const auto* plain = qobject_cast<const QPlainTextEdit*>(widget))
+            texts << plain->toPlainText();
+        if (const auto* bar = qobject_cast<const QTabBar*>(widget)) {
+            for (int i = 0; i < bar->count(); ++i)
+                texts << bar->tabText(i);
+        }
+    }
+    for (const HintEntry& entry : HintTable())
+        texts << QString::fromUtf8(entry.hint.data(), qsizetype(entry.hint.size()));
+    for (const TooltipEntry& entry : TooltipTable())
+        texts << QString::fromUtf8(entry.text.data(), qsizetype(entry.text.size()));
+    texts << QString::fromUtf8(kTooltipTitle.data(), qsizetype(kTooltipTitle.size()));
+    texts << QString::fromStdString(UsageNotes());
+
+    // The walk reached the other pages.
+    QVERIFY(texts.contains(QString::fromUtf8("全部代码")));
+
+    const QRawFont font = InterfaceRawFont();
+    QSet<char32_t> missing;
+    for (const QString& text : texts) {
+        for (const char32_t c : text.toUcs4()) {
+            if (c >= 0x20 && !font.supportsCharacter(c))
+                missing.insert(c);
+        }
+    }
+    QString names;
+    for (const char32_t c : missing)
+        names += QString::fromUcs4(&c, 1);
+    QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("not in the font: ") + names));
+}
+
+QTEST_MAIN(InterfaceFontTest)
+#include "InterfaceFontTest.moc"
