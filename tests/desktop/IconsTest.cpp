@@ -13,6 +13,7 @@
 #include <QSvgRenderer>
 #include <QtTest>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -23,14 +24,27 @@ struct Coverage {
 
 constexpr int kVisibleAlpha = 64;
 
-QImage Render(QSvgRenderer& renderer, const QSize& size)
+QImage Render(QSvgRenderer& renderer, const QSize& size,
+              QImage::Format format = QImage::Format_ARGB32)
 {
-    QImage image(size, QImage::Format_ARGB32);
+    QImage image(size, format);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     renderer.render(&painter);
     painter.end();
     return image;
+}
+
+// Rows "svg", "size": every picture at every size.
+void AddPictureRows(const std::vector<const char*>& pictures, const std::vector<int>& sizes)
+{
+    QTest::addColumn<QString>("svg");
+    QTest::addColumn<int>("size");
+    for (const char* path : pictures) {
+        for (const int size : sizes)
+            QTest::newRow(qPrintable(QStringLiteral("%1@%2").arg(QLatin1String(path)).arg(size)))
+                << QString::fromLatin1(path) << size;
+    }
 }
 
 Coverage Measure(const QImage& image, const QRect& area)
@@ -170,16 +184,13 @@ QTEST_MAIN(IconsTest)
 
 void IconsTest::preRenderedPicturesAreTheirDrawings_data()
 {
-    QTest::addColumn<QString>("svg");
-    QTest::addColumn<int>("size");
+    std::vector<const char*> pictures;
     for (const char* path : lumetrix::icons::kAll) {
         // The banner and the program icon are drawn at sizes of their own.
-        if (path == lumetrix::icons::kLogo || path == lumetrix::icons::kAppIcon)
-            continue;
-        for (const int size : {16, 18, 32, 36})
-            QTest::newRow(qPrintable(QStringLiteral("%1@%2").arg(QLatin1String(path)).arg(size)))
-                << QString::fromLatin1(path) << size;
+        if (path != lumetrix::icons::kLogo && path != lumetrix::icons::kAppIcon)
+            pictures.push_back(path);
     }
+    AddPictureRows(pictures, {16, 18, 32, 36});
 }
 
 // Every button picture comes pre-rendered at the sizes the windows draw it, and each one
@@ -195,11 +206,7 @@ void IconsTest::preRenderedPicturesAreTheirDrawings()
     QCOMPARE(bytes.size(), qsizetype(size) * size * 4);
 
     QSvgRenderer renderer(svg);
-    QImage drawn(size, size, QImage::Format_ARGB32_Premultiplied);
-    drawn.fill(Qt::transparent);
-    QPainter painter(&drawn);
-    renderer.render(&painter);
-    painter.end();
+    const QImage drawn = Render(renderer, QSize(size, size), QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < size; ++y) {
         const QByteArray row = bytes.mid(qsizetype(y) * size * 4, qsizetype(size) * 4);
         QVERIFY2(std::memcmp(row.constData(), drawn.constScanLine(y), std::size_t(size) * 4) == 0,
@@ -209,12 +216,7 @@ void IconsTest::preRenderedPicturesAreTheirDrawings()
 
 void IconsTest::picturesAtOtherSizesAreTheirDrawings_data()
 {
-    QTest::addColumn<QString>("svg");
-    QTest::addColumn<int>("size");
-    for (const char* path : {lumetrix::icons::kDiskette, lumetrix::icons::kDiskettes})
-        for (const int size : {12, 20, 24, 48})
-            QTest::newRow(qPrintable(QStringLiteral("%1@%2").arg(QLatin1String(path)).arg(size)))
-                << QString::fromLatin1(path) << size;
+    AddPictureRows({lumetrix::icons::kDiskette, lumetrix::icons::kDiskettes}, {12, 20, 24, 48});
 }
 
 // Sizes that are not pre-rendered are drawn from the SVG when they are asked for, through the
@@ -228,10 +230,6 @@ void IconsTest::picturesAtOtherSizesAreTheirDrawings()
     QCOMPARE(image.size(), QSize(size, size));
 
     QSvgRenderer renderer(svg);
-    QImage drawn(size, size, QImage::Format_ARGB32_Premultiplied);
-    drawn.fill(Qt::transparent);
-    QPainter painter(&drawn);
-    renderer.render(&painter);
-    painter.end();
+    const QImage drawn = Render(renderer, QSize(size, size), QImage::Format_ARGB32_Premultiplied);
     QCOMPARE(image.convertToFormat(QImage::Format_ARGB32_Premultiplied), drawn);
 }
