@@ -7,13 +7,18 @@
 #include "ui/toolkit/Fonts.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QFontDialog>
 #include <QFontInfo>
 #include <QGlyphRun>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QRawFont>
+#include <QStringListModel>
 #include <QTabBar>
 #include <QTextLayout>
 #include <QtTest>
@@ -77,6 +82,7 @@ private slots:
     void drawsAsTheFullFace();
     void otherCharactersComeFromTheFullFace();
     void holdsEveryTextOfTheMainWindow();
+    void fontDialogDoesNotOfferIt();
 };
 
 void InterfaceFontTest::songTiIsTheInterfaceFont()
@@ -189,6 +195,43 @@ void InterfaceFontTest::holdsEveryTextOfTheMainWindow()
     for (const char32_t c : missing)
         names += QString::fromUcs4(&c, 1);
     QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("not in the font: ") + names));
+}
+
+// The font tool puts the family chosen in the font dialog into the user's style sheet: the
+// dialog lists the system's families, not the program's own interface font.
+void InterfaceFontTest::fontDialogDoesNotOfferIt()
+{
+    QFontDialog dialog;
+    HideInterfaceFont(dialog);
+    QListView* families = nullptr;
+    for (QListView* view : dialog.findChildren<QListView*>()) {
+        if (static_cast<QStringListModel*>(view->model())->stringList().contains(kFull))
+            families = view;
+    }
+    QVERIFY(families != nullptr);
+    const auto hiddenRows = [families] {
+        QStringList hidden;
+        const QStringList rows = static_cast<QStringListModel*>(families->model())->stringList();
+        for (int row = 0; row < rows.size(); ++row) {
+            if (families->isRowHidden(row))
+                hidden << rows[row];
+        }
+        return hidden;
+    };
+    QCOMPARE(hiddenRows(), QStringList{kInterface});
+
+    // Choosing a writing system fills the list anew; one that the interface font claims, so
+    // that it is listed again.
+    auto* systems = dialog.findChild<QComboBox*>();
+    QVERIFY(systems != nullptr);
+    const QList<QFontDatabase::WritingSystem> claimed = QFontDatabase::writingSystems(kInterface);
+    QVERIFY(!claimed.isEmpty());
+    const int index = systems->findText(QFontDatabase::writingSystemName(claimed.first()));
+    QVERIFY(index > 0);
+    systems->setCurrentIndex(index);
+    emit systems->activated(index);
+    QVERIFY(static_cast<QStringListModel*>(families->model())->stringList().contains(kInterface));
+    QCOMPARE(hiddenRows(), QStringList{kInterface});
 }
 
 QTEST_MAIN(InterfaceFontTest)

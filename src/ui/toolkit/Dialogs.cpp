@@ -1,6 +1,7 @@
 #include "Dialogs.h"
 
 #include "Colors.h"
+#include "Fonts.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -26,11 +27,11 @@ std::int32_t QtDialogs::ChooseColor(QWidget* parent)
 
 std::optional<QString> QtDialogs::ChooseFont(QWidget* parent)
 {
-    bool ok = false;
-    const QFont font = QFontDialog::getFont(&ok, parent);
-    if (!ok)
+    QFontDialog dialog(QFont(), parent);
+    HideInterfaceFont(dialog);
+    if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return font.family();
+    return dialog.selectedFont().family();
 }
 
 namespace {

@@ -2,8 +2,11 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QFontDialog>
+#include <QListView>
 #include <QResource>
 #include <QStringList>
+#include <QStringListModel>
 namespace lumetrix {
 
 namespace {
@@ -38,6 +41,26 @@ void InstallProgramFonts()
     // Also what every edit box lays out its text in while it is being made, before it takes
     // its window's font: with 宋体 there, no other face is loaded for it.
     QApplication::setFont(SongFontPoints(9));
+}
+
+void HideInterfaceFont(QFontDialog& dialog)
+{
+    const QString family = QString::fromUtf8(kInterfaceFamily);
+    for (QListView* view : dialog.findChildren<QListView*>()) {
+        auto* model = qobject_cast<QStringListModel*>(view->model());
+        if (model == nullptr)
+            continue;
+        // Hidden rather than removed: the dialog finds its rows by their place in its list.
+        const auto hide = [view, model, family] {
+            const QStringList rows = model->stringList();
+            for (int row = 0; row < rows.size(); ++row) {
+                if (rows[row] == family)
+                    view->setRowHidden(row, true);
+            }
+        };
+        hide();
+        QObject::connect(model, &QAbstractItemModel::modelReset, view, hide);
+    }
 }
 
 QFont SongFontPixels(int pixels)

@@ -3,6 +3,8 @@
 #include <QFont>
 #include <thread>
 
+class QFontDialog;
+
 namespace lumetrix {
 
 // The two Chinese face names the program asks for, mapped to the CJK faces of this system.
@@ -19,6 +21,10 @@ void InstallProgramFonts();
 
 inline constexpr char kInterfaceFamily[] = "Lumetrix Song";
 inline constexpr char kSongFamily[] = "Noto Serif CJK SC";
+
+// Keeps the interface font out of a font dialog's lists, also when the dialog fills them
+// anew: it is the program's own, not a font for the user's pages.
+void HideInterfaceFont(QFontDialog& dialog);
 
 // 宋体 at a character height in pixels (the form designer's unit), or in points.
 QFont SongFontPixels(int pixels);
