@@ -4,6 +4,7 @@
 #include "WindowFixture.h"
 #include "ui/main/Hints.h"
 #include "ui/main/UsageNotes.h"
+#include "ui/toolkit/Dialogs.h"
 #include "ui/toolkit/Fonts.h"
 
 #include <QAbstractButton>
@@ -83,6 +84,8 @@ private slots:
     void otherCharactersComeFromTheFullFace();
     void holdsEveryTextOfTheMainWindow();
     void fontDialogDoesNotOfferIt();
+    void fontDialogGivesTheFullFaceForIt_data();
+    void fontDialogGivesTheFullFaceForIt();
 };
 
 void InterfaceFontTest::songTiIsTheInterfaceFont()
@@ -232,6 +235,47 @@ void InterfaceFontTest::fontDialogDoesNotOfferIt()
     emit systems->activated(index);
     QVERIFY(static_cast<QStringListModel*>(families->model())->stringList().contains(kInterface));
     QCOMPARE(hiddenRows(), QStringList{kInterface});
+}
+
+void InterfaceFontTest::fontDialogGivesTheFullFaceForIt_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("family");
+    QTest::addRow("the interface font's name") << kInterface << kFull;
+    QTest::addRow("another family")
+        << QStringLiteral("DejaVu Sans") << QStringLiteral("DejaVu Sans");
+}
+
+// The program's font dialog, typed into as a user would: a name that reaches the hidden
+// interface font gives the full face it was cut from.
+void InterfaceFontTest::fontDialogGivesTheFullFaceForIt()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, family);
+    bool typedIn = false;
+    QTimer::singleShot(0, this, [&] {
+        auto* dialog = qobject_cast<QFontDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr)
+            return;
+        // Typing goes to the family list (its edit box is read-only), which looks for the
+        // first family that starts with what was typed.
+        QListView* families = nullptr;
+        for (QListView* view : dialog->findChildren<QListView*>()) {
+            if (static_cast<QStringListModel*>(view->model())->stringList().contains(kFull))
+                families = view;
+        }
+        if (families == nullptr)
+            return;
+        families->setFocus();
+        QTest::keyClicks(families, typed);
+        typedIn = true;
+        dialog->accept();
+    });
+    QtDialogs dialogs;
+    const std::optional<QString> chosen = dialogs.ChooseFont(nullptr);
+    QVERIFY(typedIn);
+    QVERIFY(chosen.has_value());
+    QCOMPARE(*chosen, family);
 }
 
 QTEST_MAIN(InterfaceFontTest)

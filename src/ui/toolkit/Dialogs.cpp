@@ -31,7 +31,11 @@ std::optional<QString> QtDialogs::ChooseFont(QWidget* parent)
     HideInterfaceFont(dialog);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return dialog.selectedFont().family();
+    const QString family = dialog.selectedFont().family();
+    // Typing its name still reaches the hidden interface font; it stands for the full face.
+    if (family == QString::fromUtf8(kInterfaceFamily))
+        return QString::fromUtf8(kSongFamily);
+    return family;
 }
 
 namespace {
