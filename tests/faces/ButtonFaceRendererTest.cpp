@@ -27,6 +27,17 @@ QString Text(const char* utf8)
     return QString::fromUtf8(utf8);
 }
 
+// A caption beside an icon drawn at 18 x 18 from a picture stored at `stored` pixels.
+FaceSpec CaptionAndIcon18(const QString& caption, QSize stored)
+{
+    FaceSpec spec;
+    spec.caption = caption;
+    spec.icon = SolidImage(stored, kIconColor);
+    spec.iconWidth = 18;
+    spec.iconHeight = 18;
+    return spec;
+}
+
 QRect Interior(QSize size)
 {
     return QRect(QPoint(1, 1), size - QSize(2, 2));
@@ -415,11 +426,7 @@ void ButtonFaceRendererTest::iconKeepsTransparencyAndScales()
 
     // A picture stored at another size is drawn at the size given.
     PictureButton* ok = AddButton(QSize(62, 21));
-    FaceSpec scaled;
-    scaled.caption = Text("确定");
-    scaled.icon = SolidImage(QSize(9, 9), kIconColor);
-    scaled.iconWidth = 18;
-    scaled.iconHeight = 18;
+    const FaceSpec scaled = CaptionAndIcon18(Text("确定"), QSize(9, 9));
     ButtonFaceRenderer::PaintFaces(ok, scaled);
     QVERIFY(PixelsOf(ok->Face(FaceState::Normal), kIconColor) == RectPixels(QRect(8, 1, 18, 18)));
 }
@@ -498,11 +505,7 @@ void ButtonFaceRendererTest::singleFace()
     QFETCH(QColor, bottomRight);
 
     PictureButton* button = AddButton(QSize(48, 21));
-    FaceSpec inputs;
-    inputs.caption = caption;
-    inputs.icon = SolidImage(QSize(18, 18), kIconColor);
-    inputs.iconWidth = 18;
-    inputs.iconHeight = 18;
+    FaceSpec inputs = CaptionAndIcon18(caption, QSize(18, 18));
     if (gap >= 0)
         inputs.gap = gap;
     if (flatFrame) {
@@ -598,11 +601,7 @@ void ButtonFaceRendererTest::unsetCaptionHeightAndByteWidthTakeDefaults()
     QCOMPARE(m_board->BoardFont(), marker);
 
     PictureButton* button = AddButton(QSize(62, 21));
-    FaceSpec inputs;
-    inputs.caption = Text("确定");
-    inputs.icon = SolidImage(QSize(18, 18), kIconColor);
-    inputs.iconWidth = 18;
-    inputs.iconHeight = 18;
+    const FaceSpec inputs = CaptionAndIcon18(Text("确定"), QSize(18, 18));
     ButtonFaceRenderer::PaintFaces(button, inputs);
 
     QCOMPARE(ButtonFaceRenderer::CaptionHeight(), 11.0F);
