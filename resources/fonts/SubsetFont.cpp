@@ -1,13 +1,15 @@
 // lumetrix-subset-font: cuts one face of an OpenType font (or font collection) down to the
-// characters that given UTF-8 text files use, plus printable ASCII, and names the result as a
-// family of its own. The build makes the interface font with it: loading a few hundred glyphs
-// is far quicker than opening a CJK collection of tens of thousands, and the program still
-// falls back to the full face for anything else.
+// characters that given UTF-8 text files use, plus printable ASCII and the letters fontconfig
+// needs to list it under English, and names the result as a family of its own. The build makes
+// the interface font with it: loading a few hundred glyphs is far quicker than opening a CJK
+// collection of tens of thousands, and the program still falls back to the full face for
+// anything else.
 //
 // usage: lumetrix-subset-font SOURCE FAMILY NEW-FAMILY OUTPUT TEXT-FILE...
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <fontconfig/fontconfig.h>
 #include <fstream>
 #include <hb-ot.h>
 #include <hb-subset.h>
@@ -268,6 +270,28 @@ int Fail(const char* what, const std::string& detail)
     return 1;
 }
 
+// Qt counts a face as Latin only if fontconfig lists it under English, which takes a few
+// accented letters too (café, naïve, señor). Qt shares one font engine between the Latin and
+// the Han parts of a text only for such a face; without them every interface text would load
+// two engines of the same font, each with a glyph cache of its own.
+void AddEnglishLetters(hb_set_t* unicodes)
+{
+    const FcCharSet* english = FcLangGetCharSet(reinterpret_cast<const FcChar8*>("en"));
+    if (english == nullptr)
+        return;
+    FcChar32 map[FC_CHARSET_MAP_SIZE];
+    FcChar32 next = 0;
+    for (FcChar32 page = FcCharSetFirstPage(english, map, &next); page != FC_CHARSET_DONE;
+         page = FcCharSetNextPage(english, map, &next)) {
+        for (FcChar32 word = 0; word < FC_CHARSET_MAP_SIZE; ++word) {
+            for (FcChar32 bit = 0; bit < 32; ++bit) {
+                if (map[word] & (1u << bit))
+                    hb_set_add(unicodes, page + word * 32 + bit);
+            }
+        }
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -292,6 +316,7 @@ int main(int argc, char** argv)
     hb_set_t* unicodes = hb_subset_input_unicode_set(input.get());
     for (hb_codepoint_t c = 0x20; c < 0x7F; ++c)
         hb_set_add(unicodes, c);
+    AddEnglishLetters(unicodes);
     for (int i = 5; i < argc; ++i) {
         if (!AddCharacters(argv[i], unicodes))
             return Fail("cannot read as UTF-8: ", argv[i]);

@@ -79,6 +79,7 @@ private slots:
     void initTestCase() { InstallProgramFonts(); }
 
     void songTiIsTheInterfaceFont();
+    void latinAndHanShareOneFontEngine();
     void drawsAsTheFullFace_data();
     void drawsAsTheFullFace();
     void otherCharactersComeFromTheFullFace();
@@ -94,6 +95,21 @@ void InterfaceFontTest::songTiIsTheInterfaceFont()
     QCOMPARE(QFontInfo(QApplication::font()).family(), kInterface);
     // Not a stand-in that fontconfig found for an unknown name.
     QVERIFY(QRawFont::fromFont(SongFontPixels(12)).supportsCharacter(QChar(0x6EDA))); // 滚
+}
+
+// Qt gives the Latin and the Han parts of a text one font engine only for a face it counts as
+// Latin; otherwise every interface text loads the font twice, with two glyph caches.
+void InterfaceFontTest::latinAndHanShareOneFontEngine()
+{
+    QVERIFY(QFontDatabase::writingSystems(kInterface).contains(QFontDatabase::Latin));
+    QTextLayout layout(QString::fromUtf8("滚动条 Scrollbar 按钮"), SongFontPixels(12));
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    // Runs are split wherever the drawing font engine changes.
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    QCOMPARE(runs.size(), 1);
+    QCOMPARE(runs.first().rawFont().familyName().compare(kInterface, Qt::CaseInsensitive), 0);
 }
 
 void InterfaceFontTest::drawsAsTheFullFace_data()
