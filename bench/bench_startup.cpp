@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <unistd.h>
 #include <vector>
 
@@ -46,18 +47,28 @@ void EnsureDisplayAndBus(int argc, char** argv)
     std::exit(1);
 }
 
-// One start of a probe; the milliseconds it reports, or a negative number on failure.
-double RunProbe(const QString& program, const QStringList& extra = {})
+// One start of a probe: the milliseconds to its first frame and its main thread's processor
+// time until then; nullopt on failure.
+struct Start {
+    double wallMs = 0;
+    double cpuMs = 0;
+};
+
+std::optional<Start> RunProbe(const QString& program, const QStringList& extra = {})
 {
     QProcess process;
     process.setProcessChannelMode(QProcess::SeparateChannels);
     const long long start = lumetrix::bench::MonotonicNs();
     process.start(program, QStringList{QStringLiteral("--since"), QString::number(start)} + extra);
     if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        return -1;
-    bool ok = false;
-    const double ms = process.readAllStandardOutput().trimmed().toDouble(&ok);
-    return ok ? ms : -1;
+        return std::nullopt;
+    const QList<QByteArray> fields = process.readAllStandardOutput().simplified().split(' ');
+    bool wallOk = false;
+    bool cpuOk = false;
+    const Start result{fields.value(0).toDouble(&wallOk), fields.value(1).toDouble(&cpuOk)};
+    if (!wallOk || !cpuOk)
+        return std::nullopt;
+    return result;
 }
 
 double Median(std::vector<double> values)
@@ -80,51 +91,54 @@ int main(int argc, char** argv)
     const QString lumetrix = here.filePath(QStringLiteral("startup_probe_lumetrix"));
 
     // One warm-up start each, so that all find the libraries and fonts in the page cache.
-    if (RunProbe(empty) < 0 || RunProbe(empty, {QStringLiteral("--text")}) < 0 ||
-        RunProbe(lumetrix) < 0) {
+    if (!RunProbe(empty) || !RunProbe(empty, {QStringLiteral("--text")}) || !RunProbe(lumetrix)) {
         std::fprintf(stderr, "a probe failed to start or to paint\n");
         return 1;
     }
-    std::vector<double> emptyTimes;
-    std::vector<double> textTimes;
-    std::vector<double> lumetrixTimes;
     struct Probe {
+        const char* name;
         const QString& program;
         QStringList arguments;
-        std::vector<double>& times;
+        std::vector<double> wall;
+        std::vector<double> cpu;
     };
-    const Probe probes[] = {{empty, {}, emptyTimes},
-                            {empty, {QStringLiteral("--text")}, textTimes},
-                            {lumetrix, {}, lumetrixTimes}};
+    Probe probes[] = {{"empty QMainWindow", empty, {}, {}, {}},
+                      {"the same with one line of Chinese text (for reference)",
+                       empty,
+                       {QStringLiteral("--text")},
+                       {},
+                       {}},
+                      {"Lumetrix", lumetrix, {}, {}, {}}};
     for (int i = 0; i < runs; ++i) {
         // Each round starts with the next program, so none is always first or last.
         for (int k = 0; k < 3; ++k) {
-            const Probe& probe = probes[(i + k) % 3];
+            Probe& probe = probes[(i + k) % 3];
             QThread::msleep(kSettleMs);
-            const double ms = RunProbe(probe.program, probe.arguments);
-            if (ms < 0) {
+            const std::optional<Start> start = RunProbe(probe.program, probe.arguments);
+            if (!start) {
                 std::fprintf(stderr, "a probe failed to start or to paint\n");
                 return 1;
             }
-            probe.times.push_back(ms);
+            probe.wall.push_back(start->wallMs);
+            probe.cpu.push_back(start->cpuMs);
         }
     }
-    const double emptyMedian = Median(emptyTimes);
-    const double lumetrixMedian = Median(lumetrixTimes);
-    const double ratio = lumetrixMedian / emptyMedian;
-    std::printf("start-up to the first painted frame, %d runs each (median, min .. max):\n", runs);
-    std::printf("  empty QMainWindow: %7.1f ms (%.1f .. %.1f)\n", emptyMedian,
-                *std::min_element(emptyTimes.begin(), emptyTimes.end()),
-                *std::max_element(emptyTimes.begin(), emptyTimes.end()));
-    std::printf(
-        "  the same with one line of Chinese text (for reference): %7.1f ms (%.1f .. %.1f)\n",
-        Median(textTimes), *std::min_element(textTimes.begin(), textTimes.end()),
-        *std::max_element(textTimes.begin(), textTimes.end()));
-    std::printf("  Lumetrix:          %7.1f ms (%.1f .. %.1f)\n", lumetrixMedian,
-                *std::min_element(lumetrixTimes.begin(), lumetrixTimes.end()),
-                *std::max_element(lumetrixTimes.begin(), lumetrixTimes.end()));
-    std::printf("  ratio %.2f (allowed %.1f): %s; one line of Chinese alone: %.2f\n", ratio,
-                kAllowedRatio, ratio <= kAllowedRatio ? "within" : "OVER",
-                Median(textTimes) / emptyMedian);
+    std::printf("start-up to the first painted frame, %d runs each: median (min .. max), and the "
+                "main thread's processor time until then (median)\n",
+                runs);
+    for (const Probe& probe : probes) {
+        std::printf("  %s: %.1f ms (%.1f .. %.1f), processor %.1f ms\n", probe.name,
+                    Median(probe.wall), *std::min_element(probe.wall.begin(), probe.wall.end()),
+                    *std::max_element(probe.wall.begin(), probe.wall.end()), Median(probe.cpu));
+    }
+    const Probe& emptyProbe = probes[0];
+    const Probe& textProbe = probes[1];
+    const Probe& lumetrixProbe = probes[2];
+    const double ratio = Median(lumetrixProbe.wall) / Median(emptyProbe.wall);
+    std::printf("  ratio %.2f (allowed %.1f): %s; processor time %.2f; one line of Chinese "
+                "alone: %.2f\n",
+                ratio, kAllowedRatio, ratio <= kAllowedRatio ? "within" : "OVER",
+                Median(lumetrixProbe.cpu) / Median(emptyProbe.cpu),
+                Median(textProbe.wall) / Median(emptyProbe.wall));
     return 0;
 }

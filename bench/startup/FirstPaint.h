@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 
 namespace lumetrix::bench {
 
@@ -23,7 +24,9 @@ inline long long StartFromArguments(int argc, char** argv)
 }
 
 // Prints the milliseconds from the process start to the end of the window's first paint
-// (the frame is flushed to the screen right after it), then ends the event loop.
+// (the frame is flushed to the screen right after it), and the main thread's processor time
+// until then, then ends the event loop. The processor time leaves out waiting and the other
+// processes of a busy machine: it tells small changes apart where the wall time is too noisy.
 class FirstPaint final : public QObject {
 public:
     FirstPaint(QWidget& window, long long startNs) : m_window(window), m_startNs(startNs)
@@ -38,7 +41,11 @@ protected:
             m_seen = true;
             // Queued, so it runs after the painted frame has been flushed.
             QTimer::singleShot(0, this, [this] {
-                std::printf("%.3f\n", static_cast<double>(MonotonicNs() - m_startNs) / 1e6);
+                timespec cpu{};
+                ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
+                std::printf("%.3f %.3f\n", static_cast<double>(MonotonicNs() - m_startNs) / 1e6,
+                            static_cast<double>(cpu.tv_sec) * 1e3 +
+                                static_cast<double>(cpu.tv_nsec) / 1e6);
                 std::fflush(stdout);
                 QApplication::exit(0);
             });
