@@ -30,12 +30,12 @@ QString Text(const char* utf8)
 // A caption beside an icon drawn at 18 x 18 from a picture stored at `stored` pixels.
 FaceSpec CaptionAndIcon18(const QString& caption, QSize stored)
 {
-    FaceSpec spec;
-    spec.caption = caption;
-    spec.icon = SolidImage(stored, kIconColor);
-    spec.iconWidth = 18;
-    spec.iconHeight = 18;
-    return spec;
+    FaceSpec inputs;
+    inputs.caption = caption;
+    inputs.icon = SolidImage(stored, kIconColor);
+    inputs.iconWidth = 18;
+    inputs.iconHeight = 18;
+    return inputs;
 }
 
 QRect Interior(QSize size)
