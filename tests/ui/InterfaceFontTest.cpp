@@ -102,14 +102,10 @@ void InterfaceFontTest::songTiIsTheInterfaceFont()
 void InterfaceFontTest::latinAndHanShareOneFontEngine()
 {
     QVERIFY(QFontDatabase::writingSystems(kInterface).contains(QFontDatabase::Latin));
-    QTextLayout layout(QString::fromUtf8("滚动条 Scrollbar 按钮"), SongFontPixels(12));
-    layout.beginLayout();
-    layout.createLine();
-    layout.endLayout();
     // Runs are split wherever the drawing font engine changes.
-    const QList<QGlyphRun> runs = layout.glyphRuns();
+    const auto runs = Runs(SongFontPixels(12), QString::fromUtf8("滚动条 Scrollbar 按钮"));
     QCOMPARE(runs.size(), 1);
-    QCOMPARE(runs.first().rawFont().familyName().compare(kInterface, Qt::CaseInsensitive), 0);
+    QCOMPARE(runs.first().first.compare(kInterface, Qt::CaseInsensitive), 0);
 }
 
 void InterfaceFontTest::drawsAsTheFullFace_data()
