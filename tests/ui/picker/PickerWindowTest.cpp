@@ -2,7 +2,7 @@
 // at known places, the pointer moved there, the picker driven as the user would.
 #include "ui/picker/PickerWindow.h"
 
-#include "../ui/WindowFixture.h"
+#include "../main/WindowFixture.h"
 #include "ui/main/MainWindow.h"
 #include "ui/picker/CrosshairBox.h"
 #include "ui/picker/PickerCrosshair.h"

@@ -1,6 +1,6 @@
 // The sample drawings, their regions and the colour fields of the four section pages, on a
 // main window with scripted dialogs; and where a picked colour goes.
-#include "../ui/WindowFixture.h"
+#include "WindowFixture.h"
 #include "model/ColorValue.h"
 #include "ui/main/ColorFields.h"
 #include "ui/main/ColorSamples.h"

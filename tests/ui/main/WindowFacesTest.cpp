@@ -1,7 +1,7 @@
 // The faces of every command button of the four windows, read back from the buttons: each
 // normal and pressed face is compared pixel for pixel with its icon and caption painted
 // independently at the place the face arithmetic gives for that button.
-#include "FaceTestSupport.h"
+#include "../toolkit/FaceTestSupport.h"
 #include "icons/IconNames.h"
 #include "ui/dialogs/AboutWindow.h"
 #include "ui/dialogs/CodeViewHost.h"
