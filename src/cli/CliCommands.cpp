@@ -1,6 +1,8 @@
 #include "CliCommands.h"
 
+#include "model/CodeStyle.h"
 #include "model/ColorValue.h"
+#include "model/Contrast.h"
 #include "model/CssBuilder.h"
 #include "model/PreviewPageBuilder.h"
 #include "model/SectionCode.h"
@@ -37,6 +39,7 @@ struct Failure {
 
 struct Context {
     StyleSettings settings;
+    CodeStyle style = CodeStyle::Classic;
     std::ostream* err = nullptr;
 };
 
@@ -126,20 +129,25 @@ const std::vector<Command>& Commands()
     static const std::vector<Command> commands = {
         {"code-page", "", "text of the code page (\"全部代码\")",
          [](Context& c, const std::vector<std::string>&) {
-             return CssBuilder::BuildCodePage(c.settings);
+             return BuildCodePage(c.settings, c.style);
          }},
         {"css", "", "the CSS file text",
          [](Context& c, const std::vector<std::string>&) {
-             return CssBuilder::BuildCssFile(c.settings);
+             return BuildCssFile(c.settings, c.style);
          }},
         {"section", "WORD",
          "the code-viewer text for Scroll, Button, Edit or Link (any other word: empty text)",
          [](Context& c, const std::vector<std::string>& a) {
-             return SectionCode::Build(a[0], c.settings);
+             return SectionCode::Build(a[0], c.settings, {}, c.style);
          }},
         {"preview", "", "the preview page file text",
          [](Context& c, const std::vector<std::string>&) {
-             return PreviewPageBuilder::BuildFile(c.settings);
+             return PreviewPageBuilder::BuildFile(c.settings, c.style);
+         }},
+        {"contrast", "",
+         "contrast of each text/background pair: FORE/BACK, colours, ratio, level (tab-separated)",
+         [](Context& c, const std::vector<std::string>&) {
+             return Contrast::Report(c.settings);
          }},
         {"color-value", "TEXT", "ColorValue of TEXT, in decimal",
          [](Context&, const std::vector<std::string>& a) {
@@ -173,18 +181,20 @@ const std::vector<Command>& Commands()
 
 std::string Usage()
 {
-    std::string text = JoinTexts(
-        {"usage: ", kProgram,
-         " [--scheme PATH] [--set FIELD=TEXT]... [--encoding gbk|utf-8] [-o PATH] COMMAND "
-         "[ARG]\n       ",
-         kProgram, " --help | --version\n\ncommands:\n"});
+    std::string text =
+        JoinTexts({"usage: ", kProgram,
+                   " [--scheme PATH] [--set FIELD=TEXT]... [--standard] [--encoding gbk|utf-8]\n"
+                   "       [-o PATH] COMMAND [ARG]\n       ",
+                   kProgram, " --help | --version\n\ncommands:\n"});
     for (const Command& command : Commands()) {
         std::string head = JoinTexts({"  ", command.name, " ", command.argument});
         head.resize(std::max<std::size_t>(head.size() + 1, 24), ' ');
         text += JoinTexts({head, command.summary, "\n"});
     }
     text += "\nThe fields start from their start-up texts; --scheme loads a scheme file first,\n"
-            "then each --set sets one field. Output is GBK unless --encoding utf-8 is given.\n";
+            "then each --set sets one field. Output is GBK unless --encoding utf-8 is given.\n"
+            "--standard writes code-page, css, section and preview in the form today's\n"
+            "browsers accept in standards mode instead of the classic code.\n";
     return text;
 }
 
@@ -235,6 +245,8 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
                 if (eq == std::string::npos)
                     throw UsageError{"--set needs FIELD=TEXT: " + pair};
                 sets.emplace_back(pair.substr(0, eq), pair.substr(eq + 1));
+            } else if (arg == "--standard") {
+                context.style = CodeStyle::Standard;
             } else if (arg == "--encoding") {
                 const std::string& name = value(arg);
                 if (name == "utf-8" || name == "utf8" || name == "UTF-8")

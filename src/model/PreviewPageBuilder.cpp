@@ -2,6 +2,7 @@
 
 #include "CssBuilder.h"
 #include "CssColor.h"
+#include "StandardCss.h"
 
 namespace lumetrix::PreviewPageBuilder {
 
@@ -87,8 +88,21 @@ const std::string& Template()
     return text;
 }
 
-std::string BuildFile(const StyleSettings& s)
+std::string BuildFile(const StyleSettings& s, CodeStyle style)
 {
+    if (style == CodeStyle::Standard) {
+        return JoinTexts({
+            "<!DOCTYPE html>\r\n",
+            Template(),
+            StandardCss::ScrollBlock(s),
+            StandardCss::ButtonBlock(s),
+            StandardCss::MultiLineBlock(s),
+            StandardCss::SingleLineBlock(s),
+            "\r\n<style type=\"text/css\">\r\n", StandardCss::LinkRules(s), "</STYLE>\r\n",
+            "<BODY text=", s.Text(Field::ForeColor), " bgcolor=", s.Text(Field::BackColor),
+            "><BODY>\r\n</html>",
+        });
+    }
     return JoinTexts({
         Template(),
         CssBuilder::ScrollBlock(s),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CodeStyle.h"
 #include "ProductSettings.h"
 #include "StyleSettings.h"
 
@@ -33,7 +34,9 @@ std::string ContentPolicy();
 const std::string& Template();
 
 // The whole file text: the template, the four sections' style blocks and the body colours.
-std::string BuildFile(const StyleSettings& settings);
+// The standard page is in standards mode (a doctype first) and holds the standard code, so
+// that it shows what a current browser shows; it needs no scrollbar emulation.
+std::string BuildFile(const StyleSettings& settings, CodeStyle style = CodeStyle::Classic);
 
 // Styles that make today's engines paint the view's scrollbar in the seven scrollbar
 // colours, which only the old engine read from the body rule. Applied by the application

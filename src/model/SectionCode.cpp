@@ -1,6 +1,7 @@
 #include "SectionCode.h"
 
 #include "CssBuilder.h"
+#include "StandardCss.h"
 
 namespace lumetrix::SectionCode {
 
@@ -15,6 +16,22 @@ std::string WithoutFinalLineEnd(std::string block)
     return block;
 }
 
+// The blocks of one code style.
+struct Blocks {
+    std::string (*scroll)(const StyleSettings&);
+    std::string (*button)(const StyleSettings&);
+    std::string (*multiLine)(const StyleSettings&);
+    std::string (*singleLine)(const StyleSettings&);
+    std::string (*linkRules)(const StyleSettings&);
+};
+
+constexpr Blocks kClassic{CssBuilder::ScrollBlock, CssBuilder::ButtonBlock,
+                          CssBuilder::MultiLineBlock, CssBuilder::SingleLineBlock,
+                          CssBuilder::LinkRules};
+constexpr Blocks kStandard{StandardCss::ScrollBlock, StandardCss::ButtonBlock,
+                           StandardCss::MultiLineBlock, StandardCss::SingleLineBlock,
+                           StandardCss::LinkRules};
+
 } // namespace
 
 std::string SectionHeader(std::string_view title, const CodeHeader& header)
@@ -24,25 +41,26 @@ std::string SectionHeader(std::string_view title, const CodeHeader& header)
 }
 
 std::string Build(std::string_view sectionWord, const StyleSettings& settings,
-                  const CodeHeader& header)
+                  const CodeHeader& header, CodeStyle style)
 {
+    const Blocks& code = style == CodeStyle::Standard ? kStandard : kClassic;
     if (sectionWord == kScroll) {
         return JoinTexts({SectionHeader("滚动条设置代码(Scroll Code)", header),
-                          WithoutFinalLineEnd(CssBuilder::ScrollBlock(settings))});
+                          WithoutFinalLineEnd(code.scroll(settings))});
     }
     if (sectionWord == kButton) {
         return JoinTexts({SectionHeader("按钮设置代码(Button Code)", header),
-                          WithoutFinalLineEnd(CssBuilder::ButtonBlock(settings))});
+                          WithoutFinalLineEnd(code.button(settings))});
     }
     if (sectionWord == kEdit) {
         return JoinTexts({SectionHeader("多行文本框设置代码(MultiLineEditBox Code)", header),
-                          CssBuilder::MultiLineBlock(settings), "\r\n",
+                          code.multiLine(settings), "\r\n",
                           SectionHeader("单行文本框设置代码(EditBox Code)", header),
-                          WithoutFinalLineEnd(CssBuilder::SingleLineBlock(settings))});
+                          WithoutFinalLineEnd(code.singleLine(settings))});
     }
     if (sectionWord == kLink) {
         return JoinTexts({SectionHeader("超级链接设置代码(Link Code)", header),
-                          "\r\n<STYLE TYPE=\"text/css\">\r\n", CssBuilder::LinkRules(settings),
+                          "\r\n<STYLE TYPE=\"text/css\">\r\n", code.linkRules(settings),
                           "</STYLE>"});
     }
     return {};

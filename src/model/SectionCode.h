@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CodeStyle.h"
 #include "ProductSettings.h"
 #include "StyleSettings.h"
 
@@ -30,7 +31,7 @@ std::string SectionHeader(std::string_view title, const CodeHeader& header);
 
 // The code of one section; any word other than the four above gives an empty text.
 std::string Build(std::string_view sectionWord, const StyleSettings& settings,
-                  const CodeHeader& header = {});
+                  const CodeHeader& header = {}, CodeStyle style = CodeStyle::Classic);
 
 } // namespace SectionCode
 } // namespace lumetrix

@@ -1,5 +1,9 @@
 #include "../scheme/TempDir.h"
 #include "CliCommands.h"
+#include "model/CodeStyle.h"
+#include "model/PreviewPageBuilder.h"
+#include "model/SectionCode.h"
+#include "model/TextCodec.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -30,7 +34,10 @@ CliResult RunCli(const std::vector<std::string>& args)
 
 std::string Golden(const char* name)
 {
-    return test::ReadBytes((fs::path(__FILE__).parent_path() / "../scheme/data" / name).string());
+    // The scheme tests' files; __FILE__ may be relative to the build directory.
+    return test::ReadBytes(
+        (fs::path(LUMETRIX_TEST_DATA).parent_path().parent_path() / "scheme" / "data" / name)
+            .string());
 }
 
 std::size_t Lines(const std::string& text)
@@ -113,6 +120,81 @@ TEST_F(CliSchemeTest, SchemeOptionLoadsTheFileBeforeTheSets)
     const CliResult code = RunCli({"--encoding", "utf-8", "--scheme", Path("all.QVN"), "css"});
     EXPECT_EQ(code.code, 0);
     EXPECT_NE(code.out.find("#020202"), std::string::npos);
+}
+
+// The four code commands and the model text each must print, in both styles.
+struct CodeCommand {
+    std::vector<std::string> args;
+    std::string (*text)(const StyleSettings&, CodeStyle);
+};
+
+TEST(CliStandard, StandardOptionSwitchesTheFourCodeCommands)
+{
+    const CodeCommand commands[] = {
+        {{"code-page"},
+         [](const StyleSettings& s, CodeStyle c) {
+             return BuildCodePage(s, c);
+         }},
+        {{"css"},
+         [](const StyleSettings& s, CodeStyle c) {
+             return BuildCssFile(s, c);
+         }},
+        {{"section", "Scroll"},
+         [](const StyleSettings& s, CodeStyle c) {
+             return SectionCode::Build("Scroll", s, {}, c);
+         }},
+        {{"preview"},
+         [](const StyleSettings& s, CodeStyle c) {
+             return PreviewPageBuilder::BuildFile(s, c);
+         }},
+    };
+    StyleSettings settings;
+    settings.SetText(Field::BodyCursor, "Hand");
+    for (const CodeCommand& command : commands) {
+        std::vector<std::string> classic{"--set", "BodyCursor=Hand"};
+        classic.insert(classic.end(), command.args.begin(), command.args.end());
+        std::vector<std::string> standard{"--standard"};
+        standard.insert(standard.end(), classic.begin(), classic.end());
+
+        const CliResult plain = RunCli(classic);
+        const CliResult modern = RunCli(standard);
+        ASSERT_EQ(plain.code, 0) << plain.err;
+        ASSERT_EQ(modern.code, 0) << modern.err;
+        EXPECT_EQ(plain.out, TextCodec::ToGbk(command.text(settings, CodeStyle::Classic)))
+            << command.args[0];
+        EXPECT_EQ(modern.out, TextCodec::ToGbk(command.text(settings, CodeStyle::Standard)))
+            << command.args[0];
+        EXPECT_NE(modern.out.find("cursor:pointer;"), std::string::npos) << command.args[0];
+        EXPECT_EQ(modern.out.find("CURSOR:Hand"), std::string::npos) << command.args[0];
+    }
+}
+
+TEST_F(CliSchemeTest, ContrastPrintsOneLinePerPairFromTheSchemeAndTheSets)
+{
+    const CliResult startUp = RunCli({"contrast"});
+    ASSERT_EQ(startUp.code, 0) << startUp.err;
+    EXPECT_EQ(startUp.out, "But2/But1\t#000000\t#D4D0C8\t13.65:1\tAAA\n"
+                           "Edit2/Edit1\t#000000\t#FFFFFF\t21.00:1\tAAA\n"
+                           "Link1/BackColor\t#0099FF\t#FFB84D\t1.74:1\tfail\n"
+                           "Link2/BackColor\t#000000\t#FFB84D\t12.21:1\tAAA\n"
+                           "Link3/BackColor\t#000000\t#FFB84D\t12.21:1\tAAA\n"
+                           "Link4/BackColor\t#000000\t#FFB84D\t12.21:1\tAAA\n"
+                           "ForeColor/BackColor\t#000000\t#FFB84D\t12.21:1\tAAA\n");
+
+    // The scheme sets the page background; a --set after it changes one link colour.
+    ASSERT_EQ(RunCli({"--set", "BackColor=#FFFFFF", "write-scheme", "link", Path("l.QVN")}).code,
+              0);
+    const CliResult result = RunCli({"--scheme", Path("l.QVN"), "--set", "Link4=#777777", "--set",
+                                     "Edit1=transparent", "contrast"});
+    ASSERT_EQ(result.code, 0) << result.err;
+    EXPECT_NE(result.out.find("Link4/BackColor\t#777777\t#FFFFFF\t4.47:1\tAA-large\n"),
+              std::string::npos)
+        << result.out;
+    EXPECT_NE(result.out.find("Edit2/Edit1\t#000000\ttransparent\tn/a\tn/a\n"), std::string::npos)
+        << result.out;
+    EXPECT_NE(result.out.find("ForeColor/BackColor\t#000000\t#FFFFFF\t21.00:1\tAAA\n"),
+              std::string::npos)
+        << result.out;
 }
 
 struct FailureCase {

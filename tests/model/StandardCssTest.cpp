@@ -1,0 +1,205 @@
+// The standard code: the classic sections in the form today's browsers accept.
+#include "model/StandardCss.h"
+
+#include "model/CssBuilder.h"
+#include "model/PreviewPageBuilder.h"
+#include "model/SectionCode.h"
+#include "model/TextCodec.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <regex>
+#include <string>
+
+namespace lumetrix {
+namespace {
+
+std::string ReadGolden(const std::string& name)
+{
+    std::ifstream file(std::string(LUMETRIX_TEST_DATA) + "/" + name, std::ios::binary);
+    EXPECT_TRUE(file) << "missing golden file " << name;
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+bool Contains(const std::string& text, const std::string& part)
+{
+    return text.find(part) != std::string::npos;
+}
+
+TEST(StandardCss, StartUpTextsGiveTheGoldenFilesInGbk)
+{
+    const StyleSettings s;
+    EXPECT_EQ(TextCodec::ToGbk(StandardCss::BuildCodePage(s)),
+              ReadGolden("standard-code-page-startup.txt"));
+    EXPECT_EQ(TextCodec::ToGbk(StandardCss::BuildCssFile(s)),
+              ReadGolden("standard-css-file-startup.css"));
+    EXPECT_EQ(TextCodec::ToGbk(SectionCode::Build("Button", s, {}, CodeStyle::Standard)),
+              ReadGolden("standard-section-button-startup.txt"));
+}
+
+TEST(StandardCss, ClassicStaysTheDefaultAndUnchanged)
+{
+    StyleSettings s;
+    s.SetText(Field::ButCursor, "Hand");
+    EXPECT_EQ(BuildCodePage(s, CodeStyle::Classic), CssBuilder::BuildCodePage(s));
+    EXPECT_EQ(BuildCssFile(s, CodeStyle::Classic), CssBuilder::BuildCssFile(s));
+    EXPECT_EQ(BuildCodePage(s, CodeStyle::Standard), StandardCss::BuildCodePage(s));
+    EXPECT_EQ(BuildCssFile(s, CodeStyle::Standard), StandardCss::BuildCssFile(s));
+    for (const char* word : {"Scroll", "Button", "Edit", "Link"})
+        EXPECT_EQ(SectionCode::Build(word, s), SectionCode::Build(word, s, {}, CodeStyle::Classic));
+    EXPECT_EQ(PreviewPageBuilder::BuildFile(s),
+              PreviewPageBuilder::BuildFile(s, CodeStyle::Classic));
+}
+
+TEST(StandardCss, CodePageKeepsTheSectionsCommentsAndOrder)
+{
+    const std::string classic = CssBuilder::BuildCodePage(StyleSettings());
+    const std::string standard = StandardCss::BuildCodePage(StyleSettings());
+    // The header is the same, and so is everything outside the rules: the comments and the
+    // style elements, in the same order.
+    EXPECT_EQ(standard.substr(0, standard.find("<!--")), classic.substr(0, classic.find("<!--")));
+    const std::regex markup(
+        "<!--[^>]*-->|</?(style|STYLE)[^>]*>|(^|\\n)[A-Za-z][A-Za-z.:]* ?(\\r\\n)?\\{");
+    const auto outline = [&](const std::string& text) {
+        std::string shape;
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), markup);
+             it != std::sregex_iterator(); ++it) {
+            const std::string piece = it->str();
+            if (piece != "\nhtml{")
+                shape += piece + "|";
+        }
+        return shape;
+    };
+    EXPECT_EQ(outline(standard), outline(classic));
+    EXPECT_EQ(standard.substr(standard.size() - 8), "</STYLE>");
+}
+
+TEST(StandardCss, WritesNothingOnlyTheOldBrowserUnderstood)
+{
+    StyleSettings s;
+    s.SetText(Field::BodyCursor, "Hand");
+    s.SetText(Field::LW, "3");
+    s.SetText(Field::EditLineKD, "0");
+    for (const std::string& text : {StandardCss::BuildCodePage(s), StandardCss::BuildCssFile(s)}) {
+        EXPECT_FALSE(Contains(text, "SCROLLBAR-"));
+        EXPECT_FALSE(Contains(text, "scrollbar-face-color"));
+        EXPECT_FALSE(Contains(text, "hand"));
+        EXPECT_FALSE(Contains(text, "Hand"));
+        // No length without a unit: every number in a border is followed by "px".
+        EXPECT_FALSE(std::regex_search(text, std::regex("border-[a-z]+:[0-9]+[ ;]"))) << text;
+        // Properties and keywords in lower case.
+        EXPECT_FALSE(std::regex_search(text, std::regex("\\n +[A-Z-]+:")));
+        EXPECT_TRUE(Contains(text, "      cursor:pointer;"));
+        EXPECT_TRUE(Contains(text, "border-top:3px hidden #FFFFFF;"));
+        EXPECT_TRUE(Contains(text, "border-bottom:0px hidden #FFFFFF;"));
+    }
+}
+
+TEST(StandardCss, ScrollbarColoursGoOnTheRootWithAFallbackForOtherEngines)
+{
+    StyleSettings s;
+    s.SetText(Field::c1, "#FF0000"); // face
+    s.SetText(Field::h1, "lime");    // track
+    s.SetText(Field::d1, "#0000FF"); // arrow
+    const std::string block = StandardCss::ScrollBlock(s);
+    EXPECT_TRUE(Contains(block, "html{\r\n      scrollbar-color:#FF0000 lime;\r\n    }\r\n"));
+    const auto fallback = block.find("@supports not (scrollbar-color: auto){\r\n");
+    ASSERT_NE(fallback, std::string::npos);
+    // Every engine-specific rule sits inside the fallback block, which closes before the
+    // style element ends.
+    EXPECT_GT(block.find("::-webkit-scrollbar"), fallback);
+    EXPECT_EQ(block.substr(block.size() - std::string("}\r\n</style>\r\n").size()),
+              "}\r\n</style>\r\n");
+    EXPECT_TRUE(Contains(block, "::-webkit-scrollbar-track{\r\n      background-color:lime;"));
+    EXPECT_TRUE(Contains(block, "linear-gradient(to top left,#0000FF 50%,transparent 50%)"));
+}
+
+TEST(StandardCss, EmptyFieldsLeaveTheirDeclarationOut)
+{
+    StyleSettings s;
+    s.SetText(Field::FontSize, "");
+    s.SetText(Field::LW, "");
+    s.SetText(Field::But2, "");
+    s.SetText(Field::c1, "");
+    const std::string css = StandardCss::BuildCssFile(s);
+    const std::string button = css.substr(css.find("INPUT.buttonface"));
+    const std::string rule = button.substr(0, button.find('}'));
+    EXPECT_FALSE(Contains(rule, "font-size"));
+    EXPECT_FALSE(Contains(rule, "      color:"));
+    EXPECT_TRUE(Contains(rule, "border-top:hidden #FFFFFF;"));
+    EXPECT_FALSE(Contains(css, "      scrollbar-color:"));
+    EXPECT_TRUE(Contains(css, "      font-size:9pt;")); // the text boxes keep theirs
+    EXPECT_FALSE(Contains(css, ":;"));
+}
+
+struct ValueCase {
+    const char* text;
+    const char* expected;
+};
+
+class CursorValue : public testing::TestWithParam<ValueCase> {};
+TEST_P(CursorValue, IsAFormTodaysBrowsersAccept)
+{
+    EXPECT_EQ(StandardCss::CursorValue(GetParam().text), GetParam().expected);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Pointers, CursorValue,
+    testing::Values(ValueCase{"Hand", "pointer"}, ValueCase{"Default", "default"},
+                    ValueCase{"Ne-Resize", "ne-resize"}, ValueCase{"Pointer", "pointer"},
+                    ValueCase{"Url('/home/a/b.cur')", "url('/home/a/b.cur'), auto"},
+                    ValueCase{"URL(\"x y.ani\")", "url('x y.ani'), auto"},
+                    ValueCase{"Url('C:\\a\\it''s.cur')", "url('C:\\\\a\\\\it\\'\\'s.cur'), auto"},
+                    ValueCase{"grab", "grab"}, ValueCase{"", ""}));
+
+class FontFamilyValue : public testing::TestWithParam<ValueCase> {};
+TEST_P(FontFamilyValue, QuotesOnlyWhatMustBeQuoted)
+{
+    EXPECT_EQ(StandardCss::FontFamilyValue(GetParam().text), GetParam().expected);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Fonts, FontFamilyValue,
+    testing::Values(ValueCase{"宋体,verdana,Arial, Helvetica", "宋体,verdana,Arial, Helvetica"},
+                    ValueCase{"Times New Roman, serif", "Times New Roman, serif"},
+                    ValueCase{"3ds Font,Arial", "\"3ds Font\",Arial"},
+                    ValueCase{"Arial, Font.1", "Arial, \"Font.1\""},
+                    ValueCase{"'Already Quoted',inherit", "'Already Quoted',\"inherit\""},
+                    ValueCase{"a\"b", "\"a\\\"b\""}, ValueCase{"", ""}));
+
+class LengthValue : public testing::TestWithParam<ValueCase> {};
+TEST_P(LengthValue, PlainNumbersGetPixels)
+{
+    EXPECT_EQ(StandardCss::LengthValue(GetParam().text), GetParam().expected);
+}
+INSTANTIATE_TEST_SUITE_P(Widths, LengthValue,
+                         testing::Values(ValueCase{"1", "1px"}, ValueCase{"0", "0px"},
+                                         ValueCase{"30", "30px"}, ValueCase{"1.5", "1.5px"},
+                                         ValueCase{"2px", "2px"}, ValueCase{"thin", "thin"},
+                                         ValueCase{"1.", "1."}, ValueCase{"", ""}));
+
+TEST(StandardCss, PreviewIsInStandardsModeAndHoldsTheStandardCode)
+{
+    StyleSettings s;
+    s.SetText(Field::editCursor, "Hand");
+    const std::string page = PreviewPageBuilder::BuildFile(s, CodeStyle::Standard);
+    EXPECT_EQ(page.rfind("<!DOCTYPE html>\r\n<html>", 0), 0u);
+    EXPECT_TRUE(Contains(page, StandardCss::ScrollBlock(s)));
+    EXPECT_TRUE(Contains(page, StandardCss::ButtonBlock(s)));
+    EXPECT_TRUE(Contains(page, StandardCss::MultiLineBlock(s)));
+    EXPECT_TRUE(Contains(page, StandardCss::SingleLineBlock(s)));
+    EXPECT_TRUE(Contains(page, StandardCss::LinkRules(s)));
+    EXPECT_FALSE(Contains(page, "SCROLLBAR-"));
+    EXPECT_FALSE(Contains(page, "CURSOR:"));
+    EXPECT_TRUE(Contains(page, "<BODY text=#000000 bgcolor=#FFB84D><BODY>\r\n</html>"));
+}
+
+TEST(StandardCss, CssFileHoldsRulesOnly)
+{
+    const std::string css = StandardCss::BuildCssFile(StyleSettings());
+    EXPECT_EQ(css.rfind("body{\r\n      cursor:default;\r\n    }\r\n", 0), 0u);
+    EXPECT_FALSE(Contains(css, "<"));
+    EXPECT_EQ(css.substr(css.size() - 3), "}\r\n");
+}
+
+} // namespace
+} // namespace lumetrix
