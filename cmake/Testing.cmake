@@ -2,8 +2,10 @@
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
+# The user's own settings (the code page's choice of code) must not reach the tests.
 set(LUMETRIX_TEST_ENV "ASAN_OPTIONS=detect_leaks=0:abort_on_error=0"
-                      "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+                      "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
+                      "XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-config")
 
 # lumetrix_gtest(NAME SOURCES ... LIBS ...): a GoogleTest binary, no display.
 function(lumetrix_gtest name)

@@ -235,7 +235,8 @@ std::string WebkitScrollbarRules(const StyleSettings& s)
             {"background-color", track}}),
         Rule("::-webkit-scrollbar-thumb,::-webkit-scrollbar-button{\r\n", {
             {"background-color", face},
-            {"border", "1px solid"},
+            {"border-width", "1px"},
+            {"border-style", "solid"},
             {"border-color", AllOf({light, darkShadow, darkShadow, light})},
             {"box-shadow", AllOf({AllOf({"inset 1px 1px 0", highlight}),
                                   AllOf({"inset -1px -1px 0", shadow})}, ",")}}),

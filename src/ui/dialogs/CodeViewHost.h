@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/CodeStyle.h"
 #include "model/StyleSettings.h"
 
 class QWidget;
@@ -15,6 +16,8 @@ public:
 
     // The field texts at this moment.
     virtual StyleSettings CurrentSettings() const = 0;
+    // The code the viewer shows: the choice of the code page.
+    virtual CodeStyle CurrentStyle() const { return CodeStyle::Classic; }
     // The window the viewer is centred over and modal to.
     virtual QWidget* HostWindow() const = 0;
     virtual Dialogs& HostDialogs() const = 0;

@@ -100,7 +100,8 @@ CodeViewWindow::CodeViewWindow(const QString& sectionWord, CodeViewHost& host)
 
 QString CodeViewWindow::BuildSectionCode(std::string_view sectionWord) const
 {
-    return Utf8(SectionCode::Build(sectionWord, m_host.CurrentSettings()));
+    return Utf8(
+        SectionCode::Build(sectionWord, m_host.CurrentSettings(), {}, m_host.CurrentStyle()));
 }
 
 void CodeViewWindow::PaintFaces()

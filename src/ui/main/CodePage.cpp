@@ -1,6 +1,7 @@
 // The code page: rebuild on showing, copy, save as a style sheet, and the notes slide.
+#include "CodeStyleChoice.h"
 #include "MainWindow.h"
-#include "model/CssBuilder.h"
+#include "model/CodeStyle.h"
 #include "model/TextCodec.h"
 #include "scheme/SafeFile.h"
 #include "ui/toolkit/Dialogs.h"
@@ -28,7 +29,12 @@ constexpr int kNotesSlideEnd = 313;
 
 void MainWindow::RebuildCodePage()
 {
-    m_code->setPlainText(QString::fromStdString(CssBuilder::BuildCodePage(Settings())));
+    m_code->setPlainText(QString::fromStdString(lumetrix::BuildCodePage(Settings(), Style())));
+}
+
+CodeStyle MainWindow::Style() const
+{
+    return m_styleChoice ? m_styleChoice->Style() : CodeStyleChoice::Remembered();
 }
 
 void MainWindow::CopyCode()
@@ -47,7 +53,7 @@ void MainWindow::SaveCss()
         this, {kSaveTitle, QStringLiteral("CSS文件 (*.css *.CSS)"), QStringLiteral("CSS")});
     if (!path)
         return;
-    const std::string bytes = TextCodec::ToGbk(CssBuilder::BuildCssFile(Settings()));
+    const std::string bytes = TextCodec::ToGbk(lumetrix::BuildCssFile(Settings(), Style()));
     // Written beside the old file and renamed over it, so a failed save leaves it whole.
     const FileResult result = SafeFile::Write(QFile::encodeName(*path).toStdString(), bytes);
     if (!result) {

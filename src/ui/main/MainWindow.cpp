@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 
 #include "ColorSamples.h"
+#include "ContrastMarks.h"
 #include "Settings.h"
 #include "UsageNotes.h"
 #include "model/ColorValue.h"
@@ -379,6 +380,9 @@ void MainWindow::ConnectCommands()
         const QString buttonName = QString::fromUtf8(name);
         onClick(name, [this, buttonName] { RunSchemeButton(buttonName); });
     }
+
+    // Hard-to-read text colours are marked from the start, with every field in place.
+    m_contrasts = new ContrastMarks(*this);
 }
 
 } // namespace lumetrix

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ListFields.h"
+#include "model/CodeStyle.h"
 #include "model/CreditMarquee.h"
 #include "model/Fields.h"
 #include "model/StyleSettings.h"
@@ -18,7 +19,9 @@ class QTimer;
 
 namespace lumetrix {
 
+class CodeStyleChoice;
 class ColorEdit;
+class ContrastMarks;
 class Dialogs;
 class PreviewController;
 class SpinEdit;
@@ -71,6 +74,10 @@ public:
     const CreditMarquee& Marquee() const { return m_marquee; }
     // The preview page behind page 4; nullptr before the first preview build.
     PreviewController* Preview() const { return m_preview; }
+    // The code the code page, the code viewer, the saved style sheet and the preview write.
+    CodeStyle Style() const;
+    CodeStyleChoice* StyleChoice() const { return m_styleChoice; }
+    ContrastMarks* Contrasts() const { return m_contrasts; }
 
     // A control by its form name.
     template <typename T> T* Control(const char* name) const
@@ -151,6 +158,8 @@ private:
     ListPositions m_listPositions;
     CreditMarquee m_marquee;
     PreviewController* m_preview = nullptr;
+    CodeStyleChoice* m_styleChoice = nullptr;
+    ContrastMarks* m_contrasts = nullptr;
     bool m_complete = false;
     bool m_completionQueued = false;
     bool m_closed = false;

@@ -1,6 +1,7 @@
 // The form: every control of the six pages at its design place, named by its form name.
 // Positions on pages 0-3 and 5 are relative to the page's picture box, which lies at (2, 21)
 // on the tab control, as in the design.
+#include "CodeStyleChoice.h"
 #include "MainWindow.h"
 #include "Settings.h"
 #include "ui/toolkit/ColorEdit.h"
@@ -490,6 +491,8 @@ void MainWindow::BuildCodePage(QWidget* page)
     CreateButton(page, "Copycss", "复制", 95, y, 73, 21);
     m_ud = CreateButton(page, "UD", "代码", 379, y, 48, 21);
     m_ud->setCheckable(true);
+    m_styleChoice = new CodeStyleChoice(page, 178, y, 196, 21);
+    connect(m_styleChoice, &CodeStyleChoice::Changed, this, [this] { RebuildCodePage(); });
 }
 
 } // namespace lumetrix

@@ -18,7 +18,7 @@ void MainWindow::WritePreview()
         connect(m_preview, &PreviewController::StatusText, this,
                 [this](const QString& text) { m_state->SetPanelText(0, text); });
     }
-    m_preview->WritePreview(Settings());
+    m_preview->WritePreview(Settings(), Style());
 
     // The link samples of page 3 stand on the preview background.
     if (auto* back = Control<QWidget>("LinkBack")) {

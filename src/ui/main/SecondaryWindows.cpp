@@ -25,6 +25,7 @@ public:
     explicit MainWindowViewerHost(MainWindow& window) : m_window(window) {}
 
     StyleSettings CurrentSettings() const override { return m_window.Settings(); }
+    CodeStyle CurrentStyle() const override { return m_window.Style(); }
     QWidget* HostWindow() const override { return &m_window; }
     Dialogs& HostDialogs() const override { return m_window.GetDialogs(); }
 

@@ -73,16 +73,18 @@ bool PreviewController::EnsureSurface()
     return true;
 }
 
-void PreviewController::WritePreview(const StyleSettings& settings)
+void PreviewController::WritePreview(const StyleSettings& settings, CodeStyle style)
 {
     if (!m_file)
         m_file = std::make_unique<PreviewFile>(QFile::encodeName(QDir::tempPath()).toStdString());
-    m_file->Write(TextCodec::ToGbk(PreviewPageBuilder::BuildFile(settings)));
+    m_file->Write(TextCodec::ToGbk(PreviewPageBuilder::BuildFile(settings, style)));
 
     if (!EnsureSurface())
         return;
     m_surface->SetApplicationCss(
-        QString::fromStdString(PreviewPageBuilder::ScrollbarEmulationCss(settings)));
+        style == CodeStyle::Standard
+            ? QString()
+            : QString::fromStdString(PreviewPageBuilder::ScrollbarEmulationCss(settings)));
     if (!m_file->Path().empty())
         m_surface->ShowFile(FilePath());
 }

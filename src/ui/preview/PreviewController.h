@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/CodeStyle.h"
 #include "model/StyleSettings.h"
 
 #include <QObject>
@@ -27,7 +28,8 @@ public:
     // Writes the whole file and makes the view show it, even at an unchanged address. A file
     // that cannot be written is not reported; the view is still pointed at its path. The
     // view is created by the first build while the host is visible.
-    void WritePreview(const StyleSettings& settings);
+    // Standard code is shown as a current browser shows it, without the scrollbar emulation.
+    void WritePreview(const StyleSettings& settings, CodeStyle style = CodeStyle::Classic);
 
     // Deletes the file (closing the program).
     void RemoveFile();

@@ -1,0 +1,139 @@
+#include "ContrastMarks.h"
+
+#include "MainWindow.h"
+#include "ui/toolkit/ColorEdit.h"
+#include "ui/toolkit/StatusBar.h"
+
+#include <QPainter>
+
+namespace lumetrix {
+
+namespace {
+
+QString Utf8(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+} // namespace
+
+ContrastMark::ContrastMark(QWidget* field) : QAbstractButton(field)
+{
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::NoFocus);
+    resize(kSize, kSize);
+    // Inside the field's right end, where the reserved margin keeps the text clear of it.
+    move(field->width() - kSize - 3, (field->height() - kSize) / 2);
+    hide();
+}
+
+void ContrastMark::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0xD0, 0x20, 0x20));
+    painter.drawEllipse(QRectF(0.5, 0.5, kSize - 1.0, kSize - 1.0));
+    // An exclamation mark drawn, not typed, so that it looks the same with any font.
+    painter.setBrush(Qt::white);
+    painter.drawRect(QRectF(kSize / 2.0 - 1.0, 2.5, 2.0, 4.5));
+    painter.drawRect(QRectF(kSize / 2.0 - 1.0, 8.0, 2.0, 2.0));
+}
+
+void ContrastMark::enterEvent(QEnterEvent* event)
+{
+    QAbstractButton::enterEvent(event);
+    Q_EMIT Hovered();
+}
+
+ContrastMarks::ContrastMarks(MainWindow& window) : QObject(&window), m_window(window)
+{
+    for (const Contrast::Pair& pair : Contrast::ReadingPairs()) {
+        ColorEdit* field = m_window.ColorField(pair.fore);
+        if (!field)
+            continue;
+        auto* mark = new ContrastMark(field);
+        const std::string_view name = Info(pair.fore).name;
+        mark->setObjectName(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())) +
+                            QStringLiteral("Contrast"));
+        const Field fore = pair.fore;
+        connect(mark, &ContrastMark::Hovered, this, [this, fore] {
+            const QString text = Description(fore);
+            if (!text.isEmpty() && m_window.State())
+                m_window.State()->SetPanelText(0, text);
+        });
+        connect(mark, &QAbstractButton::clicked, this, [this, fore] { Fix(fore); });
+        m_entries.push_back({pair, mark});
+        for (const Field watched : {pair.fore, pair.back}) {
+            if (ColorEdit* edit = m_window.ColorField(watched))
+                connect(edit, &QLineEdit::textChanged, this, &ContrastMarks::Update,
+                        Qt::UniqueConnection);
+        }
+    }
+    Update();
+}
+
+const ContrastMarks::Entry* ContrastMarks::Find(Field fore) const
+{
+    for (const Entry& entry : m_entries) {
+        if (entry.pair.fore == fore)
+            return &entry;
+    }
+    return nullptr;
+}
+
+ContrastMark* ContrastMarks::Mark(Field fore) const
+{
+    const Entry* entry = Find(fore);
+    return entry ? entry->mark : nullptr;
+}
+
+QString ContrastMarks::Description(Field fore) const
+{
+    const Entry* entry = Find(fore);
+    if (!entry)
+        return {};
+    const StyleSettings settings = m_window.Settings();
+    const Contrast::Measure m = Contrast::MeasurePair(settings, entry->pair);
+    if (!m.ratio || *m.ratio >= Contrast::kReadable)
+        return {};
+    const Contrast::Rgb fixed = Contrast::NearestReadable(*m.fore, *m.back);
+    return QStringLiteral("对比度%1:1 %2，不足4.5:1，单击改为%3")
+        .arg(Utf8(Contrast::FormatRatio(*m.ratio)), Utf8(std::string(Contrast::Level(*m.ratio))),
+             Utf8(Contrast::ToHex(fixed)));
+}
+
+void ContrastMarks::Fix(Field fore)
+{
+    const Entry* entry = Find(fore);
+    if (!entry)
+        return;
+    const Contrast::Measure m = Contrast::MeasurePair(m_window.Settings(), entry->pair);
+    if (!m.ratio || *m.ratio >= Contrast::kReadable)
+        return;
+    // The field's own change handling runs, as for a typed colour: the sample redraws, the
+    // preview rebuilds for the page text, and the mark goes away.
+    const Contrast::Rgb fixed = Contrast::NearestReadable(*m.fore, *m.back);
+    m_window.SetFieldText(fore, Utf8(Contrast::ToHex(fixed)));
+    if (m_window.State()) {
+        const double ratio = Contrast::Ratio(fixed, *m.back);
+        m_window.State()->SetPanelText(0, QStringLiteral("已改为%1，对比度%2:1 %3")
+                                              .arg(Utf8(Contrast::ToHex(fixed)),
+                                                   Utf8(Contrast::FormatRatio(ratio)),
+                                                   Utf8(std::string(Contrast::Level(ratio)))));
+    }
+}
+
+void ContrastMarks::Update()
+{
+    const StyleSettings settings = m_window.Settings();
+    for (const Entry& entry : m_entries) {
+        const Contrast::Measure m = Contrast::MeasurePair(settings, entry.pair);
+        const bool poor = m.ratio && *m.ratio < Contrast::kReadable;
+        auto* field = static_cast<QLineEdit*>(entry.mark->parentWidget());
+        field->setTextMargins(0, 0, poor ? ContrastMark::kSize + 3 : 0, 0);
+        entry.mark->setVisible(poor);
+    }
+}
+
+} // namespace lumetrix

@@ -1,0 +1,516 @@
+// The standard code in a current browser: every declaration written survives the parser, the
+// computed styles carry the settings, and the viewport's scrollbar shows the chosen colours.
+#include "model/Contrast.h"
+#include "model/StandardCss.h"
+#include "model/TextCodec.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <map>
+#include <regex>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace lumetrix {
+namespace {
+
+// ---- what the code says: its rules and declarations, read from the text itself ----
+
+struct WrittenRule {
+    std::string selector;
+    std::vector<std::string> properties;
+};
+
+std::string Trimmed(const std::string& text)
+{
+    const auto first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+std::string Lower(std::string text)
+{
+    for (char& c : text)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// The style rules of a style sheet in order; grouping rules (@supports) are entered.
+std::vector<WrittenRule> RulesOf(const std::string& css)
+{
+    std::vector<WrittenRule> rules;
+    std::size_t pos = 0;
+    while (pos < css.size()) {
+        const std::size_t open = css.find('{', pos);
+        const std::size_t close = css.find('}', pos);
+        if (close != std::string::npos && (open == std::string::npos || close < open)) {
+            pos = close + 1; // end of a grouping rule
+            continue;
+        }
+        if (open == std::string::npos)
+            break;
+        const std::string head = Trimmed(css.substr(pos, open - pos));
+        if (!head.empty() && head[0] == '@') {
+            pos = open + 1;
+            continue;
+        }
+        const std::size_t end = css.find('}', open);
+        WrittenRule rule{head, {}};
+        std::string body = css.substr(open + 1, end - open - 1);
+        std::size_t start = 0;
+        while (start <= body.size()) {
+            const std::size_t semicolon = std::min(body.find(';', start), body.size());
+            const std::string declaration = Trimmed(body.substr(start, semicolon - start));
+            if (!declaration.empty())
+                rule.properties.push_back(
+                    Lower(Trimmed(declaration.substr(0, declaration.find(':')))));
+            start = semicolon + 1;
+        }
+        rules.push_back(rule);
+        pos = end + 1;
+    }
+    return rules;
+}
+
+// The contents of every style element of an HTML fragment.
+std::string StyleSheetsOf(const std::string& html)
+{
+    static const std::regex style("<style[^>]*>([\\s\\S]*?)</style>", std::regex::icase);
+    std::string css;
+    for (auto it = std::sregex_iterator(html.begin(), html.end(), style);
+         it != std::sregex_iterator(); ++it)
+        css += (*it)[1].str();
+    return css;
+}
+
+// ---- the pages ----
+
+QString Json(const std::vector<WrittenRule>& rules)
+{
+    QJsonArray list;
+    for (const WrittenRule& rule : rules) {
+        QJsonArray properties;
+        for (const std::string& p : rule.properties)
+            properties.append(QString::fromStdString(p));
+        list.append(properties);
+    }
+    return QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Compact));
+}
+
+// Reports, into #result, the values the parser kept for every written declaration and the
+// computed styles of the sample elements.
+const char* const kProbe = R"(<script>
+const want = %1;
+const rules = [];
+const walk = list => { for (const r of list) {
+  if (r instanceof CSSStyleRule) rules.push(r); else if (r.cssRules) walk(r.cssRules); } };
+for (const sheet of document.styleSheets) walk(sheet.cssRules);
+const box = ['background-color','color','font-size','font-weight','font-family',
+  'text-decoration-line','text-align','cursor'];
+for (const side of ['top','right','bottom','left'])
+  for (const part of ['width','style','color']) box.push('border-' + side + '-' + part);
+const pick = (id, names) => { const s = getComputedStyle(document.getElementById(id));
+  return Object.fromEntries(names.map(n => [n, s.getPropertyValue(n)])); };
+document.getElementById('result').textContent = JSON.stringify({
+  declared: rules.map((r, i) => ({selector: r.selectorText,
+    values: (want[i] || []).map(p => r.style.getPropertyValue(p))})),
+  root: pick('root', ['scrollbar-color']),
+  body: pick('body', ['cursor']),
+  button: pick('button', box), multi: pick('multi', box), single: pick('single', box),
+  link: pick('link', ['color', 'font-size', 'text-decoration-line']),
+  // The colours of the link states no sample can be put in, as an element would take them.
+  states: Object.fromEntries(rules.filter(r => /^a:(visited|active|hover)$/i.test(r.selectorText))
+    .map(r => { const d = document.createElement('div'); d.style.color = r.style.color;
+      document.body.append(d); const c = getComputedStyle(d).color; d.remove();
+      return [r.selectorText.toLowerCase(), c]; }))});
+</script>)";
+
+QString Page(const QString& head, const std::vector<WrittenRule>& rules)
+{
+    return QStringLiteral("<!DOCTYPE html>\n<html id=\"root\"><head><meta charset=\"utf-8\">\n") +
+           head +
+           QStringLiteral(
+               "\n</head><body id=\"body\">\n"
+               "<input type=\"text\" class=\"smallInput\" id=\"single\">\n"
+               "<textarea class=\"MultiLineText\" id=\"multi\"></textarea>\n"
+               "<input type=\"button\" class=\"buttonface\" id=\"button\" value=\"Button\">\n"
+               "<a id=\"link\" href=\"#never-visited\">link</a>\n"
+               "<div style=\"height:2000px\"></div>\n<pre id=\"result\"></pre>\n") +
+           QString::fromUtf8(kProbe).arg(Json(rules)) + QStringLiteral("</body></html>\n");
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+    file.write(bytes);
+}
+
+QString Chromium()
+{
+    const QString chosen = qEnvironmentVariable("LUMETRIX_CHROMIUM");
+    if (!chosen.isEmpty())
+        return chosen;
+    for (const char* name : {"chromium", "chromium-browser"}) {
+        const QString path = QStandardPaths::findExecutable(QString::fromLatin1(name));
+        if (!path.isEmpty())
+            return path;
+    }
+    return {};
+}
+
+// Runs headless chromium on a local page; returns its standard output.
+QByteArray RunChromium(const QString& profile, const QStringList& extra, const QString& page)
+{
+    QStringList args{QStringLiteral("--headless"),
+                     QStringLiteral("--disable-gpu"),
+                     QStringLiteral("--no-first-run"),
+                     QStringLiteral("--disable-background-networking"),
+                     QStringLiteral("--disable-component-update"),
+                     QStringLiteral("--disable-sync"),
+                     QStringLiteral("--user-data-dir=") + profile};
+    if (geteuid() == 0)
+        args << QStringLiteral("--no-sandbox"); // chromium refuses to start as root otherwise
+    args << extra << (QStringLiteral("file://") + page);
+    QProcess process;
+    process.start(Chromium(), args);
+    if (!process.waitForFinished(120000)) {
+        process.kill();
+        process.waitForFinished();
+        ADD_FAILURE() << "chromium did not finish";
+        return {};
+    }
+    return process.readAllStandardOutput();
+}
+
+// ---- what the computed styles must be ----
+
+std::string ComputedColor(const std::string& text)
+{
+    const auto c = Contrast::ReadColor(text);
+    if (!c)
+        return "<no colour: " + text + ">";
+    const auto channel = [](double v) {
+        return std::to_string(std::lround(v));
+    };
+    if (c->a < 1) {
+        char alpha[16];
+        std::snprintf(alpha, sizeof alpha, "%g", std::round(c->a * 100) / 100);
+        return "rgba(" + channel(c->r) + ", " + channel(c->g) + ", " + channel(c->b) + ", " +
+               alpha + ")";
+    }
+    return "rgb(" + channel(c->r) + ", " + channel(c->g) + ", " + channel(c->b) + ")";
+}
+
+std::string Pixels(const std::string& points)
+{
+    const double px = std::stod(points) * 4.0 / 3.0;
+    char text[32];
+    std::snprintf(text, sizeof text, "%gpx", px);
+    return text;
+}
+
+std::string Weight(const std::string& word)
+{
+    static const std::map<std::string, std::string> words = {
+        {"normal", "400"}, {"bold", "700"}, {"bolder", "700"}, {"lighter", "100"}};
+    const auto it = words.find(Lower(word));
+    return it != words.end() ? it->second : word;
+}
+
+std::string BorderWidth(const std::string& width, const std::string& style)
+{
+    const std::string s = Lower(style);
+    return s == "none" || s == "hidden" ? "0px" : width + "px";
+}
+
+// Font lists compare without quotes and blanks after commas, as engines serialise freely.
+std::string FontList(std::string text)
+{
+    std::string out;
+    for (char c : text) {
+        if (c != '"' && c != '\'')
+            out += c;
+    }
+    return std::regex_replace(out, std::regex(", *"), ",");
+}
+
+struct Case {
+    const char* name;
+    std::vector<std::pair<Field, const char*>> fields;
+};
+
+const Case kCases[] = {
+    {"startup", {}},
+    {"solid",
+     {{Field::c1, "#C00000"},
+      {Field::h1, "rgb(0, 160, 0)"},
+      {Field::BodyCursor, "Hand"},
+      {Field::But1, "navy"},
+      {Field::But2, "#FFF"},
+      {Field::But3, "hsl(60, 100%, 50%)"},
+      {Field::But4, "#102030"},
+      {Field::LW, "3"},
+      {Field::LStyle, "Solid"},
+      {Field::FontSize, "12"},
+      {Field::FontWidth, "Bold"},
+      {Field::FontHeight, "UnderLine"},
+      {Field::FontName, "Times New Roman, 3ds Font, serif"},
+      {Field::ButCursor, "Ne-Resize"},
+      {Field::Edit1, "transparent"},
+      {Field::Edit2, "rgba(10, 20, 30, 0.5)"},
+      {Field::Edit3, "teal"},
+      {Field::Edit4, "#abcdef"},
+      {Field::EditLineKD, "2"},
+      {Field::EditBK, "Dashed"},
+      {Field::Align, "Center"},
+      {Field::FontCX, "700"},
+      {Field::FontSS, "Line-Through"},
+      {Field::EditFontSize, "15"},
+      {Field::editCursor, "Crosshair"},
+      {Field::Link2, "#0000EE"},
+      {Field::Link2FontSize, "24"},
+      {Field::Link2SS, "OverLine"},
+      {Field::Link1, "orange"},
+      {Field::Link3, "#FF00FF"},
+      {Field::Link4, "purple"}}},
+    {"doubled",
+     {{Field::LStyle, "Double"},
+      {Field::LW, "6"},
+      {Field::FontWidth, "Lighter"},
+      {Field::FontHeight, "Blink"},
+      {Field::ButCursor, "Url('/tmp/lumetrix pointer.cur')"},
+      {Field::EditBK, "Groove"},
+      {Field::EditLineKD, "4"},
+      {Field::Align, "Justify"},
+      {Field::FontCX, "Bolder"},
+      {Field::FontList, "宋体,黑体"},
+      {Field::editCursor, "Wait"},
+      {Field::Link2SS, "UnderLine"},
+      {Field::Link2, "hsl(240 100% 25%)"}}},
+};
+
+StyleSettings SettingsOf(const Case& c)
+{
+    StyleSettings s;
+    for (const auto& [field, text] : c.fields)
+        s.SetText(field, text);
+    return s;
+}
+
+class StandardCssInBrowser : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (Chromium().isEmpty())
+            GTEST_FAIL() << "chromium is missing: run scripts/install-deps";
+        ASSERT_TRUE(m_dir.isValid());
+    }
+    QString Path(const QString& name) const { return m_dir.filePath(name); }
+
+    QTemporaryDir m_dir;
+};
+
+// Selectors compare in lower case without blanks: engines serialise them their own way.
+std::string Selector(const std::string& text)
+{
+    return Lower(std::regex_replace(text, std::regex("\\s+"), ""));
+}
+
+void ExpectDeclarationsKept(const QJsonObject& report, const std::vector<WrittenRule>& written,
+                            const std::string& where)
+{
+    const QJsonArray declared = report[QStringLiteral("declared")].toArray();
+    ASSERT_EQ(declared.size(), static_cast<qsizetype>(written.size()))
+        << where << ": rules dropped";
+    for (qsizetype i = 0; i < declared.size(); ++i) {
+        const WrittenRule& rule = written[static_cast<std::size_t>(i)];
+        const QJsonObject kept = declared[i].toObject();
+        EXPECT_EQ(Selector(kept[QStringLiteral("selector")].toString().toStdString()),
+                  Selector(rule.selector))
+            << where;
+        const QJsonArray values = kept[QStringLiteral("values")].toArray();
+        for (std::size_t p = 0; p < rule.properties.size(); ++p) {
+            EXPECT_FALSE(values[static_cast<qsizetype>(p)].toString().isEmpty())
+                << where << ": " << rule.selector << " dropped " << rule.properties[p];
+        }
+    }
+}
+
+std::string Value(const QJsonObject& report, const char* element, const char* property)
+{
+    return report[QString::fromLatin1(element)]
+        .toObject()[QString::fromLatin1(property)]
+        .toString()
+        .toStdString();
+}
+
+void ExpectComputedStyles(const QJsonObject& r, const StyleSettings& s, const std::string& where)
+{
+    const auto text = [&](Field f) {
+        return s.Text(f);
+    };
+    EXPECT_EQ(Value(r, "root", "scrollbar-color"),
+              ComputedColor(text(Field::c1)) + " " + ComputedColor(text(Field::h1)))
+        << where;
+    EXPECT_EQ(Value(r, "body", "cursor"), StandardCss::CursorValue(text(Field::BodyCursor)))
+        << where;
+
+    struct Box {
+        const char* id;
+        Field back, fore, topLeft, bottomRight, width, style, size, weight, decoration, fonts,
+            cursor;
+    };
+    const Box boxes[] = {
+        {"button", Field::But1, Field::But2, Field::But3, Field::But4, Field::LW, Field::LStyle,
+         Field::FontSize, Field::FontWidth, Field::FontHeight, Field::FontName, Field::ButCursor},
+        {"multi", Field::Edit1, Field::Edit2, Field::Edit3, Field::Edit4, Field::EditLineKD,
+         Field::EditBK, Field::EditFontSize, Field::FontCX, Field::FontSS, Field::FontList,
+         Field::editCursor},
+        {"single", Field::Edit1, Field::Edit2, Field::Edit3, Field::Edit4, Field::EditLineKD,
+         Field::EditBK, Field::EditFontSize, Field::FontCX, Field::FontSS, Field::FontList,
+         Field::editCursor},
+    };
+    for (const Box& b : boxes) {
+        const std::string at = where + " #" + b.id;
+        EXPECT_EQ(Value(r, b.id, "background-color"), ComputedColor(text(b.back))) << at;
+        EXPECT_EQ(Value(r, b.id, "color"), ComputedColor(text(b.fore))) << at;
+        EXPECT_EQ(Value(r, b.id, "font-size"), Pixels(text(b.size))) << at;
+        EXPECT_EQ(Value(r, b.id, "font-weight"), Weight(text(b.weight))) << at;
+        EXPECT_EQ(Value(r, b.id, "text-decoration-line"), Lower(text(b.decoration))) << at;
+        EXPECT_EQ(FontList(Value(r, b.id, "font-family")), FontList(text(b.fonts))) << at;
+        const std::string cursor = Value(r, b.id, "cursor");
+        const std::string wanted = StandardCss::CursorValue(text(b.cursor));
+        if (wanted.rfind("url(", 0) == 0) {
+            EXPECT_EQ(cursor.rfind("url(\"file://", 0), 0u) << at << cursor;
+            EXPECT_EQ(cursor.substr(cursor.size() - 6), ", auto") << at;
+        } else {
+            EXPECT_EQ(cursor, wanted) << at;
+        }
+        for (const char* side : {"top", "left", "right", "bottom"}) {
+            const std::string prefix = std::string("border-") + side;
+            const bool topLeft = side == std::string("top") || side == std::string("left");
+            EXPECT_EQ(Value(r, b.id, (prefix + "-style").c_str()), Lower(text(b.style))) << at;
+            EXPECT_EQ(Value(r, b.id, (prefix + "-width").c_str()),
+                      BorderWidth(text(b.width), text(b.style)))
+                << at << side;
+            EXPECT_EQ(Value(r, b.id, (prefix + "-color").c_str()),
+                      ComputedColor(text(topLeft ? b.topLeft : b.bottomRight)))
+                << at << side;
+        }
+    }
+    EXPECT_EQ(Value(r, "multi", "text-align"), Lower(text(Field::Align))) << where;
+    EXPECT_EQ(Value(r, "single", "text-align"), Lower(text(Field::Align))) << where;
+    EXPECT_EQ(Value(r, "link", "color"), ComputedColor(text(Field::Link2))) << where;
+    EXPECT_EQ(Value(r, "link", "font-size"), Pixels(text(Field::Link2FontSize))) << where;
+    EXPECT_EQ(Value(r, "link", "text-decoration-line"), Lower(text(Field::Link2SS))) << where;
+    EXPECT_EQ(Value(r, "states", "a:visited"), ComputedColor(text(Field::Link4))) << where;
+    EXPECT_EQ(Value(r, "states", "a:active"), ComputedColor(text(Field::Link3))) << where;
+    EXPECT_EQ(Value(r, "states", "a:hover"), ComputedColor(text(Field::Link1))) << where;
+}
+
+TEST_F(StandardCssInBrowser, EveryDeclarationIsKeptAndTheComputedStylesCarryTheSettings)
+{
+    // One browser run for every case: each case is a pair of frames, the code page pasted
+    // into a page's head and the CSS file linked from one; the outer page gathers reports.
+    QString frames;
+    std::map<std::string, std::vector<WrittenRule>> written;
+    for (const Case& c : kCases) {
+        const StyleSettings s = SettingsOf(c);
+        const std::string codePage = StandardCss::BuildCodePage(s);
+        const std::string pasted = codePage.substr(codePage.find("<!--"));
+        const std::string css = StandardCss::BuildCssFile(s);
+        const QString name = QString::fromLatin1(c.name);
+
+        written[std::string(c.name) + "-page"] = RulesOf(StyleSheetsOf(pasted));
+        written[std::string(c.name) + "-file"] = RulesOf(css);
+        WriteFile(
+            Path(name + QStringLiteral("-page.html")),
+            Page(QString::fromStdString(pasted), written[std::string(c.name) + "-page"]).toUtf8());
+        WriteFile(Path(name + QStringLiteral(".css")), QByteArray::fromStdString(css));
+        WriteFile(Path(name + QStringLiteral("-file.html")),
+                  Page(QStringLiteral("<link rel=\"stylesheet\" href=\"") + name +
+                           QStringLiteral(".css\">"),
+                       written[std::string(c.name) + "-file"])
+                      .toUtf8());
+        for (const char* kind : {"-page", "-file"}) {
+            const QString id = name + QString::fromLatin1(kind);
+            frames += QStringLiteral("<iframe id=\"%1\" src=\"%1.html\"></iframe>\n").arg(id);
+        }
+    }
+    WriteFile(Path(QStringLiteral("all.html")),
+              (QStringLiteral("<!DOCTYPE html><html><body>\n") + frames +
+               QStringLiteral("<pre id=\"all\"></pre><script>addEventListener('load', () => {"
+                              "const all = {}; for (const f of document.querySelectorAll('iframe'))"
+                              " all[f.id] = JSON.parse(f.contentDocument.getElementById('result')"
+                              ".textContent); document.getElementById('all').textContent ="
+                              " JSON.stringify(all); });</script></body></html>\n"))
+                  .toUtf8());
+
+    const QByteArray dom = RunChromium(
+        Path(QStringLiteral("profile")),
+        {QStringLiteral("--allow-file-access-from-files"), QStringLiteral("--dump-dom")},
+        Path(QStringLiteral("all.html")));
+    const qsizetype start = dom.indexOf("<pre id=\"all\">");
+    const qsizetype end = dom.indexOf("</pre>", start);
+    ASSERT_GE(start, 0) << dom.toStdString();
+    QByteArray json = dom.mid(start + 14, end - start - 14);
+    json.replace("&lt;", "<").replace("&gt;", ">").replace("&quot;", "\"").replace("&amp;", "&");
+    QJsonParseError error{};
+    const QJsonObject all = QJsonDocument::fromJson(json, &error).object();
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << json.toStdString();
+
+    for (const Case& c : kCases) {
+        const StyleSettings s = SettingsOf(c);
+        for (const char* kind : {"-page", "-file"}) {
+            const std::string id = std::string(c.name) + kind;
+            ASSERT_TRUE(all.contains(QString::fromStdString(id))) << id;
+            const QJsonObject report = all[QString::fromStdString(id)].toObject();
+            ASSERT_GT(written[id].size(), 10u) << id;
+            ExpectDeclarationsKept(report, written[id], id);
+            ExpectComputedStyles(report, s, id);
+        }
+    }
+}
+
+TEST_F(StandardCssInBrowser, ViewportScrollbarIsDrawnInTheFaceAndTrackColours)
+{
+    StyleSettings s;
+    s.SetText(Field::c1, "#C00000"); // face
+    s.SetText(Field::h1, "#00A000"); // track
+    const std::string codePage = StandardCss::BuildCodePage(s);
+    WriteFile(Path(QStringLiteral("scroll.html")),
+              Page(QString::fromStdString(codePage.substr(codePage.find("<!--"))), {}).toUtf8());
+    const QString shot = Path(QStringLiteral("scroll.png"));
+    RunChromium(Path(QStringLiteral("profile")),
+                {QStringLiteral("--window-size=400,300"), QStringLiteral("--screenshot=") + shot},
+                Path(QStringLiteral("scroll.html")));
+    const QImage image(shot);
+    ASSERT_FALSE(image.isNull()) << "no screenshot";
+    // The column a few pixels inside the right edge crosses the vertical scrollbar: mostly
+    // track, with the thumb (and the arrows) in the face colour.
+    const int x = image.width() - 6;
+    int face = 0, track = 0;
+    for (int y = 0; y < image.height() - 20; ++y) {
+        const QRgb pixel = image.pixel(x, y) & 0xFFFFFF;
+        face += pixel == 0xC00000;
+        track += pixel == 0x00A000;
+    }
+    EXPECT_GT(track, image.height() / 3) << "track pixels";
+    EXPECT_GT(face, 10) << "face pixels";
+}
+
+} // namespace
+} // namespace lumetrix
