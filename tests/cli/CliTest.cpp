@@ -34,7 +34,7 @@ CliResult RunCli(const std::vector<std::string>& args)
 
 std::string Golden(const char* name)
 {
-    // The scheme tests' files; __FILE__ may be relative to the build directory.
+    // The scheme tests' golden files, beside this folder (LUMETRIX_TEST_DATA is tests/cli/data).
     return test::ReadBytes(
         (fs::path(LUMETRIX_TEST_DATA).parent_path().parent_path() / "scheme" / "data" / name)
             .string());
