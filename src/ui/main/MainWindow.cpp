@@ -5,6 +5,7 @@
 #include "ColorSamples.h"
 #include "Settings.h"
 #include "model/ColorValue.h"
+#include "model/SectionCode.h"
 #include "scheme/SchemeCommands.h"
 #include "ui/toolkit/ColorEdit.h"
 #include "ui/toolkit/Colors.h"
@@ -324,18 +325,19 @@ void MainWindow::ConnectCommands()
     }
 
     // View source, preview and About.
+    // The viewer takes the section by its word, from the one table of section words.
     static constexpr struct {
         Section section;
-        const char* word;
+        std::string_view word;
     } kSections[] = {
-        {Section::Scroll, "Scroll"},
-        {Section::Button, "Button"},
-        {Section::Edit, "Edit"},
-        {Section::Link, "Link"},
+        {Section::Scroll, SectionCode::kScroll},
+        {Section::Button, SectionCode::kButton},
+        {Section::Edit, SectionCode::kEdit},
+        {Section::Link, SectionCode::kLink},
     };
     for (const auto& row : kSections) {
         const SectionButtons& buttons = m_sectionButtons[SectionIndex(row.section)];
-        const QString word = QString::fromUtf8(row.word);
+        const QString word = Utf8(row.word);
         onClick(buttons.viewCode, [this, word] { OpenCodeView(word); });
         onClick(buttons.look, [this] {
             // Showing the page builds the preview; on the page already, build it here.
