@@ -134,7 +134,7 @@ void CodeViewWindow::SaveCode()
     if (!written) {
         dialogs.Message(this,
                         QStringLiteral("无法保存文件“%1”：\n%2")
-                            .arg(*path, QString::fromStdString(written.Reason())),
+                            .arg(*path, QString::fromStdString(written.ChineseReason())),
                         QString(), MessageIcon::Warning);
     }
 }

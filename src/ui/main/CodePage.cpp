@@ -53,7 +53,7 @@ void MainWindow::SaveCss()
     if (!result) {
         m_dialogs.Message(this,
                           QStringLiteral("文件:\"") + *path + QStringLiteral("\"保存失败（") +
-                              QString::fromStdString(result.Reason()) + QStringLiteral("）。"),
+                              QString::fromStdString(result.ChineseReason()) + QStringLiteral("）。"),
                           kSaveTitle, MessageIcon::Error);
     }
 }
