@@ -48,12 +48,13 @@ void MainWindow::SaveCss()
     if (!path)
         return;
     const std::string bytes = TextCodec::ToGbk(CssBuilder::BuildCssFile(Settings()));
-    // Written beside the old file and renamed over it, so a failed save leaves it whole.
+    // SafeFile leaves the old file whole when a save fails.
     const FileResult result = SafeFile::Write(QFile::encodeName(*path).toStdString(), bytes);
     if (!result) {
         m_dialogs.Message(this,
                           QStringLiteral("文件:\"") + *path + QStringLiteral("\"保存失败（") +
-                              QString::fromStdString(result.ChineseReason()) + QStringLiteral("）。"),
+                              QString::fromStdString(result.ChineseReason()) +
+                              QStringLiteral("）。"),
                           kSaveTitle, MessageIcon::Error);
     }
 }
