@@ -4,6 +4,7 @@
 #include "ui/toolkit/Dialogs.h"
 #include "ui/toolkit/Fonts.h"
 #include "ui/toolkit/StartUpWarmUp.h"
+#include "Version.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -15,7 +16,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     warmUp.Finish();
     QApplication::setApplicationName(QStringLiteral("Lumetrix"));
-    QApplication::setApplicationVersion(QStringLiteral("1.0.0"));
+    QApplication::setApplicationVersion(QString::fromUtf8(lumetrix::kVersion));
     lumetrix::InstallProgramFonts();
 
     QCommandLineParser parser;

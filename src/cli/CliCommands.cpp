@@ -8,6 +8,7 @@
 #include "model/TextCodec.h"
 #include "scheme/SafeFile.h"
 #include "scheme/SchemeFile.h"
+#include "Version.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -23,7 +24,6 @@ namespace lumetrix::cli {
 namespace {
 
 constexpr std::string_view kProgram = "lumetrix-css";
-constexpr std::string_view kVersion = "1.0.0";
 
 struct UsageError {
     std::string message;

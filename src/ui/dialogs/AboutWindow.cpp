@@ -9,6 +9,7 @@
 #include "ui/toolkit/Fonts.h"
 #include "ui/toolkit/IconImage.h"
 #include "ui/toolkit/PictureButton.h"
+#include "Version.h"
 
 #include <QDesktopServices>
 #include <QLabel>
@@ -53,7 +54,8 @@ void FitWidth(QLabel* label)
 AboutWindow::AboutWindow(const QWidget* mainWindow, LinkOpener opener) : QDialog(nullptr)
 {
     setObjectName(QStringLiteral("AboutWindow"));
-    setWindowTitle(QStringLiteral("Lumetrix(V1.0)"));
+    const QString name = QStringLiteral("Lumetrix(V%1)").arg(QString::fromUtf8(kShortVersion));
+    setWindowTitle(name);
     setFixedSize(kClientWidth, kClientHeight);
     setWindowModality(Qt::ApplicationModal);
     setFont(SongFontPoints(9));
@@ -68,7 +70,7 @@ AboutWindow::AboutWindow(const QWidget* mainWindow, LinkOpener opener) : QDialog
     logo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     QLabel* title =
-        AddLabel(this, "透明标签1", QStringLiteral("Lumetrix(V1.0)"), {115, 12, 135, 16});
+        AddLabel(this, "透明标签1", name, {115, 12, 135, 16});
     title->setFont(SongFontPixels(14));
     AddLine(this, "外形框1", {115, 28, 135, 2});
 
