@@ -1,7 +1,7 @@
 #include "AboutWindow.h"
 
 #include "Placement.h"
-#include "ui/toolkit/WrappedLabel.h"
+#include "Version.h"
 #include "icons/IconNames.h"
 #include "model/ProductSettings.h"
 #include "ui/toolkit/ButtonFaceRenderer.h"
@@ -9,7 +9,7 @@
 #include "ui/toolkit/Fonts.h"
 #include "ui/toolkit/IconImage.h"
 #include "ui/toolkit/PictureButton.h"
-#include "Version.h"
+#include "ui/toolkit/WrappedLabel.h"
 
 #include <QDesktopServices>
 #include <QLabel>
@@ -69,8 +69,7 @@ AboutWindow::AboutWindow(const QWidget* mainWindow, LinkOpener opener) : QDialog
     logo->setPixmap(QPixmap::fromImage(IconImage(QString::fromUtf8(icons::kLogo), kLogoSize)));
     logo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    QLabel* title =
-        AddLabel(this, "透明标签1", name, {115, 12, 135, 16});
+    QLabel* title = AddLabel(this, "透明标签1", name, {115, 12, 135, 16});
     title->setFont(SongFontPixels(14));
     AddLine(this, "外形框1", {115, 28, 135, 2});
 
