@@ -1,10 +1,10 @@
 // lumetrix: the desktop program. It ends with exit code 0 when its window is closed.
 // "lumetrix FILE" opens a scheme file at start, as the open buttons would.
+#include "Version.h"
 #include "ui/main/MainWindow.h"
 #include "ui/toolkit/Dialogs.h"
 #include "ui/toolkit/Fonts.h"
 #include "ui/toolkit/StartUpWarmUp.h"
-#include "Version.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -1,5 +1,6 @@
 #include "CliCommands.h"
 
+#include "Version.h"
 #include "model/ColorValue.h"
 #include "model/CssBuilder.h"
 #include "model/PreviewPageBuilder.h"
@@ -8,7 +9,6 @@
 #include "model/TextCodec.h"
 #include "scheme/SafeFile.h"
 #include "scheme/SchemeFile.h"
-#include "Version.h"
 
 #include <algorithm>
 #include <cerrno>
