@@ -1,5 +1,6 @@
 // lumetrix: the desktop program. It ends with exit code 0 when its window is closed.
 // "lumetrix FILE" opens a scheme file at start, as the open buttons would.
+#include "Version.h"
 #include "ui/main/MainWindow.h"
 #include "ui/toolkit/Dialogs.h"
 #include "ui/toolkit/Fonts.h"
@@ -15,7 +16,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     warmUp.Finish();
     QApplication::setApplicationName(QStringLiteral("Lumetrix"));
-    QApplication::setApplicationVersion(QStringLiteral("1.0.0"));
+    QApplication::setApplicationVersion(QString::fromUtf8(lumetrix::kVersion));
     lumetrix::InstallProgramFonts();
 
     QCommandLineParser parser;

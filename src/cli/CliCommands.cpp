@@ -1,5 +1,6 @@
 #include "CliCommands.h"
 
+#include "Version.h"
 #include "model/CodeStyle.h"
 #include "model/ColorValue.h"
 #include "model/Contrast.h"
@@ -25,7 +26,6 @@ namespace lumetrix::cli {
 namespace {
 
 constexpr std::string_view kProgram = "lumetrix-css";
-constexpr std::string_view kVersion = "1.0.0";
 
 struct UsageError {
     std::string message;

@@ -74,6 +74,10 @@ done
 # --- One version everywhere
 cli_version=$("$prefix/bin/lumetrix-css" --version)
 [ "$cli_version" = "lumetrix-css $version" ] || fail "lumetrix-css --version says: $cli_version"
+if [ "$has_program" = 1 ]; then
+    app_version=$(QT_QPA_PLATFORM=offscreen "$prefix/bin/lumetrix" --version 2>/dev/null) || true
+    [ "$app_version" = "Lumetrix $version" ] || fail "lumetrix --version says: $app_version"
+fi
 grep -q "<release version=\"$version\"" "$metainfo" || fail "no release $version in the metainfo"
 for page in lumetrix-css lumetrix; do
     zcat "$share/man/man1/$page.1.gz" | sed -n 1p | grep "\"Lumetrix $version\"" >/dev/null \

@@ -1,6 +1,7 @@
 #include "AboutWindow.h"
 
 #include "Placement.h"
+#include "Version.h"
 #include "icons/IconNames.h"
 #include "model/ProductSettings.h"
 #include "ui/toolkit/ButtonFaceRenderer.h"
@@ -49,7 +50,8 @@ void FitWidth(QLabel* label)
 AboutWindow::AboutWindow(const QWidget* mainWindow, LinkOpener opener) : QDialog(nullptr)
 {
     setObjectName(QStringLiteral("AboutWindow"));
-    setWindowTitle(QStringLiteral("Lumetrix(V1.0)"));
+    const QString name = QStringLiteral("Lumetrix(V%1)").arg(QString::fromUtf8(kShortVersion));
+    setWindowTitle(name);
     setFixedSize(kClientWidth, kClientHeight);
     setWindowModality(Qt::ApplicationModal);
     setFont(SongFontPoints(9));
@@ -63,8 +65,7 @@ AboutWindow::AboutWindow(const QWidget* mainWindow, LinkOpener opener) : QDialog
     logo->setPixmap(QPixmap::fromImage(IconImage(QString::fromUtf8(icons::kLogo), kLogoSize)));
     logo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    QLabel* title =
-        AddLabel(this, "透明标签1", QStringLiteral("Lumetrix(V1.0)"), {115, 12, 135, 16});
+    QLabel* title = AddLabel(this, "透明标签1", name, {115, 12, 135, 16});
     title->setFont(SongFontPixels(14));
     AddLine(this, "外形框1", {115, 28, 135, 2});
 
