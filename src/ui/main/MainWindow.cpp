@@ -3,10 +3,10 @@
 #include "CodePanel.h"
 #include "ColorFields.h"
 #include "ColorSamples.h"
+#include "SchemeButtons.h"
 #include "Settings.h"
 #include "model/ColorValue.h"
 #include "model/SectionCode.h"
-#include "scheme/SchemeCommands.h"
 #include "ui/toolkit/ColorEdit.h"
 #include "ui/toolkit/Colors.h"
 #include "ui/toolkit/DrawingBoard.h"
@@ -359,19 +359,20 @@ void MainWindow::ConnectCommands()
     for (const Field field : {Field::BodyCursor, Field::ButCursor, Field::editCursor})
         onClick(m_toolButtons[Index(field)], [this, field] { ChoosePointerInto(field); });
 
-    // Scheme buttons: each finds its command by its form name once, here.
+    // Scheme buttons.
     std::vector<PictureButton*> schemeButtons{m_saveAll};
     for (const SectionButtons& buttons : m_sectionButtons) {
         schemeButtons.push_back(buttons.save);
         schemeButtons.push_back(buttons.open);
     }
-    for (PictureButton* button : schemeButtons) {
-        const QByteArray name = button->objectName().toUtf8();
-        const SchemeButton* command = FindSchemeButton(name.toStdString());
-        if (command == nullptr)
-            ThrowMissingControl(name.constData());
-        onClick(button, [this, command] { RunSchemeButton(*command); });
-    }
+    m_schemeButtons = new SchemeFileButtons(*this, *this, *m_state, m_dialogs);
+    m_schemeButtons->Connect(schemeButtons);
+}
+
+void MainWindow::OpenSchemeFile(const QString& path)
+{
+    CompleteConstruction();
+    m_schemeButtons->OpenFile(path);
 }
 
 void MainWindow::ThrowMissingControl(const char* name)
