@@ -4,6 +4,7 @@
 #include "ColorFields.h"
 #include "ColorSamples.h"
 #include "SchemeButtons.h"
+#include "SecondaryWindows.h"
 #include "Settings.h"
 #include "model/ColorValue.h"
 #include "model/SectionCode.h"
@@ -143,7 +144,7 @@ void MainWindow::StartUp()
     m_codePanel->ShowNotes();
 
     // 10. The tooltips.
-    RegisterTooltips();
+    m_secondary->RegisterTooltips();
 
     connect(m_clock, &QTimer::timeout, this, &MainWindow::MarqueeTick);
     m_clock->start();
@@ -158,7 +159,8 @@ void MainWindow::CloseDown()
 {
     m_closed = true;
     m_clock->stop();
-    RemoveTooltips();
+    if (m_secondary != nullptr)
+        m_secondary->RemoveTooltips();
     DeletePreviewFile();
 }
 
@@ -281,6 +283,8 @@ void MainWindow::ResetField(Field field)
 void MainWindow::ConnectCommands()
 {
     connect(m_tab, &QTabWidget::currentChanged, this, &MainWindow::OnPageChanged);
+    m_secondary = new SecondaryWindows(
+        *this, m_dialogs, [this] { return Settings(); }, *m_state);
 
     for (const FieldInfo& info : AllFields()) {
         const Field field = info.field;
@@ -338,7 +342,7 @@ void MainWindow::ConnectCommands()
     for (const auto& row : kSections) {
         const SectionButtons& buttons = m_sectionButtons[SectionIndex(row.section)];
         const QString word = Utf8(row.word);
-        onClick(buttons.viewCode, [this, word] { OpenCodeView(word); });
+        onClick(buttons.viewCode, [this, word] { m_secondary->OpenCodeView(word); });
         onClick(buttons.look, [this] {
             // Showing the page builds the preview; on the page already, build it here.
             if (CurrentPage() == PreviewPage)
@@ -347,7 +351,7 @@ void MainWindow::ConnectCommands()
                 SetCurrentPage(PreviewPage);
         });
     }
-    onClick(m_about, [this] { OpenAbout(); });
+    onClick(m_about, [this] { m_secondary->OpenAbout(); });
 
     // Font and pointer tools; a font choice puts the focus into its list.
     for (const Field field : {Field::FontName, Field::FontList}) {
@@ -367,6 +371,12 @@ void MainWindow::ConnectCommands()
     }
     m_schemeButtons = new SchemeFileButtons(*this, *this, *m_state, m_dialogs);
     m_schemeButtons->Connect(schemeButtons);
+}
+
+void MainWindow::OpenCodeView(const QString& sectionWord)
+{
+    CompleteConstruction();
+    m_secondary->OpenCodeView(sectionWord);
 }
 
 void MainWindow::OpenSchemeFile(const QString& path)

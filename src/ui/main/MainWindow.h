@@ -28,6 +28,7 @@ class SpinEdit;
 class StatusBar;
 class CodePanel;
 class SchemeFileButtons;
+class SecondaryWindows;
 class ColorSamples;
 class PickerHost;
 class WindowPickerHost;
@@ -152,11 +153,8 @@ private:
     void DrawSamples();
     void ColorFieldChanged(Field field);
     void PaintButtonFaces(std::initializer_list<FaceState> states);
-    void RegisterTooltips();
-    void RemoveTooltips();
     void OpenPicker(const QString& tag);
     void ChooseColorFor(Field field);
-    void OpenAbout();
     void DeletePreviewFile();
     void ShowLinkBackground();
 
@@ -184,6 +182,7 @@ private:
     QWidget* m_previewHost = nullptr;
     CodePanel* m_codePanel = nullptr;
     SchemeFileButtons* m_schemeButtons = nullptr;
+    SecondaryWindows* m_secondary = nullptr;
     PictureButton* m_saveAll = nullptr;
     PictureButton* m_about = nullptr;
     std::array<QWidget*, kFieldCount> m_fields{};
