@@ -5,10 +5,11 @@
 #include "ColorFields.h"
 #include "ColorSamples.h"
 #include "ContrastMarks.h"
+#include "SchemeButtons.h"
+#include "SecondaryWindows.h"
 #include "Settings.h"
 #include "model/ColorValue.h"
 #include "model/SectionCode.h"
-#include "scheme/SchemeCommands.h"
 #include "ui/toolkit/ColorEdit.h"
 #include "ui/toolkit/Colors.h"
 #include "ui/toolkit/DrawingBoard.h"
@@ -145,7 +146,7 @@ void MainWindow::StartUp()
     m_codePanel->ShowNotes();
 
     // 10. The tooltips.
-    RegisterTooltips();
+    m_secondary->RegisterTooltips();
 
     connect(m_clock, &QTimer::timeout, this, &MainWindow::MarqueeTick);
     m_clock->start();
@@ -160,7 +161,8 @@ void MainWindow::CloseDown()
 {
     m_closed = true;
     m_clock->stop();
-    RemoveTooltips();
+    if (m_secondary != nullptr)
+        m_secondary->RemoveTooltips();
     DeletePreviewFile();
 }
 
@@ -289,6 +291,8 @@ CodeStyle MainWindow::Style() const
 void MainWindow::ConnectCommands()
 {
     connect(m_tab, &QTabWidget::currentChanged, this, &MainWindow::OnPageChanged);
+    m_secondary = new SecondaryWindows(
+        *this, m_dialogs, [this] { return Settings(); }, [this] { return Style(); }, *m_state);
 
     for (const FieldInfo& info : AllFields()) {
         const Field field = info.field;
@@ -346,7 +350,7 @@ void MainWindow::ConnectCommands()
     for (const auto& row : kSections) {
         const SectionButtons& buttons = m_sectionButtons[SectionIndex(row.section)];
         const QString word = Utf8(row.word);
-        onClick(buttons.viewCode, [this, word] { OpenCodeView(word); });
+        onClick(buttons.viewCode, [this, word] { m_secondary->OpenCodeView(word); });
         onClick(buttons.look, [this] {
             // Showing the page builds the preview; on the page already, build it here.
             if (CurrentPage() == PreviewPage)
@@ -355,7 +359,7 @@ void MainWindow::ConnectCommands()
                 SetCurrentPage(PreviewPage);
         });
     }
-    onClick(m_about, [this] { OpenAbout(); });
+    onClick(m_about, [this] { m_secondary->OpenAbout(); });
 
     // Font and pointer tools; a font choice puts the focus into its list.
     for (const Field field : {Field::FontName, Field::FontList}) {
@@ -367,22 +371,29 @@ void MainWindow::ConnectCommands()
     for (const Field field : {Field::BodyCursor, Field::ButCursor, Field::editCursor})
         onClick(m_toolButtons[Index(field)], [this, field] { ChoosePointerInto(field); });
 
-    // Scheme buttons: each finds its command by its form name once, here.
+    // Scheme buttons.
     std::vector<PictureButton*> schemeButtons{m_saveAll};
     for (const SectionButtons& buttons : m_sectionButtons) {
         schemeButtons.push_back(buttons.save);
         schemeButtons.push_back(buttons.open);
     }
-    for (PictureButton* button : schemeButtons) {
-        const QByteArray name = button->objectName().toUtf8();
-        const SchemeButton* command = FindSchemeButton(name.toStdString());
-        if (command == nullptr)
-            ThrowMissingControl(name.constData());
-        onClick(button, [this, command] { RunSchemeButton(*command); });
-    }
+    m_schemeButtons = new SchemeFileButtons(*this, *this, *m_state, m_dialogs);
+    m_schemeButtons->Connect(schemeButtons);
 
     // Hard-to-read text colours are marked from the start, with every field in place.
     m_contrasts = new ContrastMarks(*this);
+}
+
+void MainWindow::OpenCodeView(const QString& sectionWord)
+{
+    CompleteConstruction();
+    m_secondary->OpenCodeView(sectionWord);
+}
+
+void MainWindow::OpenSchemeFile(const QString& path)
+{
+    CompleteConstruction();
+    m_schemeButtons->OpenFile(path);
 }
 
 void MainWindow::ThrowMissingControl(const char* name)

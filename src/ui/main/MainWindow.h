@@ -2,6 +2,7 @@
 
 #include "ButtonFaces.h"
 #include "ListFields.h"
+#include "WindowFields.h"
 #include "model/CodeStyle.h"
 #include "model/CreditMarquee.h"
 #include "model/Fields.h"
@@ -28,16 +29,17 @@ class PreviewController;
 class SpinEdit;
 class StatusBar;
 class CodePanel;
+class SchemeFileButtons;
+class SecondaryWindows;
 class ColorSamples;
 class PickerHost;
 class WindowPickerHost;
 class DrawingBoard;
 class HoverLabel;
-struct SchemeButton;
 
 // The tabbed editor. Its field controls are the only store of the style texts; every
 // builder reads a snapshot of them (Settings()) at the moment it runs.
-class MainWindow final : public QMainWindow {
+class MainWindow final : public QMainWindow, public WindowFields {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(MainWindow)
 
@@ -68,16 +70,16 @@ public:
     ColorEdit* ColorField(Field field); // nullptr unless a colour field
     SpinEdit* SpinField(Field field);   // nullptr unless a size, width, word or pointer
     QLineEdit* TextField(Field field);  // the line edit of any field
-    QString FieldText(Field field);
+    QString FieldText(Field field) override;
     // Same effects as typing the text: the field's change handling runs.
-    void SetFieldText(Field field, const QString& text);
+    void SetFieldText(Field field, const QString& text) override;
     StyleSettings Settings(); // snapshot of all fields
 
     StatusBar* State() const { return m_state; }
     ColorSamples* Samples() const { return m_samples; } // from start-up step 6 on
     QTabWidget* Tab() const { return m_tab; }
-    int CurrentPage() const;
-    void SetCurrentPage(int page);
+    int CurrentPage() const override;
+    void SetCurrentPage(int page) override;
     // The window as its colour pickers see it, with the picking state it keeps for them.
     PickerHost& AsPickerHost();
     // The preview page behind page 4; nullptr before the first preview build.
@@ -153,15 +155,11 @@ private:
     void ResetField(Field field);
     void ChooseFontInto(Field fontList);
     void ChoosePointerInto(Field pointerField);
-    void RunSchemeButton(const SchemeButton& button);
     void DrawSamples();
     void ColorFieldChanged(Field field);
     void PaintButtonFaces(std::initializer_list<FaceState> states);
-    void RegisterTooltips();
-    void RemoveTooltips();
     void OpenPicker(const QString& tag);
     void ChooseColorFor(Field field);
-    void OpenAbout();
     void DeletePreviewFile();
     void ShowLinkBackground();
 
@@ -188,6 +186,8 @@ private:
     HoverLabel* m_hoverLine = nullptr; // L1, the link line in its hover colour
     QWidget* m_previewHost = nullptr;
     CodePanel* m_codePanel = nullptr;
+    SchemeFileButtons* m_schemeButtons = nullptr;
+    SecondaryWindows* m_secondary = nullptr;
     PictureButton* m_saveAll = nullptr;
     PictureButton* m_about = nullptr;
     std::array<QWidget*, kFieldCount> m_fields{};

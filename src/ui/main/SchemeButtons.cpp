@@ -1,12 +1,17 @@
 // The nine scheme buttons, through the scheme commands.
-#include "MainWindow.h"
+#include "SchemeButtons.h"
+
+#include "WindowFields.h"
 #include "scheme/SchemeCommands.h"
 #include "ui/toolkit/Dialogs.h"
+#include "ui/toolkit/PictureButton.h"
 #include "ui/toolkit/StatusBar.h"
 #include "ui/toolkit/Utf8.h"
 
 #include <QApplication>
 #include <QStringList>
+#include <stdexcept>
+#include <string>
 
 namespace lumetrix {
 
@@ -44,7 +49,8 @@ QString Suffix(std::string_view formExtension)
 // What the scheme commands need of the window and its dialogs, for one command.
 class WindowSchemeAdapter final : public SchemeEditor, public SchemeDialogs {
 public:
-    WindowSchemeAdapter(MainWindow& window, Dialogs& dialogs) : m_window(window), m_dialogs(dialogs)
+    WindowSchemeAdapter(QWidget& window, WindowFields& fields, StatusBar& state, Dialogs& dialogs)
+        : m_window(window), m_fields(fields), m_state(state), m_dialogs(dialogs)
     {}
     ~WindowSchemeAdapter() override { SetWaitPointer(false); }
     WindowSchemeAdapter(const WindowSchemeAdapter&) = delete;
@@ -52,18 +58,15 @@ public:
 
     std::string FieldText(Field field) const override
     {
-        return m_window.FieldText(field).toStdString();
+        return m_fields.FieldText(field).toStdString();
     }
     void SetFieldText(Field field, const std::string& text) override
     {
-        m_window.SetFieldText(field, QString::fromStdString(text));
+        m_fields.SetFieldText(field, QString::fromStdString(text));
     }
-    int CurrentPage() const override { return m_window.CurrentPage(); }
-    void SetCurrentPage(int page) override { m_window.SetCurrentPage(page); }
-    void SetStatusText(std::string_view text) override
-    {
-        m_window.State()->SetPanelText(0, Utf8(text));
-    }
+    int CurrentPage() const override { return m_fields.CurrentPage(); }
+    void SetCurrentPage(int page) override { m_fields.SetCurrentPage(page); }
+    void SetStatusText(std::string_view text) override { m_state.SetPanelText(0, Utf8(text)); }
     void SetWaitPointer(bool on) override
     {
         if (on == m_waiting)
@@ -92,24 +95,43 @@ public:
     }
 
 private:
-    MainWindow& m_window;
+    QWidget& m_window;
+    WindowFields& m_fields;
+    StatusBar& m_state;
     Dialogs& m_dialogs;
     bool m_waiting = false;
 };
 
 } // namespace
 
-void MainWindow::RunSchemeButton(const SchemeButton& button)
+SchemeFileButtons::SchemeFileButtons(QWidget& window, WindowFields& fields, StatusBar& state,
+                                     Dialogs& dialogs)
+    : QObject(&window), m_window(window), m_fields(fields), m_state(state), m_dialogs(dialogs)
+{}
+
+// Each button finds its command by its form name once, here.
+void SchemeFileButtons::Connect(const std::vector<PictureButton*>& buttons)
 {
-    WindowSchemeAdapter adapter(*this, m_dialogs);
+    for (PictureButton* button : buttons) {
+        const QByteArray name = button->objectName().toUtf8();
+        const SchemeButton* command = FindSchemeButton(name.toStdString());
+        if (command == nullptr)
+            throw std::logic_error(std::string("scheme buttons: no command named ") +
+                                   name.constData());
+        connect(button, &PictureButton::clicked, this, [this, command] { Run(*command); });
+    }
+}
+
+void SchemeFileButtons::Run(const SchemeButton& button)
+{
+    WindowSchemeAdapter adapter(m_window, m_fields, m_state, m_dialogs);
     SchemeCommands commands(adapter, adapter);
     commands.Run(button);
 }
 
-void MainWindow::OpenSchemeFile(const QString& path)
+void SchemeFileButtons::OpenFile(const QString& path)
 {
-    CompleteConstruction();
-    WindowSchemeAdapter adapter(*this, m_dialogs);
+    WindowSchemeAdapter adapter(m_window, m_fields, m_state, m_dialogs);
     SchemeCommands commands(adapter, adapter);
     commands.OpenFile(path.toStdString());
 }
