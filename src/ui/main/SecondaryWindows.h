@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/CodeStyle.h"
 #include "model/StyleSettings.h"
 
 #include <QObject>
