@@ -223,8 +223,12 @@ private:
     QFont m_own;
 };
 
+// PaintFace draws its icon 5 pixels from the caption whatever gap it is given.
+enum class GapRule { AsGiven, AlwaysDefault };
+
 void PaintStates(PictureButton* button, const FaceSpec& inputs,
-                 std::initializer_list<FaceState> states, SingleFaceOptions options)
+                 std::initializer_list<FaceState> states, SingleFaceOptions options,
+                 GapRule gapRule)
 {
     if (!button)
         return;
@@ -232,8 +236,10 @@ void PaintStates(PictureButton* button, const FaceSpec& inputs,
     if (!board)
         return;
     const RendererSettings& settings = Settings();
-    const FaceBox box =
+    FaceBox box =
         ResolveFaceBox(inputs, button->size(), settings.captionHeight, settings.byteWidth);
+    if (gapRule == GapRule::AlwaysDefault && box.hasIcon)
+        box.gap = kDefaultGap;
     const FaceGeometry geometry = ComputeFaceGeometry(box);
     const FaceJob job{inputs, box, geometry};
     const CaptionFontScope captionFont(*board);
@@ -266,8 +272,15 @@ FaceBox ResolveFaceBox(const FaceSpec& inputs, QSize size, float captionHeight, 
         box.iconWidth = inputs.iconWidth.value_or(kDefaultIconSize);
         box.iconHeight = inputs.iconHeight.value_or(kDefaultIconSize);
     }
-    // Without a caption there is nothing to keep a gap from: an icon-only face is centred.
-    box.gap = hasCaption && box.hasIcon ? inputs.gap.value_or(kDefaultGap) : 0;
+    // An empty caption takes away a given gap; the default of 5 is applied after that, so an
+    // icon-only face without a gap stands 2.5 pixels left of the centre (callers that want
+    // it centred give 0).
+    if (!box.hasIcon)
+        box.gap = 0;
+    else if (!hasCaption)
+        box.gap = inputs.gap ? 0 : kDefaultGap;
+    else
+        box.gap = inputs.gap.value_or(kDefaultGap);
     box.layout = inputs.layout;
     return box;
 }
@@ -292,13 +305,13 @@ void PaintFaces(PictureButton* button, const FaceSpec& inputs)
 {
     PaintStates(button, inputs,
                 {FaceState::Normal, FaceState::Hot, FaceState::Pressed, FaceState::Disabled},
-                SingleFaceOptions{true, true});
+                SingleFaceOptions{true, true}, GapRule::AsGiven);
 }
 
 void PaintFace(PictureButton* button, FaceState state, const FaceSpec& inputs,
                SingleFaceOptions options)
 {
-    PaintStates(button, inputs, {KnownState(state)}, options);
+    PaintStates(button, inputs, {KnownState(state)}, options, GapRule::AlwaysDefault);
 }
 
 DrawingBoard* Surface()

@@ -31,7 +31,7 @@ struct FaceSpec {
     QImage icon;                     // null: caption-only face
     std::optional<int> iconWidth;    // drawn size; 32 when left out
     std::optional<int> iconHeight;   // drawn size; 32 when left out
-    std::optional<int> gap;          // between icon and caption; 5 when left out, 0 if no caption
+    std::optional<int> gap;          // between icon and caption; 5 when left out
     FaceLayout layout = FaceLayout::IconLeft;
     std::array<FaceFrame, 4> frames; // indexed by FaceState
 };
@@ -77,8 +77,8 @@ struct FaceGeometry {
 FaceGeometry ComputeFaceGeometry(const FaceBox& box);
 
 // Applies the defaults of `inputs` for a face of `size` with the given caption height and byte
-// width: an empty caption has no height and no gap, an icon without a size is 32 × 32, an
-// icon next to a caption without a gap is 5 pixels from it.
+// width: an empty caption has no height and takes away a given gap, an icon without a size is
+// 32 × 32, and a gap left out is 5.
 FaceBox ResolveFaceBox(const FaceSpec& inputs, QSize size, float captionHeight, float byteWidth);
 
 // Paints the four state pictures of picture buttons on a hidden scratch board of the
@@ -97,7 +97,7 @@ void PaintFaces(PictureButton* button, const FaceSpec& inputs);
 
 // Paints and stores the face of one state only (a state outside the four counts as normal);
 // the button's other pictures are not touched. The pressed face keeps the normal positions
-// unless `options.sink` is on.
+// unless `options.sink` is on. An icon is always 5 pixels from the caption.
 void PaintFace(PictureButton* button, FaceState state, const FaceSpec& inputs,
                SingleFaceOptions options = {});
 
