@@ -9,7 +9,7 @@ namespace lumetrix {
 void MainWindow::ChooseFontInto(Field fontList)
 {
     const char* appendChoice = fontList == Field::FontName ? "ButAdd" : "EditAdd";
-    const auto face = m_dialogs.ChooseFont(this);
+    const auto face = m_dialogs.ChooseFont(this, FieldText(fontList));
     if (!face)
         return;
     const auto* append = Control<QAbstractButton>(appendChoice);

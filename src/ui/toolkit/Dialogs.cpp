@@ -1,11 +1,13 @@
 #include "Dialogs.h"
 
 #include "Colors.h"
+#include "FontChoice.h"
 #include "Fonts.h"
 
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QFontDialog>
 #include <QMessageBox>
 
@@ -25,13 +27,19 @@ std::int32_t QtDialogs::ChooseColor(QWidget* parent)
     return FromQColor(dialog.selectedColor());
 }
 
-std::optional<QString> QtDialogs::ChooseFont(QWidget* parent)
+std::optional<QString> QtDialogs::ChooseFont(QWidget* parent, const QString& fontList)
 {
-    QFontDialog dialog(QFont(), parent);
+    QFontDialog dialog(parent);
     HideInterfaceFont(dialog);
+    // Opened on a font of the field, so that OK without a choice adds nothing unexpected.
+    QStringList families = QFontDatabase::families();
+    families.removeAll(QString::fromUtf8(kInterfaceFamily));
+    if (const auto initial = FirstInstalledFont(fontList, families))
+        dialog.setCurrentFont(QFont(*initial));
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    const QString family = dialog.selectedFont().family();
+    // The dialog names a family of several foundries "C059 [UKWN]"; the page needs "C059".
+    const QString family = FaceName(dialog.selectedFont().family());
     // Typing its name still reaches the hidden interface font; it stands for the full face.
     if (family == QString::fromUtf8(kInterfaceFamily))
         return QString::fromUtf8(kSongFamily);

@@ -284,7 +284,7 @@ void InterfaceFontTest::fontDialogGivesTheFullFaceForIt()
         dialog->accept();
     });
     QtDialogs dialogs;
-    const std::optional<QString> chosen = dialogs.ChooseFont(nullptr);
+    const std::optional<QString> chosen = dialogs.ChooseFont(nullptr, QString());
     QVERIFY(typedIn);
     QVERIFY(chosen.has_value());
     QCOMPARE(*chosen, family);
