@@ -290,9 +290,14 @@ FaceBoard Setup(DrawingBoard* surface, std::optional<float> captionHeight,
 
 void PaintFaces(FaceBoard& board, PictureButton* button, const FaceSpec& inputs)
 {
-    PaintStates(board, button, inputs,
-                {FaceState::Normal, FaceState::Hot, FaceState::Pressed, FaceState::Disabled},
-                SingleFaceOptions{true, true}, GapRule::AsGiven);
+    PaintFaces(board, button, inputs,
+               {FaceState::Normal, FaceState::Hot, FaceState::Pressed, FaceState::Disabled});
+}
+
+void PaintFaces(FaceBoard& board, PictureButton* button, const FaceSpec& inputs,
+                std::initializer_list<FaceState> states)
+{
+    PaintStates(board, button, inputs, states, SingleFaceOptions{true, true}, GapRule::AsGiven);
 }
 
 void PaintFace(FaceBoard& board, PictureButton* button, FaceState state, const FaceSpec& inputs,

@@ -9,6 +9,7 @@
 #include <QSize>
 #include <QString>
 #include <array>
+#include <initializer_list>
 #include <optional>
 
 namespace lumetrix {
@@ -103,6 +104,10 @@ FaceBoard Setup(DrawingBoard* surface, std::optional<float> captionHeight = std:
 // Paints the normal, hot, pressed and disabled faces at the button's size and stores them.
 // Without a surface (none given, or its window is gone) nothing is painted.
 void PaintFaces(FaceBoard& board, PictureButton* button, const FaceSpec& inputs);
+// The same faces, only those of `states` (a window that shows its first frame sooner paints
+// the normal faces first and the others later).
+void PaintFaces(FaceBoard& board, PictureButton* button, const FaceSpec& inputs,
+                std::initializer_list<FaceState> states);
 
 // Paints and stores the face of one state only (a state outside the four counts as normal);
 // the button's other pictures are not touched. The pressed face keeps the normal positions
