@@ -2,7 +2,6 @@
 
 #include "Colors.h"
 #include "FontChoice.h"
-#include "Fonts.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -30,20 +29,13 @@ std::int32_t QtDialogs::ChooseColor(QWidget* parent)
 std::optional<QString> QtDialogs::ChooseFont(QWidget* parent, const QString& fontList)
 {
     QFontDialog dialog(parent);
-    HideInterfaceFont(dialog);
     // Opened on a font of the field, so that OK without a choice adds nothing unexpected.
-    QStringList families = QFontDatabase::families();
-    families.removeAll(QString::fromUtf8(kInterfaceFamily));
-    if (const auto initial = FirstInstalledFont(fontList, families))
+    if (const auto initial = FirstInstalledFont(fontList, QFontDatabase::families()))
         dialog.setCurrentFont(QFont(*initial));
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     // The dialog names a family of several foundries "C059 [UKWN]"; the page needs "C059".
-    const QString family = FaceName(dialog.selectedFont().family());
-    // Typing its name still reaches the hidden interface font; it stands for the full face.
-    if (family == QString::fromUtf8(kInterfaceFamily))
-        return QString::fromUtf8(kSongFamily);
-    return family;
+    return FaceName(dialog.selectedFont().family());
 }
 
 namespace {

@@ -89,8 +89,7 @@ private slots:
         const QString usual = QFontDialog().currentFont().family();
         QString wanted;
         for (const QString& family : families.mid(1)) {
-            if (FaceName(family) != FaceName(usual) &&
-                !family.startsWith(QLatin1String("Lumetrix"))) {
+            if (FaceName(family) != FaceName(usual)) {
                 wanted = family;
                 break;
             }
