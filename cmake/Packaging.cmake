@@ -25,10 +25,12 @@ The lumetrix-css command writes the same texts without a window.")
 
 # dpkg-shlibdeps names the packages of the libraries the programs link (Qt, the web
 # engine). Named here is what the program needs but does not link: the SVG plug-ins that
-# draw its icons and the fonts of its Chinese user interface.
+# draw its icons, the fonts of its Chinese user interface and Qt's Chinese texts for the
+# standard dialogs.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 if(LUMETRIX_BUILD_UI)
-    set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6 (>= 6.4), fonts-noto-cjk")
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS
+        "libqt6svg6 (>= 6.4), fonts-noto-cjk, qt6-translations-l10n")
 endif()
 
 include(CPack)

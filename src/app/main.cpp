@@ -1,5 +1,9 @@
-// lumetrix: the desktop program. It ends with exit code 0 when its window is closed.
+// lumetrix: the desktop program. It ends with exit code 0 when its window is closed, or
+// through the same closing sequence when a TERM, INT or HUP signal asks it to end.
 // "lumetrix FILE" opens a scheme file at start, as the open buttons would.
+#include "ProgramClose.h"
+#include "QtTranslations.h"
+#include "TerminationSignals.h"
 #include "Version.h"
 #include "ui/main/MainWindow.h"
 #include "ui/toolkit/Dialogs.h"
@@ -29,12 +33,17 @@ int main(int argc, char** argv)
                                  QStringLiteral("[file]"));
     parser.process(app);
     const QStringList files = parser.positionalArguments();
+    // Every user gets Chinese dialogs: the whole interface is Chinese.
+    lumetrix::InstallQtTranslations(app);
 
     lumetrix::QtDialogs dialogs;
     // The first page shows first; the other pages are built right after its first frame.
     lumetrix::MainWindow window(dialogs, nullptr,
                                 lumetrix::MainWindow::Construction::FirstPageFirst);
     window.show();
+    lumetrix::TerminationSignals termination;
+    QObject::connect(&termination, &lumetrix::TerminationSignals::Received, &window,
+                     [&window] { lumetrix::CloseProgram(window); });
     if (!files.isEmpty()) {
         // From the event loop, so that a message about the file stands over the window.
         const QString path = files.constFirst();

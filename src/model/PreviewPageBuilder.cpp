@@ -18,9 +18,14 @@ std::string Caption(std::string_view title, std::string_view text)
                       text, "</font></b></li>\r\n"});
 }
 
+std::string MailLink()
+{
+    return JoinTexts({"mailto:", kMailAddress});
+}
+
 std::string BuildTemplate()
 {
-    const std::string mail = JoinTexts({"mailto:", kMailAddress});
+    const std::string mail = MailLink();
     return JoinTexts({
         "<html>\r\n<head>\r\n",
         // First in the head, so that it governs everything after it.
@@ -80,6 +85,14 @@ std::string ContentPolicy()
 {
     return JoinTexts({"default-src 'none'; script-src '", kScriptHash,
                       "'; style-src 'unsafe-inline'; base-uri 'none'; form-action 'none'"});
+}
+
+std::vector<std::string> SampleLinks()
+{
+    std::vector<std::string> links{MailLink(), std::string(kHomePage)};
+    if (kCreditUrl != kHomePage)
+        links.emplace_back(kCreditUrl);
+    return links;
 }
 
 const std::string& Template()

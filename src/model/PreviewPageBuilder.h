@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace lumetrix::PreviewPageBuilder {
 
@@ -16,6 +17,10 @@ inline constexpr std::string_view kHomePage = ProductSettings::MakerHomepage;
 inline constexpr std::string_view kCreditUrl = ProductSettings::MakerHomepage;
 inline constexpr std::string_view kCreditNote = "本页由 Lumetrix 生成，所见即所得。";
 inline constexpr std::string_view kCreditLinkText = "关于 Lumetrix";
+
+// The addresses of the page's own links (mail, home page, credit), as they stand in the
+// page: the only addresses a click in the preview may hand to the desktop.
+std::vector<std::string> SampleLinks();
 
 // The page's only script: it cancels the context menu and right-button presses. The content
 // policy allows exactly this text by its hash, so the two must change together (a test

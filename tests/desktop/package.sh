@@ -36,7 +36,7 @@ echo "Depends: $depends"
 # Package names alone, one per line (version constraints and alternatives dropped).
 depends_names=$(printf '%s\n' "$depends" | tr ',|' '\n\n' | sed 's/(.*)//; s/[[:space:]]//g' \
     | sed '/^$/d' | sort -u)
-wanted_packages=(libqt6svg6 fonts-noto-cjk)
+wanted_packages=(libqt6svg6 fonts-noto-cjk qt6-translations-l10n)
 if [ "$has_program" = 1 ]; then
     wanted_packages+=(libqt6core6 libqt6gui6 libqt6widgets6 libqt6webenginewidgets6)
 fi

@@ -106,10 +106,8 @@ void ButtonFaces::Paint(DrawingBoard& scratch, std::initializer_list<FaceState> 
                 inputs[index] =
                     SpecOf(look.caption, look.captionColor, look.icon, look.iconSize, look.gap);
             }
-            // As all four faces are painted together: the pressed content sunk, the disabled
-            // one embossed.
-            ButtonFaceRenderer::PaintFace(board, button, state, *inputs[index],
-                                          SingleFaceOptions{true, true});
+            // As all four faces are painted together, one state at a time.
+            ButtonFaceRenderer::PaintFaces(board, button, *inputs[index], {state});
         }
         if (twin == twins.end())
             twins.push_back(button);

@@ -8,7 +8,7 @@ namespace lumetrix {
 
 void MainWindow::ChooseFontInto(Field fontList)
 {
-    const auto face = m_dialogs.ChooseFont(this);
+    const auto face = m_dialogs.ChooseFont(this, FieldText(fontList));
     if (!face)
         return;
     if (m_appendFont[Index(fontList)]->isChecked())

@@ -176,6 +176,8 @@ QWidget* MainWindow::CreateField(Field field, QWidget* parent, int x, int y, int
         auto* spin = new SpinEdit(SpinEdit::Mode::Numeric, parent);
         spin->SetBound(info.spinBound);
         spin->SetText(Utf8(info.startText));
+        // The button border width goes into four BORDER lines: whole numbers only.
+        spin->SetDigitsOnly(field == Field::LW);
         control = spin;
         break;
     }

@@ -6,16 +6,25 @@
 #include "model/PreviewPageBuilder.h"
 #include "model/TextCodec.h"
 
-#include <QDir>
+#include <QDesktopServices>
+#include <QEvent>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLayout>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <QtDebug>
+#include <cstdlib>
 
 namespace lumetrix {
 
-PreviewController::PreviewController(QWidget* host, QObject* parent) : QObject(parent), m_host(host)
+PreviewController::PreviewController(QWidget* host, QObject* parent,
+                                     std::vector<std::string> directories)
+    : QObject(parent), m_host(host),
+      m_directories(directories.empty() ? PreviewFile::TemporaryDirectories(std::getenv("TMPDIR"))
+                                        : std::move(directories)),
+      m_opener([](const QUrl& url) { QDesktopServices::openUrl(url); })
 {}
 
 PreviewController::~PreviewController()
@@ -27,6 +36,50 @@ PreviewController::~PreviewController()
 QString PreviewController::PanelText(const QString& status)
 {
     return status.isEmpty() ? QStringLiteral("完毕") : status;
+}
+
+QString PreviewController::NoFolderText()
+{
+    return QStringLiteral("没有可写的临时文件夹，无法预览。");
+}
+
+namespace {
+
+// An address as the engine hands it on: a web address without a path has the path "/".
+QUrl Normalized(QUrl url)
+{
+    if (url.path().isEmpty() && !url.host().isEmpty())
+        url.setPath(QStringLiteral("/"));
+    return url.adjusted(QUrl::NormalizePathSegments);
+}
+
+} // namespace
+
+bool PreviewController::IsSampleLink(const QUrl& url)
+{
+    // The whole address counts: a sample address with a query or a fragment added is not
+    // the sample link.
+    const QUrl clicked = Normalized(url);
+    for (const std::string& link : PreviewPageBuilder::SampleLinks()) {
+        if (Normalized(QUrl(QString::fromStdString(link))) == clicked)
+            return true;
+    }
+    return false;
+}
+
+QString PreviewController::LinkRefusedText()
+{
+    return QStringLiteral("此链接不是预览页自带的链接，未打开。");
+}
+
+void PreviewController::OpenLink(const QUrl& url)
+{
+    if (!IsSampleLink(url)) {
+        Q_EMIT StatusText(LinkRefusedText());
+        return;
+    }
+    if (m_opener)
+        m_opener(url);
 }
 
 QWidget* PreviewController::View() const
@@ -63,6 +116,7 @@ bool PreviewController::EnsureSurface()
     m_surface->SetStatusHandler(
         [this](const QString& status) { Q_EMIT StatusText(PanelText(status)); });
     m_surface->SetLoadHandler([this](bool ok) { Q_EMIT LoadFinished(ok); });
+    m_surface->SetLinkOpener([this](const QUrl& url) { OpenLink(url); });
     QLayout* layout = m_host->layout();
     if (!layout) {
         layout = new QVBoxLayout(m_host);
@@ -76,17 +130,50 @@ bool PreviewController::EnsureSurface()
 void PreviewController::WritePreview(const StyleSettings& settings, CodeStyle style)
 {
     if (!m_file)
-        m_file = std::make_unique<PreviewFile>(QFile::encodeName(QDir::tempPath()).toStdString());
-    m_file->Write(TextCodec::ToGbk(PreviewPageBuilder::BuildFile(settings, style)));
+        m_file = std::make_unique<PreviewFile>(m_directories);
+    // QDir::tempPath() would give an empty path for a TMPDIR that does not exist, which put
+    // the file into the root folder; the file finds its folder itself.
+    if (!m_file->Write(TextCodec::ToGbk(PreviewPageBuilder::BuildFile(settings, style))) &&
+        m_file->Path().empty())
+        Q_EMIT StatusText(NoFolderText());
 
+    // Standard code draws the scrollbar itself; the emulation is for the classic code only.
+    m_css = style == CodeStyle::Standard
+                ? QString()
+                : QString::fromStdString(PreviewPageBuilder::ScrollbarEmulationCss(settings));
+    // The first view is made once no mouse button is held: made under the press on the tab
+    // that shows its page, it leaves the window with a press that never ends, and the page
+    // would not react to the pointer until the next click.
+    if (!m_view && m_host && m_host->isVisible() &&
+        QGuiApplication::mouseButtons() != Qt::NoButton) {
+        if (!m_waitingForRelease) {
+            m_waitingForRelease = true;
+            qApp->installEventFilter(this);
+        }
+        return;
+    }
+    ShowBuild();
+}
+
+void PreviewController::ShowBuild()
+{
     if (!EnsureSurface())
         return;
-    m_surface->SetApplicationCss(
-        style == CodeStyle::Standard
-            ? QString()
-            : QString::fromStdString(PreviewPageBuilder::ScrollbarEmulationCss(settings)));
+    m_surface->SetApplicationCss(m_css);
     if (!m_file->Path().empty())
         m_surface->ShowFile(FilePath());
+}
+
+bool PreviewController::eventFilter(QObject* watched, QEvent* event)
+{
+    if (m_waitingForRelease && event->type() == QEvent::MouseButtonRelease &&
+        QGuiApplication::mouseButtons() == Qt::NoButton) {
+        m_waitingForRelease = false;
+        qApp->removeEventFilter(this);
+        // After the release has reached its widget.
+        QTimer::singleShot(0, this, &PreviewController::ShowBuild);
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void PreviewController::RemoveFile()

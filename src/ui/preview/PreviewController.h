@@ -6,7 +6,11 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QUrl>
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 class QWidget;
 
@@ -22,7 +26,10 @@ class PreviewController final : public QObject {
     Q_DISABLE_COPY_MOVE(PreviewController)
 
 public:
-    explicit PreviewController(QWidget* host, QObject* parent = nullptr);
+    // The file goes to the first of directories where it can be created; by default the
+    // temporary folder TMPDIR names, then /tmp.
+    explicit PreviewController(QWidget* host, QObject* parent = nullptr,
+                               std::vector<std::string> directories = {});
     ~PreviewController() override;
 
     // Writes the whole file and makes the view show it, even at an unchanged address. A file
@@ -34,6 +41,16 @@ public:
     // Deletes the file (closing the program).
     void RemoveFile();
 
+    // Where a clicked sample link of the page goes; by default the desktop's handler for the
+    // address (browser, mail program).
+    void SetLinkOpener(std::function<void(const QUrl&)> opener) { m_opener = std::move(opener); }
+    // Only the page's own sample links leave the view: a link that a scheme's texts put in
+    // the page may lie over the whole preview, and an ordinary click must not hand its
+    // address to the desktop.
+    static bool IsSampleLink(const QUrl& url);
+    // Said in the status panel for any other link.
+    static QString LinkRefusedText();
+
     // The view `Ie`, or nullptr before the first build (or when the engine cannot load).
     QWidget* View() const;
     PreviewSurface* Surface() const;
@@ -42,20 +59,31 @@ public:
 
     // The status panel's text for a status text of the view: itself, or "完毕" when empty.
     static QString PanelText(const QString& status);
+    // Said in the status panel when no folder takes the preview file.
+    static QString NoFolderText();
 
 Q_SIGNALS:
     // Text for status panel 0.
     void StatusText(const QString& text);
     void LoadFinished(bool ok);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     bool EnsureSurface();
+    void ShowBuild();
+    void OpenLink(const QUrl& url);
 
     QPointer<QWidget> m_host;
+    std::vector<std::string> m_directories;
     std::unique_ptr<PreviewFile> m_file;
     QPointer<QWidget> m_view;
     PreviewSurface* m_surface = nullptr; // valid while m_view lives
     bool m_engineFailed = false;
+    bool m_waitingForRelease = false;
+    QString m_css; // of the last build
+    std::function<void(const QUrl&)> m_opener;
 };
 
 } // namespace lumetrix

@@ -30,9 +30,24 @@ bool FillRandom(unsigned char* buffer, std::size_t size)
 
 } // namespace
 
-PreviewFile::PreviewFile(std::string directory, NameSource names)
-    : m_directory(std::move(directory)), m_names(names ? std::move(names) : NameSource(RandomName))
+PreviewFile::PreviewFile(std::vector<std::string> directories, NameSource names)
+    : m_directories(std::move(directories)),
+      m_names(names ? std::move(names) : NameSource(RandomName))
 {}
+
+PreviewFile::PreviewFile(std::string directory, NameSource names)
+    : PreviewFile(std::vector<std::string>{std::move(directory)}, std::move(names))
+{}
+
+std::vector<std::string> PreviewFile::TemporaryDirectories(const char* tmpdir)
+{
+    std::vector<std::string> directories;
+    if (tmpdir != nullptr && tmpdir[0] == '/')
+        directories.emplace_back(tmpdir);
+    if (directories.empty() || directories.front() != "/tmp")
+        directories.emplace_back("/tmp");
+    return directories;
+}
 
 PreviewFile::~PreviewFile()
 {
@@ -59,9 +74,19 @@ std::string PreviewFile::RandomName()
 
 bool PreviewFile::Create()
 {
+    // A folder that is missing or cannot be written to passes the file on to the next one.
+    for (const std::string& directory : m_directories) {
+        if (!directory.empty() && directory.front() == '/' && CreateIn(directory))
+            return true;
+    }
+    return false;
+}
+
+bool PreviewFile::CreateIn(const std::string& directory)
+{
     for (int attempt = 0; attempt < kCreateAttempts; ++attempt) {
-        std::string path = m_directory;
-        if (path.empty() || path.back() != '/')
+        std::string path = directory;
+        if (path.back() != '/')
             path += '/';
         path += m_names();
         // O_EXCL refuses any existing entry, a symbolic link included.

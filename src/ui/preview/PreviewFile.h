@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace lumetrix {
 
@@ -13,8 +14,10 @@ class PreviewFile final {
 public:
     using NameSource = std::function<std::string()>;
 
-    // Nothing is created yet: the first Write creates the file in directory. names gives
+    // Nothing is created yet: the first Write creates the file in the first of directories
+    // where it can be created (an empty or relative entry is never used). names gives
     // candidate file names (tests plant files at them); by default RandomName.
+    explicit PreviewFile(std::vector<std::string> directories, NameSource names = {});
     explicit PreviewFile(std::string directory, NameSource names = {});
     ~PreviewFile();
 
@@ -34,12 +37,17 @@ public:
     // "lumetrix-preview-" + 32 hexadecimal digits of system randomness + ".htm".
     static std::string RandomName();
 
+    // Where temporary files go: the folder TMPDIR names (tmpdir, the variable's value or
+    // null), then /tmp. A TMPDIR that is empty or not an absolute path is passed over.
+    static std::vector<std::string> TemporaryDirectories(const char* tmpdir);
+
 private:
     bool Create();
+    bool CreateIn(const std::string& directory);
     bool StillOurs() const;
     void Close();
 
-    std::string m_directory;
+    std::vector<std::string> m_directories;
     NameSource m_names;
     std::string m_path;
     int m_fd = -1;

@@ -32,7 +32,7 @@ public:
     virtual void SetStatusHandler(TextHandler handler) = 0;
     // Each load that ran to its end (not one cut short by the next).
     virtual void SetLoadHandler(LoadHandler handler) = 0;
-    // A clicked link leaves the view through here (http, https and mailto only).
+    // Every link the user clicks in the view comes here; the view itself never follows one.
     virtual void SetLinkOpener(UrlHandler opener) = 0;
     // Every request the view refused.
     virtual void SetBlockedRequestHandler(UrlHandler handler) = 0;

@@ -210,16 +210,22 @@ private:
     QFont m_own;
 };
 
+// PaintFace draws its icon 5 pixels from the caption whatever gap it is given.
+enum class GapRule { AsGiven, AlwaysDefault };
+
 void PaintStates(FaceBoard& settings, PictureButton* button, const FaceSpec& inputs,
-                 std::initializer_list<FaceState> states, SingleFaceOptions options)
+                 std::initializer_list<FaceState> states, SingleFaceOptions options,
+                 GapRule gapRule)
 {
     if (!button)
         return;
     DrawingBoard* board = PrepareSurface(settings, *button);
     if (!board)
         return;
-    const FaceBox box =
+    FaceBox box =
         ResolveFaceBox(inputs, button->size(), settings.captionHeight, settings.byteWidth);
+    if (gapRule == GapRule::AlwaysDefault && box.hasIcon)
+        box.gap = kDefaultGap;
     const FaceGeometry geometry = ComputeFaceGeometry(box);
     const FaceJob job{inputs, box, geometry};
     const CaptionFontScope captionFont(*board);
@@ -252,8 +258,15 @@ FaceBox ResolveFaceBox(const FaceSpec& inputs, QSize size, float captionHeight, 
         box.iconWidth = inputs.iconWidth.value_or(kDefaultIconSize);
         box.iconHeight = inputs.iconHeight.value_or(kDefaultIconSize);
     }
-    // Without a caption there is nothing to keep a gap from: an icon-only face is centred.
-    box.gap = hasCaption && box.hasIcon ? inputs.gap.value_or(kDefaultGap) : 0;
+    // An empty caption takes away a given gap; the default of 5 is applied after that, so an
+    // icon-only face without a gap stands 2.5 pixels left of the centre (callers that want
+    // it centred give 0).
+    if (!box.hasIcon)
+        box.gap = 0;
+    else if (!hasCaption)
+        box.gap = inputs.gap ? 0 : kDefaultGap;
+    else
+        box.gap = inputs.gap.value_or(kDefaultGap);
     box.layout = inputs.layout;
     return box;
 }
@@ -277,15 +290,20 @@ FaceBoard Setup(DrawingBoard* surface, std::optional<float> captionHeight,
 
 void PaintFaces(FaceBoard& board, PictureButton* button, const FaceSpec& inputs)
 {
-    PaintStates(board, button, inputs,
-                {FaceState::Normal, FaceState::Hot, FaceState::Pressed, FaceState::Disabled},
-                SingleFaceOptions{true, true});
+    PaintFaces(board, button, inputs,
+               {FaceState::Normal, FaceState::Hot, FaceState::Pressed, FaceState::Disabled});
+}
+
+void PaintFaces(FaceBoard& board, PictureButton* button, const FaceSpec& inputs,
+                std::initializer_list<FaceState> states)
+{
+    PaintStates(board, button, inputs, states, SingleFaceOptions{true, true}, GapRule::AsGiven);
 }
 
 void PaintFace(FaceBoard& board, PictureButton* button, FaceState state, const FaceSpec& inputs,
                SingleFaceOptions options)
 {
-    PaintStates(board, button, inputs, {KnownState(state)}, options);
+    PaintStates(board, button, inputs, {KnownState(state)}, options, GapRule::AlwaysDefault);
 }
 
 } // namespace ButtonFaceRenderer

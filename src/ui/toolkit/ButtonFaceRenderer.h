@@ -9,6 +9,7 @@
 #include <QSize>
 #include <QString>
 #include <array>
+#include <initializer_list>
 #include <optional>
 
 namespace lumetrix {
@@ -32,7 +33,7 @@ struct FaceSpec {
     QImage icon;                     // null: caption-only face
     std::optional<int> iconWidth;    // drawn size; 32 when left out
     std::optional<int> iconHeight;   // drawn size; 32 when left out
-    std::optional<int> gap;          // between icon and caption; 5 when left out, 0 if no caption
+    std::optional<int> gap;          // between icon and caption; 5 when left out
     FaceLayout layout = FaceLayout::IconLeft;
     std::array<FaceFrame, 4> frames; // indexed by FaceState
 };
@@ -78,8 +79,8 @@ struct FaceGeometry {
 FaceGeometry ComputeFaceGeometry(const FaceBox& box);
 
 // Applies the defaults of `inputs` for a face of `size` with the given caption height and byte
-// width: an empty caption has no height and no gap, an icon without a size is 32 × 32, an
-// icon next to a caption without a gap is 5 pixels from it.
+// width: an empty caption has no height and takes away a given gap, an icon without a size is
+// 32 × 32, and a gap left out is 5.
 FaceBox ResolveFaceBox(const FaceSpec& inputs, QSize size, float captionHeight, float byteWidth);
 
 // The hidden scratch board a window paints its button faces on, with the caption height and
@@ -103,10 +104,14 @@ FaceBoard Setup(DrawingBoard* surface, std::optional<float> captionHeight = std:
 // Paints the normal, hot, pressed and disabled faces at the button's size and stores them.
 // Without a surface (none given, or its window is gone) nothing is painted.
 void PaintFaces(FaceBoard& board, PictureButton* button, const FaceSpec& inputs);
+// The same faces, only those of `states` (a window that shows its first frame sooner paints
+// the normal faces first and the others later).
+void PaintFaces(FaceBoard& board, PictureButton* button, const FaceSpec& inputs,
+                std::initializer_list<FaceState> states);
 
 // Paints and stores the face of one state only (a state outside the four counts as normal);
 // the button's other pictures are not touched. The pressed face keeps the normal positions
-// unless `options.sink` is on.
+// unless `options.sink` is on. An icon is always 5 pixels from the caption.
 void PaintFace(FaceBoard& board, PictureButton* button, FaceState state, const FaceSpec& inputs,
                SingleFaceOptions options = {});
 

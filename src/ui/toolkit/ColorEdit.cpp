@@ -19,34 +19,44 @@ public:
                 [this](const QString& text) { m_accepted = text; });
     }
 
-    State validate(QString& input, int&) const override
+    State validate(QString& input, int& pos) const override
     {
         if (!m_edit->InUserInput())
             return Acceptable;
-        input = UpperCaseInserted(input);
-        // Like a length-limited edit box: typing may not grow the text past the limit,
-        // but shortening an over-long text is always allowed. The edit already holds the
-        // changed text while it asks, so the comparison is with the last accepted text.
-        if (input.size() > ColorEdit::kMaxTyped && input.size() > m_accepted.size())
-            return Invalid;
+        const Change change = Diff(input);
+        QString inserted = input.mid(change.prefix, input.size() - change.prefix - change.suffix);
+        // Like a length-limited edit box: what the user puts in is cut to the room left, so
+        // a pasted "#ff0000;" keeps its first seven characters, and nothing goes into a
+        // full field. Deleting from an over-long program text is always allowed.
+        const qsizetype room = ColorEdit::kMaxTyped - change.prefix - change.suffix;
+        if (!inserted.isEmpty() && input.size() > ColorEdit::kMaxTyped) {
+            if (room <= 0)
+                return Invalid;
+            inserted.truncate(room);
+        }
+        input = input.left(change.prefix) + inserted.toUpper() + input.right(change.suffix);
+        pos = static_cast<int>(std::min<qsizetype>(change.prefix + inserted.size(), input.size()));
         return Acceptable;
     }
 
 private:
-    // Only the characters the user put in become upper case: deleting from a program-written
-    // "transparent" leaves the rest of it as it was.
-    QString UpperCaseInserted(const QString& input) const
-    {
-        const qsizetype common = std::min(input.size(), m_accepted.size());
+    // The text is the last accepted text with its middle replaced: the common start and end.
+    struct Change {
         qsizetype prefix = 0;
-        while (prefix < common && input[prefix] == m_accepted[prefix])
-            ++prefix;
         qsizetype suffix = 0;
-        while (suffix < common - prefix &&
-               input[input.size() - 1 - suffix] == m_accepted[m_accepted.size() - 1 - suffix])
-            ++suffix;
-        const qsizetype inserted = input.size() - prefix - suffix;
-        return input.left(prefix) + input.mid(prefix, inserted).toUpper() + input.right(suffix);
+    };
+
+    Change Diff(const QString& input) const
+    {
+        Change change;
+        const qsizetype common = std::min(input.size(), m_accepted.size());
+        while (change.prefix < common && input[change.prefix] == m_accepted[change.prefix])
+            ++change.prefix;
+        while (change.suffix < common - change.prefix &&
+               input[input.size() - 1 - change.suffix] ==
+                   m_accepted[m_accepted.size() - 1 - change.suffix])
+            ++change.suffix;
+        return change;
     }
 
     ColorEdit* m_edit;

@@ -4,7 +4,8 @@
 
 namespace lumetrix {
 
-// A colour field: at most 7 characters can be typed and typed letters become upper case.
+// A colour field: at most 7 characters can be typed or pasted (a longer paste keeps its
+// start) and typed letters become upper case.
 // Text the program sets is kept as it is (a scheme value or "transparent" may be longer).
 class ColorEdit : public QLineEdit {
     Q_OBJECT

@@ -1,10 +1,12 @@
 #include "Dialogs.h"
 
 #include "Colors.h"
+#include "FontChoice.h"
 
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QFontDialog>
 #include <QMessageBox>
 
@@ -24,12 +26,16 @@ std::int32_t QtDialogs::ChooseColor(QWidget* parent)
     return FromQColor(dialog.selectedColor());
 }
 
-std::optional<QString> QtDialogs::ChooseFont(QWidget* parent)
+std::optional<QString> QtDialogs::ChooseFont(QWidget* parent, const QString& fontList)
 {
-    QFontDialog dialog(QFont(), parent);
+    QFontDialog dialog(parent);
+    // Opened on a font of the field, so that OK without a choice adds nothing unexpected.
+    if (const auto initial = FirstInstalledFont(fontList, QFontDatabase::families()))
+        dialog.setCurrentFont(QFont(*initial));
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return dialog.selectedFont().family();
+    // The dialog names a family of several foundries "C059 [UKWN]"; the page needs "C059".
+    return FaceName(dialog.selectedFont().family());
 }
 
 namespace {

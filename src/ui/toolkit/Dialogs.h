@@ -23,8 +23,9 @@ public:
 
     // The chosen ColorValue, or -1 when the user cancels.
     virtual std::int32_t ChooseColor(QWidget* parent) = 0;
-    // The chosen font's face name.
-    virtual std::optional<QString> ChooseFont(QWidget* parent) = 0;
+    // The chosen font's face name. The dialog opens on the first font of fontList (the
+    // field's text) that the system has.
+    virtual std::optional<QString> ChooseFont(QWidget* parent, const QString& fontList) = 0;
     virtual std::optional<QString> OpenFile(QWidget* parent, const FileDialogRequest& request) = 0;
     virtual std::optional<QString> SaveFile(QWidget* parent, const FileDialogRequest& request) = 0;
     // title empty: the application's default message-box title.
@@ -36,7 +37,7 @@ public:
 class QtDialogs final : public Dialogs {
 public:
     std::int32_t ChooseColor(QWidget* parent) override;
-    std::optional<QString> ChooseFont(QWidget* parent) override;
+    std::optional<QString> ChooseFont(QWidget* parent, const QString& fontList) override;
     std::optional<QString> OpenFile(QWidget* parent, const FileDialogRequest& request) override;
     std::optional<QString> SaveFile(QWidget* parent, const FileDialogRequest& request) override;
     void Message(QWidget* parent, const QString& text, const QString& title,

@@ -26,6 +26,7 @@ public:
 
     int colorCalls = 0;
     int fontCalls = 0;
+    QStringList fontLists; // the field texts the font dialog was opened with
     std::vector<FileDialogRequest> openRequests;
     std::vector<FileDialogRequest> saveRequests;
     std::vector<MessageRecord> messages;
@@ -35,9 +36,10 @@ public:
         ++colorCalls;
         return Take(colors, "colour");
     }
-    std::optional<QString> ChooseFont(QWidget*) override
+    std::optional<QString> ChooseFont(QWidget*, const QString& fontList) override
     {
         ++fontCalls;
+        fontLists << fontList;
         return Take(fonts, "font");
     }
     std::optional<QString> OpenFile(QWidget*, const FileDialogRequest& request) override

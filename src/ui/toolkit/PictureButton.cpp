@@ -2,6 +2,7 @@
 
 #include "Colors.h"
 
+#include <QFocusEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
 
@@ -65,9 +66,11 @@ void PictureButton::paintEvent(QPaintEvent*)
     QPainter painter(this);
     if (const QImage* picture = PictureFor(CurrentState())) {
         painter.drawImage(QPoint(0, 0), *picture);
-        if (hasFocus()) {
+        // The faces put their content right up to the frame (the 48-pixel UD button has
+        // its icon at x 1 and its caption to x 46), so the frame itself carries the mark.
+        if (hasFocus() && m_keyboardFocus) {
             painter.setPen(QPen(palette().color(QPalette::Shadow), 1, Qt::DotLine));
-            painter.drawRect(rect().adjusted(2, 2, -3, -3));
+            painter.drawRect(rect().adjusted(0, 0, -1, -1));
         }
         return;
     }
@@ -85,6 +88,32 @@ void PictureButton::enterEvent(QEnterEvent* event)
     m_hot = true;
     update();
     QAbstractButton::enterEvent(event);
+}
+
+namespace {
+
+// Focus that moves with a window's activation or a popup keeps the mark it had.
+bool KeepsMark(Qt::FocusReason reason)
+{
+    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+}
+
+} // namespace
+
+void PictureButton::focusInEvent(QFocusEvent* event)
+{
+    if (!KeepsMark(event->reason()))
+        m_keyboardFocus = event->reason() == Qt::TabFocusReason ||
+                          event->reason() == Qt::BacktabFocusReason ||
+                          event->reason() == Qt::ShortcutFocusReason;
+    QAbstractButton::focusInEvent(event);
+}
+
+void PictureButton::focusOutEvent(QFocusEvent* event)
+{
+    if (!KeepsMark(event->reason()))
+        m_keyboardFocus = false;
+    QAbstractButton::focusOutEvent(event);
 }
 
 void PictureButton::leaveEvent(QEvent* event)

@@ -11,7 +11,8 @@ enum class FaceState { Normal = 0, Hot = 1, Pressed = 2, Disabled = 3 };
 
 // A button without a face of its own: it shows one of four stored pictures by state
 // (pressed also stands for "checked" on a toggle). Until pictures are stored it draws
-// its caption on a plain face.
+// its caption on a plain face. Focus that came from the keyboard is marked on the face's
+// outer frame, clear of the caption and icon; a click's focus is not marked.
 class PictureButton : public QAbstractButton {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(PictureButton)
@@ -32,12 +33,15 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     const QImage* PictureFor(FaceState state) const;
 
     std::array<QImage, 4> m_faces;
     bool m_hot = false;
+    bool m_keyboardFocus = false;
 };
 
 } // namespace lumetrix

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QLineEdit>
+#include <algorithm>
 
 namespace lumetrix {
 
@@ -13,6 +14,8 @@ SpinEdit::SpinEdit(Mode mode, QWidget* parent) : QAbstractSpinBox(parent), m_mod
     setAccelerated(false);
     lineEdit()->installEventFilter(this);
     connect(lineEdit(), &QLineEdit::textChanged, this, &SpinEdit::TextChanged);
+    connect(lineEdit(), &QLineEdit::textChanged, this,
+            [this](const QString& text) { m_accepted = text; });
 }
 
 QString SpinEdit::Text() const
@@ -67,9 +70,29 @@ QAbstractSpinBox::StepEnabled SpinEdit::stepEnabled() const
     return enabled;
 }
 
-QValidator::State SpinEdit::validate(QString&, int&) const
+namespace {
+
+qsizetype NonDigits(const QString& text)
 {
-    return QValidator::Acceptable; // typed text is kept as typed
+    // ASCII digits only: the text goes into style sheets as it stands.
+    return std::count_if(text.cbegin(), text.cend(),
+                         [](QChar c) { return c < QLatin1Char('0') || c > QLatin1Char('9'); });
+}
+
+} // namespace
+
+QValidator::State SpinEdit::validate(QString& input, int&) const
+{
+    if (!m_digitsOnly)
+        return QValidator::Acceptable; // typed text is kept as typed
+    const qsizetype others = NonDigits(input);
+    if (others == 0)
+        return input.isEmpty() ? QValidator::Intermediate : QValidator::Acceptable;
+    // A program-written text that is not a number can still be deleted, a character at a
+    // time; nothing that is not a digit comes in.
+    if (input.size() < m_accepted.size() && others <= NonDigits(m_accepted))
+        return QValidator::Intermediate;
+    return QValidator::Invalid;
 }
 
 void SpinEdit::fixup(QString&) const {}

@@ -24,6 +24,10 @@ public:
     void SetText(const QString& text); // same effects as typing: TextChanged follows
     // Read-only text; the arrows keep working.
     void SetTextReadOnly(bool readOnly);
+    // Only digits can be typed or pasted in. What the program writes is kept as it is, and
+    // deleting is always possible.
+    void SetDigitsOnly(bool digitsOnly) { m_digitsOnly = digitsOnly; }
+    bool DigitsOnly() const { return m_digitsOnly; }
 
     void stepBy(int steps) override;
     QValidator::State validate(QString& input, int& pos) const override;
@@ -43,6 +47,8 @@ private:
 
     Mode m_mode;
     int m_bound = 100;
+    bool m_digitsOnly = false;
+    QString m_accepted; // the text before the change being validated
 };
 
 } // namespace lumetrix

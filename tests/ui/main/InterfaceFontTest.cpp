@@ -185,7 +185,7 @@ void InterfaceFontTest::fontDialogListsTheSystemFamilies()
         dialog->reject();
     });
     QtDialogs dialogs;
-    QCOMPARE(dialogs.ChooseFont(nullptr), std::nullopt);
+    QCOMPARE(dialogs.ChooseFont(nullptr, QString()), std::nullopt);
     QVERIFY(listed.contains(kHei));
     QCOMPARE(hidden, QStringList());
     const QStringList system = QFontDatabase::families();
@@ -221,7 +221,7 @@ void InterfaceFontTest::fontDialogGivesTheFamilyChosen()
         dialog->accept();
     });
     QtDialogs dialogs;
-    const std::optional<QString> chosen = dialogs.ChooseFont(nullptr);
+    const std::optional<QString> chosen = dialogs.ChooseFont(nullptr, QString());
     QVERIFY(typedIn);
     QVERIFY(chosen.has_value());
     QCOMPARE(*chosen, family);

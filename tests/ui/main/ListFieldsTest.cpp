@@ -10,7 +10,8 @@ using namespace lumetrix;
 namespace {
 
 // Runs one step of a script on the window: "up"/"down" press a spin arrow of the field,
-// "dbl" double-clicks it, "set:TEXT" writes TEXT as a scheme load would, "type:TEXT" types.
+// "dbl" double-clicks it, "set:TEXT" writes TEXT as a scheme load would, "type:TEXT" types
+// over the whole text, "back" deletes the last character.
 void RunStep(MainWindow& window, Field field, const QString& step)
 {
     QLineEdit* edit = window.TextField(field);
@@ -22,6 +23,9 @@ void RunStep(MainWindow& window, Field field, const QString& step)
         QTest::mouseDClick(edit, Qt::LeftButton);
     } else if (step.startsWith(QLatin1String("set:"))) {
         window.SetFieldText(field, step.mid(4));
+    } else if (step == QLatin1String("back")) {
+        edit->end(false);
+        QTest::keyClick(edit, Qt::Key_Backspace);
     } else if (step.startsWith(QLatin1String("type:"))) {
         edit->selectAll();
         QTest::keyClicks(edit, step.mid(5));
@@ -98,7 +102,13 @@ private slots:
         row("EditLineKD bound 100", "EditLineKD", {"set:99", "up", "up"}, "100");
         row("Link3FontSize bound 400", "Link3FontSize", {"set:399", "up", "up"}, "400");
         row("typed size kept", "EditFontSize", {"type:250"}, "250");
-        row("typed size over bound kept", "LW", {"type:31x"}, "31x");
+        row("typed width over bound kept", "EditLineKD", {"type:101x"}, "101x");
+        // The button border width goes into four BORDER lines: digits only.
+        row("LW digits over bound kept", "LW", {"type:31x"}, "31");
+        row("LW drops sign and point", "LW", {"type:-1.5"}, "15");
+        row("LW refuses letters", "LW", {"type:px"}, "1");
+        row("LW scheme text kept", "LW", {"set:2px"}, "2px");
+        row("LW scheme text can be deleted", "LW", {"set:2px", "back"}, "2p");
     }
 
     void ScriptsGiveTheirWords()

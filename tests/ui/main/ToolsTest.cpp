@@ -80,8 +80,11 @@ private slots:
             m_fixture.dialogs.fonts.push_back(std::nullopt);
         else
             m_fixture.dialogs.fonts.push_back(face);
+        const QString listBefore = window.FieldText(field);
         m_fixture.Click(button.toUtf8().constData());
         QCOMPARE(m_fixture.dialogs.fontCalls, 1);
+        // The dialog opens on a font of the page's own list.
+        QCOMPARE(m_fixture.dialogs.fontLists, QStringList{listBefore});
         QCOMPARE(window.FieldText(field), expected);
         QCOMPARE(window.FieldText(other), otherBefore); // the pages never touch each other
     }

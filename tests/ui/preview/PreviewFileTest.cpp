@@ -1,5 +1,8 @@
 #include "ui/preview/PreviewFile.h"
 
+#include "ui/preview/PreviewController.h"
+
+#include <QStringList>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -168,6 +171,82 @@ TEST_F(PreviewFileTest, ADirectoryThatCannotHoldItGivesNoFile)
     PreviewFile file(In("no/such/dir"));
     EXPECT_FALSE(file.Write("x"));
     EXPECT_TRUE(file.Path().empty());
+}
+
+// A missing folder, an empty one (which would mean the root folder) and a relative one pass
+// the file on to the next folder of the list; with none left there is no file.
+TEST_F(PreviewFileTest, TheFirstFolderThatTakesItHoldsIt)
+{
+    const struct {
+        std::vector<std::string> directories;
+        bool inTestFolder;
+    } cases[] = {
+        {{In("missing"), m_dir.string()}, true},  {{"", m_dir.string()}, true},
+        {{"relative", m_dir.string()}, true},     {{m_dir.string(), "/tmp"}, true},
+        {{"", In("missing"), "relative"}, false},
+    };
+    for (const auto& c : cases) {
+        PreviewFile file(c.directories);
+        EXPECT_EQ(file.Write("x"), c.inTestFolder);
+        if (c.inTestFolder)
+            EXPECT_EQ(fs::path(file.Path()).parent_path(), m_dir);
+        else
+            EXPECT_TRUE(file.Path().empty());
+    }
+}
+
+TEST(PreviewFileFolders, TmpdirFirstThenTmp)
+{
+    using List = std::vector<std::string>;
+    EXPECT_EQ(PreviewFile::TemporaryDirectories(nullptr), (List{"/tmp"}));
+    EXPECT_EQ(PreviewFile::TemporaryDirectories(""), (List{"/tmp"}));
+    EXPECT_EQ(PreviewFile::TemporaryDirectories("relative/tmp"), (List{"/tmp"}));
+    EXPECT_EQ(PreviewFile::TemporaryDirectories("/tmp"), (List{"/tmp"}));
+    EXPECT_EQ(PreviewFile::TemporaryDirectories("/no/such/dir"), (List{"/no/such/dir", "/tmp"}));
+}
+
+// Without any folder for the file, the status panel says why there is no preview.
+TEST_F(PreviewFileTest, NoFolderIsSaidInThePanel)
+{
+    PreviewController controller(nullptr, nullptr, {In("missing"), ""});
+    QStringList statuses;
+    QObject::connect(&controller, &PreviewController::StatusText, &controller,
+                     [&statuses](const QString& text) { statuses << text; });
+    controller.WritePreview(StyleSettings());
+    EXPECT_EQ(statuses, QStringList{PreviewController::NoFolderText()});
+    EXPECT_TRUE(controller.FilePath().isEmpty());
+
+    PreviewController working(nullptr, nullptr, {In("missing"), m_dir.string()});
+    QObject::connect(&working, &PreviewController::StatusText, &working,
+                     [&statuses](const QString& text) { statuses << text; });
+    statuses.clear();
+    working.WritePreview(StyleSettings());
+    EXPECT_TRUE(statuses.isEmpty());
+    EXPECT_EQ(fs::path(working.FilePath().toStdString()).parent_path(), m_dir);
+}
+
+// Only the page's own sample links leave the preview, and only as they stand.
+TEST(PreviewLinks, OnlyThePagesOwnSampleLinksOpen)
+{
+    const struct {
+        const char* url;
+        bool opens;
+    } cases[] = {
+        {"https://lumetrix.example.org/", true},
+        {"https://lumetrix.example.org", true},
+        {"HTTPS://Lumetrix.Example.org/", true},
+        {"mailto:lumetrix@example.org", true},
+        {"https://lumetrix.example.org/?to=x", false},
+        {"https://lumetrix.example.org/#top", false},
+        {"http://lumetrix.example.org/", false},
+        {"https://lumetrix.example.org.evil.example/", false},
+        {"mailto:lumetrix@example.org?subject=x", false},
+        {"mailto:someone@example.com", false},
+        {"file:///etc/hostname", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PreviewController::IsSampleLink(QUrl(QString::fromLatin1(c.url))), c.opens)
+            << c.url;
 }
 
 } // namespace

@@ -45,6 +45,7 @@ struct Preview {
         controller = std::make_unique<PreviewController>(host);
         QObject::connect(controller.get(), &PreviewController::StatusText, controller.get(),
                          [this](const QString& text) { statuses << text; });
+        controller->SetLinkOpener([this](const QUrl& url) { opened << url; });
         window.show();
     }
 
@@ -55,7 +56,6 @@ struct Preview {
         controller->WritePreview(settings);
         if (!hooked && controller->Surface()) {
             hooked = true;
-            controller->Surface()->SetLinkOpener([this](const QUrl& url) { opened << url; });
             controller->Surface()->SetBlockedRequestHandler(
                 [this](const QUrl& url) { blocked << url; });
         }
@@ -170,6 +170,8 @@ private Q_SLOTS:
     void hostileSchemeRunsNothingAndRequestsNothing();
     void guardRefusesEveryRequestButTheFile();
     void linksOpenOutsideAndNeverMoveTheView();
+    void pageStartedNavigationsAreRefusedQuietly_data();
+    void pageStartedNavigationsAreRefusedQuietly();
     void rightClickShowsNoMenu();
     void scrollbarTakesTheScrollbarColours();
     void focusStaysInTheFieldWhileTyping();
@@ -448,36 +450,95 @@ void PreviewViewTest::linksOpenOutsideAndNeverMoveTheView()
 {
     Listener listener;
     StyleSettings settings;
+    // A scheme's text can put links of its own into the page, one of them over the whole view.
     settings.SetText(Field::Link3,
                      QStringLiteral("red}</style><p><a id=\"local\" href=\"file:///etc/hostname\">"
-                                    "local</a> <a id=\"here\" href=\"%1\">here</a></p><style>")
+                                    "local</a> <a id=\"here\" href=\"%1\">here</a> "
+                                    "<a id=\"query\" href=\"https://lumetrix.example.org/?to=x\">"
+                                    "query</a></p><a id=\"over\" href=\"mailto:x@example.com?"
+                                    "subject=y\" style=\"position:fixed;left:0;top:0;width:100%;"
+                                    "height:100%\"></a><style>")
                          .arg(listener.Url("here"))
                          .toStdString());
     Preview preview;
     QVERIFY(preview.Build(settings));
     const QUrl file = preview.View()->url();
+    const QString refused = PreviewController::LinkRefusedText();
 
     const struct {
         const char* selector;
-        QString opened; // empty: nothing may open
+        QString opened; // empty: nothing may open, and the panel says so
     } clicks[] = {
-        {"a[href^=\"https\"]", QStringLiteral("https://lumetrix.example.org/")}, // target _blank
-        {"a[href^=\"mailto\"]", QStringLiteral("mailto:lumetrix@example.org")},
-        {"#here", listener.Url("here")}, // the user's browser, not the view, goes there
+        {"#over", QString()}, // an ordinary click anywhere lands on it
+        {"#here", QString()},
+        {"#query", QString()},
         {"#local", QString()},
     };
     for (const auto& click : clicks) {
         preview.opened.clear();
+        preview.statuses.clear();
         QTest::mouseClick(preview.Input(), Qt::LeftButton, {}, preview.CentreOf(click.selector));
-        if (!click.opened.isEmpty()) {
-            QTRY_COMPARE(preview.opened, QList<QUrl>{QUrl(click.opened)});
-        } else {
-            QTest::qWait(1000);
-            QVERIFY(preview.opened.isEmpty());
-        }
+        QTRY_VERIFY2(preview.statuses.contains(refused), click.selector);
+        QTest::qWait(500);
+        QVERIFY2(preview.opened.isEmpty(), click.selector);
+        QCOMPARE(preview.View()->url(), file);
+    }
+
+    // Without the covering link the page's own sample links open outside.
+    QCOMPARE(
+        preview.Eval(QStringLiteral("document.getElementById('over').remove(); true")).toBool(),
+        true);
+    const struct {
+        const char* selector;
+        QString opened;
+    } samples[] = {
+        {"a[href^=\"https\"]", QStringLiteral("https://lumetrix.example.org/")}, // target _blank
+        {"a[href^=\"mailto:lumetrix\"]", QStringLiteral("mailto:lumetrix@example.org")},
+    };
+    for (const auto& click : samples) {
+        preview.opened.clear();
+        QTest::mouseClick(preview.Input(), Qt::LeftButton, {}, preview.CentreOf(click.selector));
+        QTRY_COMPARE(preview.opened, QList<QUrl>{QUrl(click.opened)});
         QCOMPARE(preview.View()->url(), file);
     }
     QCOMPARE(listener.connections, 0);
+}
+
+void PreviewViewTest::pageStartedNavigationsAreRefusedQuietly_data()
+{
+    QTest::addColumn<QString>("foreColor");
+    QTest::newRow("refresh to itself") << "#000000><meta http-equiv=refresh content=0";
+    QTest::newRow("refresh to a web address")
+        << "#000000><meta http-equiv=refresh content=\"0;url=http://127.0.0.1:9/\"";
+}
+
+// A colour text can make the page refresh itself; the view stays on the last good build
+// (not on the engine's error page) and says nothing about it.
+void PreviewViewTest::pageStartedNavigationsAreRefusedQuietly()
+{
+    QFETCH(QString, foreColor);
+    StyleSettings settings;
+    settings.SetText(Field::ForeColor, foreColor.toStdString());
+    Preview preview;
+    QVERIFY(preview.Build(settings));
+    const QUrl file = preview.View()->url();
+    QSignalSpy loads(preview.controller.get(), &PreviewController::LoadFinished);
+    preview.statuses.clear();
+    QTest::qWait(3000);
+    QCOMPARE(loads.count(), 0);
+    QCOMPARE(preview.View()->url(), file);
+    QCOMPARE(preview.Eval(QStringLiteral("document.title")).toString(), QStringLiteral("预览..."));
+    QVERIFY(preview.Eval(QStringLiteral("!!document.getElementById('button1')")).toBool());
+    QCOMPARE(preview.statuses.value(preview.statuses.size() - 1, QStringLiteral("完毕")),
+             QStringLiteral("完毕"));
+
+    // The program's own builds still show.
+    settings.SetText(Field::Link2, "#00FF00");
+    QVERIFY(preview.Build(settings));
+    QTRY_COMPARE_WITH_TIMEOUT(
+        preview.Eval(QStringLiteral("getComputedStyle(document.querySelector('a')).color"))
+            .toString(),
+        Rgb(0, 255, 0), kLoadTimeout);
 }
 
 void PreviewViewTest::rightClickShowsNoMenu()

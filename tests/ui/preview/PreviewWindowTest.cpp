@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
@@ -25,6 +26,17 @@ namespace lumetrix {
 namespace {
 
 constexpr int kTimeout = 15000;
+
+// Real pointer input through the X server (xdotool, from scripts/install-deps): the press
+// and release of a click reach the window as the user's would, grabs included.
+bool Pointer(const QPoint& global, bool click)
+{
+    QStringList arguments{QStringLiteral("mousemove"), QStringLiteral("--sync"),
+                          QString::number(global.x()), QString::number(global.y())};
+    if (click)
+        arguments << QStringLiteral("click") << QStringLiteral("1");
+    return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
+}
 
 QString Rgb(int r, int g, int b)
 {
@@ -42,6 +54,7 @@ private Q_SLOTS:
     void cleanup() { m_window.reset(); }
 
     void engineWaitsForThePageAndTheTabSwitchBuilds();
+    void firstPressOnThePreviewTabKeepsTheWindowAndThePointer();
     void lookButtonsBuildAlsoOnThePageItself_data();
     void lookButtonsBuildAlsoOnThePageItself();
     void everyKeystrokeInAPreviewColourBuildsAndKeepsTheFocus_data();
@@ -144,6 +157,27 @@ void PreviewWindowTest::engineWaitsForThePageAndTheTabSwitchBuilds()
     QTRY_COMPARE_WITH_TIMEOUT(Eval(QStringLiteral("getComputedStyle(document.querySelector('a'))"
                                                   ".color")),
                               Rgb(0, 0, 255), kTimeout);
+}
+
+// The first press on the tab creates the view: the page reacts to the pointer at once, and
+// the window should keep its native window (no blink, no new window for the window manager).
+void PreviewWindowTest::firstPressOnThePreviewTabKeepsTheWindowAndThePointer()
+{
+    const WId window = m_window->winId();
+    QTabBar* strip = m_window->Tab()->tabBar();
+    QVERIFY(Pointer(strip->mapToGlobal(strip->tabRect(MainWindow::PreviewPage).center()), true));
+    QTRY_VERIFY_WITH_TIMEOUT(View() != nullptr, kTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(Eval(QStringLiteral("document.title")), QStringLiteral("预览..."),
+                              kTimeout);
+    QEXPECT_FAIL("", "the engine's OpenGL view still makes Qt create the window anew", Continue);
+    QCOMPARE(m_window->winId(), window);
+
+    auto* foreSet = m_window->Control<PictureButton>("ForeSet");
+    QVERIFY(foreSet);
+    m_window->State()->SetPanelText(0, QString());
+    QVERIFY(Pointer(foreSet->mapToGlobal(foreSet->rect().center()), false));
+    QTRY_COMPARE_WITH_TIMEOUT(m_window->State()->PanelText(0), QStringLiteral("单击可以选择颜色。"),
+                              5000);
 }
 
 void PreviewWindowTest::lookButtonsBuildAlsoOnThePageItself_data()

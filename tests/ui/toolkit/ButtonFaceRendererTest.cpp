@@ -194,11 +194,12 @@ void ButtonFaceRendererTest::geometry_data()
     QTest::newRow("icon only 24 x 24, gap 0")
         << QSize(24, 24) << QString() << true << QSize(16, 16) << 0 << 0
         << QPoint(4, 4) << unused << QPoint(5, 5) << unused << unused << QPoint(4, 3);
-    // A gap is space next to a caption: without one the icon stays centred.
-    QTest::newRow("icon only, gap left out")
+    // The default gap comes after the empty caption has taken the gap away: 2.5 pixels left
+    // of the centre. A given gap is taken away, which centres the icon.
+    QTest::newRow("icon only, gap left out is 5")
         << QSize(24, 24) << QString() << true << QSize(16, 16) << -1 << 0
-        << QPoint(4, 4) << unused << QPoint(5, 5) << unused << unused << QPoint(4, 3);
-    QTest::newRow("icon only, gap given")
+        << QPoint(1, 4) << unused << QPoint(2, 5) << unused << unused << QPoint(2, 3);
+    QTest::newRow("icon only, gap given is taken away")
         << QSize(24, 24) << QString() << true << QSize(16, 16) << 3 << 0
         << QPoint(4, 4) << unused << QPoint(5, 5) << unused << unused << QPoint(4, 3);
     QTest::newRow("icon size left out is 32 x 32")
@@ -484,8 +485,8 @@ void ButtonFaceRendererTest::singleFace_data()
         << true << 0 << false << QPoint(1, 1) << QPoint(24, 5) << unused << face << face;
     QTest::newRow("gap left out is 5") << 0 << Text("代码") << -1 << false << false << true << 0
         << false << QPoint(1, 1) << QPoint(24, 5) << unused << face << face;
-    QTest::newRow("gap given is kept") << 0 << Text("代码") << 0 << false << false << true << 0
-        << false << QPoint(4, 1) << QPoint(22, 5) << unused << face << face;
+    QTest::newRow("gap given is still 5") << 0 << Text("代码") << 0 << false << false << true << 0
+        << false << QPoint(1, 1) << QPoint(24, 5) << unused << face << face;
     // clang-format on
 }
 

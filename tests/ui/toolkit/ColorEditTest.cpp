@@ -2,6 +2,8 @@
 
 #include "ToolkitTests.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -42,6 +44,42 @@ private slots:
         edit.setText(before);
         edit.end(false);
         QTest::keyClicks(&edit, typed);
+        QCOMPARE(edit.text(), expected);
+    }
+
+    // A paste is cut to the room the field has left, as a typed text is, and upper-cased.
+    void PasteKeepsTheStartThatFits_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<bool>("selectAll");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("declaration tail into an empty field") << "" << false << "#ff0000;"
+                                                              << "#FF0000";
+        QTest::newRow("over the whole field") << "#000000" << true << "#00ff00; }"
+                                              << "#00FF00";
+        QTest::newRow("after a start") << "#12" << false << "abcdef99"
+                                       << "#12ABCD";
+        QTest::newRow("over a long program text") << "transparent" << true << "#0000ffff"
+                                                  << "#0000FF";
+        QTest::newRow("into a full field") << "#ABCDEF" << false << "12"
+                                           << "#ABCDEF";
+    }
+
+    void PasteKeepsTheStartThatFits()
+    {
+        QFETCH(QString, before);
+        QFETCH(bool, selectAll);
+        QFETCH(QString, pasted);
+        QFETCH(QString, expected);
+        ColorEdit edit;
+        edit.setText(before);
+        if (selectAll)
+            edit.selectAll();
+        else
+            edit.end(false);
+        QGuiApplication::clipboard()->setText(pasted);
+        QTest::keySequence(&edit, QKeySequence::Paste);
         QCOMPARE(edit.text(), expected);
     }
 

@@ -2,6 +2,8 @@
 
 #include "ToolkitTests.h"
 
+#include <QApplication>
+#include <QEnterEvent>
 #include <QLabel>
 #include <QTest>
 
@@ -35,6 +37,44 @@ private slots:
         QVERIFY(second.left() > first.right());
         QVERIFY(second.right() <= width - 1);
         QVERIFY(second.right() >= width - 4);
+    }
+
+    // A hint longer than panel 0 is never cut through a character: the panel shows its start
+    // and "…", and its end while the pointer rests on the panel; together they show it all.
+    void LongHintShowsWholeCharacters()
+    {
+        StatusBar bar(280);
+        bar.resize(438, 20);
+        bar.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&bar));
+        QLabel* panel = bar.Panel(0);
+        const int room = panel->contentsRect().width();
+        const QString hint =
+            QStringLiteral("保存所有的本色方案到一个文件中，可用打开方案打开此文件。");
+        const QString ellipsis = QStringLiteral("…");
+        bar.SetPanelText(0, hint);
+        QCOMPARE(bar.PanelText(0), hint);
+        QEvent leave(QEvent::Leave); // the pointer may start anywhere, also over the panel
+        QApplication::sendEvent(panel, &leave);
+
+        const QString start = bar.ShownText(0);
+        QVERIFY2(start.endsWith(ellipsis), qPrintable(start));
+        QVERIFY(hint.startsWith(start.chopped(1)));
+        QVERIFY(panel->fontMetrics().horizontalAdvance(start) <= room);
+
+        QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), panel->mapToGlobal(QPointF(5, 5)));
+        QApplication::sendEvent(panel, &enter);
+        const QString end = bar.ShownText(0);
+        QVERIFY2(end.startsWith(ellipsis), qPrintable(end));
+        QVERIFY(hint.endsWith(end.mid(1)));
+        QVERIFY(panel->fontMetrics().horizontalAdvance(end) <= room);
+        QVERIFY(start.size() - 1 + end.size() - 1 >= hint.size());
+
+        QApplication::sendEvent(panel, &leave);
+        QCOMPARE(bar.ShownText(0), start);
+
+        bar.SetPanelText(0, QStringLiteral("就绪。"));
+        QCOMPARE(bar.ShownText(0), QStringLiteral("就绪。"));
     }
 
     void PanelsKeepTheirOwnTexts()

@@ -8,8 +8,9 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     int failures = 0;
-    for (QObject* (*make)() : {NewDrawingBoardTest, NewSpinEditTest, NewColorEditTest,
-                               NewStatusBarTest, NewFlatTabBarTest}) {
+    for (QObject* (*make)() :
+         {NewDrawingBoardTest, NewSpinEditTest, NewColorEditTest, NewStatusBarTest,
+          NewFlatTabBarTest, NewPictureButtonTest, NewFontChoiceTest}) {
         const std::unique_ptr<QObject> test(make());
         failures += QTest::qExec(test.get(), argc, argv);
     }

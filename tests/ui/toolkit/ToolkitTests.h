@@ -8,3 +8,5 @@ QObject* NewSpinEditTest();
 QObject* NewColorEditTest();
 QObject* NewStatusBarTest();
 QObject* NewFlatTabBarTest();
+QObject* NewPictureButtonTest();
+QObject* NewFontChoiceTest();

@@ -119,6 +119,7 @@ void PreviewView::ShowFile(const QString& path)
     m_windowWasActive = window()->isActiveWindow();
     m_guard->SetAllowedFile(file);
     m_page->SetAllowedFile(file);
+    m_ownLoad = true;
     // A reload keeps the reader's scroll position; it needs the file already shown and no
     // load under way (a new load simply replaces one that is).
     if (file == m_file && m_shown && !m_loading) {
@@ -132,6 +133,10 @@ void PreviewView::ShowFile(const QString& path)
 
 void PreviewView::OnLoadingChanged(const QWebEngineLoadingInfo& info)
 {
+    // Only the loads the program starts are told: a navigation the page starts itself is
+    // refused, and its start and end are no news to the user.
+    if (!m_ownLoad)
+        return;
     switch (info.status()) {
     case QWebEngineLoadingInfo::LoadStartedStatus:
         m_loading = true;
@@ -143,6 +148,7 @@ void PreviewView::OnLoadingChanged(const QWebEngineLoadingInfo& info)
     case QWebEngineLoadingInfo::LoadSucceededStatus:
     case QWebEngineLoadingInfo::LoadFailedStatus: {
         m_loading = false;
+        m_ownLoad = false;
         const bool ok = info.status() == QWebEngineLoadingInfo::LoadSucceededStatus;
         if (ok && RequestGuard::IsSameFile(info.url(), m_file))
             m_shown = true;

@@ -48,7 +48,8 @@ private:
     QUrl m_file;
     QString m_css;
     bool m_loading = false;
-    bool m_shown = false; // m_file has been shown at least once
+    bool m_ownLoad = false; // a load of ShowFile has not ended yet
+    bool m_shown = false;   // m_file has been shown at least once
     bool m_windowWasActive = false;
     QString m_hovered;
     TextHandler m_onStatus;

@@ -2,15 +2,13 @@
 
 #include "RequestGuard.h"
 
-#include <QDesktopServices>
 #include <QWebEngineNewWindowRequest>
 #include <QWebEngineSettings>
 
 namespace lumetrix {
 
 PreviewWebPage::PreviewWebPage(QWebEngineProfile* profile, QObject* parent)
-    : QWebEnginePage(profile, parent),
-      m_opener([](const QUrl& url) { QDesktopServices::openUrl(url); })
+    : QWebEnginePage(profile, parent)
 {
     using S = QWebEngineSettings;
     QWebEngineSettings* s = settings();
@@ -50,24 +48,26 @@ PreviewWebPage::PreviewWebPage(QWebEngineProfile* profile, QObject* parent)
             });
 }
 
-bool PreviewWebPage::MayOpenOutside(const QUrl& url)
+bool PreviewWebPage::IsOwnNavigation(NavigationType type)
 {
-    const QString scheme = url.scheme();
-    return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https") ||
-                             scheme == QLatin1String("mailto"));
+    return type == NavigationTypeTyped || type == NavigationTypeReload;
 }
 
 void PreviewWebPage::OpenOutside(const QUrl& url)
 {
-    if (MayOpenOutside(url) && m_opener)
+    if (url.isValid() && m_opener)
         m_opener(url);
 }
 
 bool PreviewWebPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame)
 {
-    if (isMainFrame && RequestGuard::IsSameFile(url, m_allowed))
+    if (!isMainFrame)
+        return false;
+    // A refresh or redirect the page starts, even to the file itself, would end on the
+    // engine's error page; refused, the view stays on the last good build.
+    if (RequestGuard::IsSameFile(url, m_allowed) && IsOwnNavigation(type))
         return true;
-    if (isMainFrame && type == NavigationTypeLinkClicked)
+    if (type == NavigationTypeLinkClicked)
         OpenOutside(url);
     return false;
 }

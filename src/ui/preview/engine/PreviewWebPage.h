@@ -6,8 +6,9 @@
 
 namespace lumetrix {
 
-// The page of the view: it may show the preview file and nothing else. A clicked link,
-// in this window or a new one, goes to the opener (the user's browser) instead.
+// The page of the view: it may show the preview file and nothing else, and only when the
+// program asks for it; what the page itself starts (a refresh, a redirect) goes nowhere. A
+// clicked link, in this window or a new one, goes to the link handler, which decides.
 class PreviewWebPage final : public QWebEnginePage {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(PreviewWebPage)
@@ -18,8 +19,8 @@ public:
     void SetAllowedFile(const QUrl& file) { m_allowed = file; }
     void SetLinkOpener(std::function<void(const QUrl&)> opener) { m_opener = std::move(opener); }
 
-    // Only the schemes a sample link of ours or of a scheme file may sensibly use.
-    static bool MayOpenOutside(const QUrl& url);
+    // The navigations the program starts: loading the file and reloading it.
+    static bool IsOwnNavigation(NavigationType type);
 
 protected:
     bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override;

@@ -1,0 +1,174 @@
+// The lumetrix program started as a user starts it: a signal from the system ends it through
+// its closing sequence, the preview file finds a folder when TMPDIR names none, and Qt's own
+// texts are Chinese.
+#include "app/QtTranslations.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <csignal>
+
+namespace {
+
+constexpr int kTimeout = 20000;
+
+// A scroll-section scheme whose preview background differs from the start-up one, so that
+// opening it at start writes the preview file.
+QString WriteScheme(const QString& folder, bool valid)
+{
+    const QString path = folder + QStringLiteral("/start.QVN");
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return {};
+    file.write(valid ? "[KIND]\r\nVALUE=scroll\r\n[COLORSETTING]\r\nVALUE1=#D4D0C8\r\n"
+                       "VALUE2=#FFFFFF\r\nVALUE3=#D4D0C8\r\nVALUE4=#000000\r\nVALUE5=#808080\r\n"
+                       "VALUE6=#000000\r\nVALUE7=#D4D0C8\r\nVALUE8=Default\r\n"
+                       "FORECOLORVALUE=#000000\r\nBACKCOLORVALUE=#00FF00\r\n"
+                     : "not a scheme\r\n");
+    return path;
+}
+
+// The preview file the running program holds open, found through its open files.
+QString OpenPreviewFile(qint64 pid)
+{
+    const QDir fds(QStringLiteral("/proc/%1/fd").arg(pid));
+    for (const QFileInfo& fd :
+         fds.entryInfoList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        const QString target = fd.symLinkTarget();
+        if (QFileInfo(target).fileName().startsWith(QLatin1String("lumetrix-preview-")))
+            return target;
+    }
+    return {};
+}
+
+struct Program {
+    QProcess process;
+
+    void Start(const QString& tmpDir, const QStringList& arguments)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("TMPDIR"), tmpDir);
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        process.setProcessEnvironment(environment);
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.start(QStringLiteral(LUMETRIX_PROGRAM), arguments);
+    }
+    ~Program()
+    {
+        if (process.state() != QProcess::NotRunning) {
+            process.kill();
+            process.waitForFinished();
+        }
+    }
+};
+
+} // namespace
+
+class ProgramTest final : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void signalEndsTheProgramAsAClose_data();
+    void signalEndsTheProgramAsAClose();
+    void signalClosesAModalMessageFirst();
+    void previewFileFallsBackToTmp();
+    void qtTextsAreChinese();
+};
+
+void ProgramTest::signalEndsTheProgramAsAClose_data()
+{
+    QTest::addColumn<int>("signalNumber");
+    QTest::newRow("TERM") << SIGTERM;
+    QTest::newRow("INT") << SIGINT;
+    QTest::newRow("HUP") << SIGHUP;
+}
+
+// A logout, a shutdown or Ctrl+C: the preview file is removed and the exit code is 0.
+void ProgramTest::signalEndsTheProgramAsAClose()
+{
+    QFETCH(int, signalNumber);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString tmp = folder.filePath(QStringLiteral("tmp"));
+    QVERIFY(QDir().mkpath(tmp));
+    const QString scheme = WriteScheme(folder.path(), true);
+
+    Program program;
+    program.Start(tmp, {scheme});
+    QVERIFY(program.process.waitForStarted(kTimeout));
+    const auto previewFiles = [&tmp] {
+        return QDir(tmp).entryList({QStringLiteral("lumetrix-preview-*")}, QDir::Files);
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(previewFiles().size(), 1, kTimeout);
+
+    QCOMPARE(::kill(static_cast<pid_t>(program.process.processId()), signalNumber), 0);
+    QVERIFY(program.process.waitForFinished(kTimeout));
+    QCOMPARE(program.process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.process.exitCode(), 0);
+    QCOMPARE(previewFiles(), QStringList());
+}
+
+// A message box of the program (an unreadable scheme at start) runs an event loop of its
+// own; the signal still ends the program.
+void ProgramTest::signalClosesAModalMessageFirst()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    Program program;
+    program.Start(folder.path(), {WriteScheme(folder.path(), false)});
+    QVERIFY(program.process.waitForStarted(kTimeout));
+    QTest::qWait(3000); // the message comes from the event loop once the window is up
+    QCOMPARE(::kill(static_cast<pid_t>(program.process.processId()), SIGTERM), 0);
+    QVERIFY(program.process.waitForFinished(kTimeout));
+    QCOMPARE(program.process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.process.exitCode(), 0);
+}
+
+// TMPDIR names a folder that does not exist: the preview file goes to /tmp, not to /.
+void ProgramTest::previewFileFallsBackToTmp()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    Program program;
+    program.Start(folder.filePath(QStringLiteral("no-such-folder")),
+                  {WriteScheme(folder.path(), true)});
+    QVERIFY(program.process.waitForStarted(kTimeout));
+    QString preview;
+    QTRY_VERIFY_WITH_TIMEOUT(!(preview = OpenPreviewFile(program.process.processId())).isEmpty(),
+                             kTimeout);
+    QCOMPARE(QFileInfo(preview).absolutePath(), QStringLiteral("/tmp"));
+
+    QCOMPARE(::kill(static_cast<pid_t>(program.process.processId()), SIGTERM), 0);
+    QVERIFY(program.process.waitForFinished(kTimeout));
+    QVERIFY(!QFileInfo::exists(preview));
+}
+
+// Qt's dialogs speak Chinese whatever the system's language.
+void ProgramTest::qtTextsAreChinese()
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const auto fontDialogTitle = [] {
+        return QCoreApplication::translate("QFontDialog", "Select Font");
+    };
+    QCOMPARE(fontDialogTitle(), QStringLiteral("Select Font"));
+    QVERIFY(lumetrix::InstallQtTranslations(*QCoreApplication::instance()));
+    for (const auto& [context, english] :
+         {std::pair{"QFontDialog", "Select Font"}, std::pair{"QPlatformTheme", "Cancel"},
+          std::pair{"QFileDialog", "Look in:"}, std::pair{"QFileDialog", "Files of type:"},
+          std::pair{"QPlatformTheme", "OK"}}) {
+        const QString translated = QCoreApplication::translate(context, english);
+        QVERIFY2(translated != QString::fromLatin1(english), english);
+        const bool han = std::any_of(translated.cbegin(), translated.cend(), [](QChar c) {
+            return c.unicode() >= 0x4E00 && c.unicode() <= 0x9FFF;
+        });
+        QVERIFY2(han, qPrintable(translated));
+    }
+}
+
+QTEST_MAIN(ProgramTest)
+#include "ProgramTest.moc"
