@@ -1,6 +1,9 @@
 #include "MainWindow.h"
 
+#include "Accessibility.h"
+#include "ColorButtons.h"
 #include "ColorSamples.h"
+#include "KeyboardNavigation.h"
 #include "Settings.h"
 #include "UsageNotes.h"
 #include "model/ColorValue.h"
@@ -135,6 +138,10 @@ void MainWindow::StartUp()
 
     // 10. The tooltips.
     RegisterTooltips();
+
+    // For screen readers and the keyboard alone, once every control exists.
+    MakeMainWindowAccessible(this);
+    new KeyboardNavigation(this, m_tab);
 
     connect(m_clock, &QTimer::timeout, this, &MainWindow::MarqueeTick);
     m_clock->start();
@@ -289,32 +296,6 @@ void MainWindow::ConnectCommands()
     };
 
     // Colour-dialog and picker buttons, by the tag of their field.
-    static constexpr struct {
-        Field field;
-        const char *select, *get;
-    } kColorButtons[] = {
-        {Field::a1, "a", "aa"},
-        {Field::b1, "b", "bb"},
-        {Field::c1, "c", "cc"},
-        {Field::d1, "d", "dd"},
-        {Field::e1, "e", "ee"},
-        {Field::f1, "f", "ff"},
-        {Field::h1, "h", "hh"},
-        {Field::But1, "ButBackSel", "ButBackGet"},
-        {Field::But2, "ButTextSel", "ButTextGet"},
-        {Field::But3, "ButLTSel", "ButLTGet"},
-        {Field::But4, "ButBRSel", "ButBRGet"},
-        {Field::Edit1, "EditBackSel", "EditBackGet"},
-        {Field::Edit2, "EditTxtSel", "EditTxtGet"},
-        {Field::Edit3, "EditLTSel", "EditLTGet"},
-        {Field::Edit4, "EditBRSel", "EditBRGet"},
-        {Field::Link2, "Link2Set", "Link2Get"},
-        {Field::Link1, "Link1Sel", "Link1Get"},
-        {Field::Link3, "Link3Set", "Link3Get"},
-        {Field::Link4, "Link4Set", "Link4Get"},
-        {Field::ForeColor, "ForeSet", "ForeGet"},
-        {Field::BackColor, "BackSet", "BackGet"},
-    };
     for (const auto& row : kColorButtons) {
         const Field field = row.field;
         const std::string_view tag = Info(field).colorTag;

@@ -1,5 +1,6 @@
 // The code viewer and the About window opened from the main window, and the hints and
 // tooltips that the main window's controls carry.
+#include "Accessibility.h"
 #include "HintRouter.h"
 #include "Hints.h"
 #include "MainWindow.h"
@@ -38,6 +39,10 @@ void MainWindow::OpenCodeView(const QString& sectionWord)
 {
     MainWindowViewerHost host(*this);
     CodeViewWindow viewer(sectionWord, host);
+    const QStringList missing =
+        ApplyAccessibleTexts(&viewer, HintDescriptions(kHintCodeViewWindow));
+    if (!missing.isEmpty())
+        qFatal("The code viewer lacks %s", qPrintable(missing.join(QStringLiteral(", "))));
     viewer.exec();
 }
 
