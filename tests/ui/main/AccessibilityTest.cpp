@@ -7,8 +7,10 @@
 #include "ui/toolkit/StatusBar.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QLabel>
 #include <QSet>
+#include <QTimer>
 
 using namespace lumetrix;
 
@@ -210,6 +212,31 @@ private slots:
             m_fixture.window->MarqueeTick();
         QVERIFY(panel->text() != before);
         QCOMPARE(ReadAccessible(panel, QAccessible::Name), QStringLiteral("信息区"));
+    }
+
+    // The code viewer's controls are described by their hints too.
+    void CodeViewerControlsAreDescribedByTheirHints()
+    {
+        QStringList described;
+        int hints = 0;
+        QTimer::singleShot(0, [&described, &hints] {
+            QWidget* viewer = QApplication::activeModalWidget();
+            if (viewer == nullptr)
+                return;
+            for (const HintEntry& entry : HintTable()) {
+                if (entry.window != kHintCodeViewWindow)
+                    continue;
+                ++hints;
+                auto* control = viewer->findChild<QWidget*>(Utf8(entry.control));
+                if (control &&
+                    ReadAccessible(control, QAccessible::Description) == Utf8(entry.hint))
+                    described.append(control->objectName());
+            }
+            viewer->close();
+        });
+        QTest::mouseClick(m_fixture.Find("BodyGetCode"), Qt::LeftButton);
+        QVERIFY(hints > 0);
+        QCOMPARE(described.size(), hints);
     }
 
     // A text for a control the window lacks is found, not passed over.
