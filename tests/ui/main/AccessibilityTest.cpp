@@ -21,7 +21,9 @@ QString Utf8(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QString ReadAccessible(QWidget* widget, QAccessible::Text kind)
+// The interfaces are Qt's own classes, whose type information the vptr check of UBSan cannot
+// see across the library boundary.
+__attribute__((no_sanitize("vptr"))) QString ReadAccessible(QWidget* widget, QAccessible::Text kind)
 {
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
     return face ? face->text(kind) : QString();
@@ -42,7 +44,8 @@ bool MustBeNamed(QAccessible::Role role)
 }
 
 // The controls a screen reader finds below a node of the accessibility tree.
-void Collect(QAccessibleInterface* node, QList<QAccessibleInterface*>& found)
+__attribute__((no_sanitize("vptr"))) void Collect(QAccessibleInterface* node,
+                                                  QList<QAccessibleInterface*>& found)
 {
     for (int i = 0; i < node->childCount(); ++i) {
         QAccessibleInterface* child = node->child(i);

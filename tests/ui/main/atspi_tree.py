@@ -118,24 +118,32 @@ def check_page(app, page, pyatspi, faults):
     return len(controls)
 
 
-def count_name_changes(pyatspi, app, seconds):
-    """Name changes of the program's objects while the marquee ticks (five times a second):
-    each would be read out."""
+def repeated_name_changes(pyatspi, app, seconds):
+    """The objects of the program that change their name again and again while the marquee
+    ticks (five times a second): each change would be read out. A status text that comes
+    once (the preview's "完毕") is news, not noise."""
     from gi.repository import GLib
-    changes = []
+    sources = []  # [object, changes, last name]
 
     def on_change(event):
         try:
-            if event.source.getApplication() == app:
-                changes.append(event.source.name)
+            if event.source.getApplication() != app:
+                return
+            for entry in sources:
+                if entry[0] == event.source:
+                    entry[1] += 1
+                    entry[2] = event.source.name
+                    return
+            sources.append([event.source, 1, event.source.name])
         except Exception:  # an object gone meanwhile
             pass
 
-    pyatspi.Registry.registerEventListener(on_change, "object:property-change:accessible-name")
+    kind = "object:property-change:accessible-name"
+    pyatspi.Registry.registerEventListener(on_change, kind)
     GLib.timeout_add(int(seconds * 1000), lambda: pyatspi.Registry.stop() or False)
     pyatspi.Registry.start()
-    pyatspi.Registry.deregisterEventListener(on_change, "object:property-change:accessible-name")
-    return changes
+    pyatspi.Registry.deregisterEventListener(on_change, kind)
+    return [(changes, name) for _, changes, name in sources if changes >= 3]
 
 
 def main():
@@ -177,9 +185,8 @@ def main():
             last = snapshot
             count = check_page(app, page, pyatspi, faults)
             print(f"page {page + 1} {tab.name!r}: {count} controls")
-        changes = count_name_changes(pyatspi, app, 2.0)
-        if changes:
-            faults.append(f"{len(changes)} name changes in 2 s, such as {changes[-1]!r}")
+        for changes, name in repeated_name_changes(pyatspi, app, 2.0):
+            faults.append(f"{changes} name changes in 2 s, the last {name!r}")
         for fault in faults:
             print("FAULT:", fault)
         return 1 if faults else 0
