@@ -119,7 +119,7 @@ void PickerWindow::Open(PickerHost& host, const QString& tag)
 {
     if (const std::optional<Field> field = FieldByColorTag(tag.toStdString())) {
         if (Info(*field).section != Section::Preview)
-            ProgramPickerState().currentSection = Info(*field).section;
+            host.Picking().currentSection = Info(*field).section;
     }
     host.MinimizeMainWindow();
     PickerWindow window(host, tag);
@@ -135,7 +135,7 @@ void PickerWindow::Sample()
             SayUnreadable();
         return;
     }
-    ProgramPickerState().sampledColor = *color;
+    m_host.Picking().sampledColor = *color;
     m_p->SetBackground(ToQColor(*color));
     // A pixel is never negative, so the conversion has nothing to report.
     const QString text = QString::fromStdString(ColorValue::ToText(*color));
@@ -148,7 +148,7 @@ void PickerWindow::Confirm()
     if (m_left)
         return;
     Leave();
-    m_host.ApplyPickedColor(m_tag, ProgramPickerState().sampledColor);
+    m_host.ApplyPickedColor(m_tag, m_host.Picking().sampledColor);
     QDialog::done(Accepted);
 }
 
@@ -209,7 +209,7 @@ void PickerWindow::SayUnreadable()
 
 void PickerWindow::PaintFaces()
 {
-    ButtonFaceRenderer::Setup(m_faceBoard, 11.0F, 5.5F);
+    FaceBoard board = ButtonFaceRenderer::Setup(m_faceBoard, 11.0F, 5.5F);
     // Both icons are drawn at 18 x 18 (the cross is stored 19 wide); rendered at that size
     // they need no scaling on the face.
     const auto faceOf = [](const char* caption, const char* icon) {
@@ -220,8 +220,8 @@ void PickerWindow::PaintFaces()
         face.iconHeight = 18;
         return face;
     };
-    ButtonFaceRenderer::PaintFaces(m_ok, faceOf("确定", icons::kTick));
-    ButtonFaceRenderer::PaintFaces(m_cancel, faceOf("取消", icons::kCross));
+    ButtonFaceRenderer::PaintFaces(board, m_ok, faceOf("确定", icons::kTick));
+    ButtonFaceRenderer::PaintFaces(board, m_cancel, faceOf("取消", icons::kCross));
 }
 
 void PickerWindow::showEvent(QShowEvent* event)

@@ -125,6 +125,32 @@ private slots:
                  name);
     }
 
+    // An icon button's name speaks of the field on its row, just left of it: a name given to
+    // the wrong button would send a screen-reader user to the wrong colour.
+    void IconButtonsNameTheFieldOnTheirRow()
+    {
+        int checked = 0;
+        for (const FieldInfo& info : AllFields()) {
+            QWidget* field = m_fixture.window->FieldControl(info.field);
+            const QString subject = ReadAccessible(field, QAccessible::Name);
+            for (auto* button : field->parentWidget()->findChildren<PictureButton*>(
+                     QString(), Qt::FindDirectChildrenOnly)) {
+                const QString name = ReadAccessible(button, QAccessible::Name);
+                if (!name.endsWith(subject) || !button->text().isEmpty())
+                    continue;
+                const QRect place = button->geometry();
+                if (place.left() < field->geometry().right())
+                    continue; // a field of the same caption on another page part
+                QVERIFY2(qAbs(place.center().y() - field->geometry().center().y()) <= 4 &&
+                             place.left() - field->geometry().right() < 64,
+                         qPrintable(button->objectName() + QStringLiteral(" ") + name));
+                ++checked;
+            }
+        }
+        // Two buttons for each of the 21 colour fields, one for each pointer and font field.
+        QCOMPARE(checked, 2 * 21 + 5);
+    }
+
     // The label beside a field is its buddy, and says the field's name.
     void FieldsAreNamedByTheLabelsBesideThem()
     {

@@ -45,6 +45,7 @@ public:
     int minimised = 0;
     int restored = 0;
     QList<QPair<QString, std::int32_t>> applied;
+    PickerState state;
 
     void MinimizeMainWindow() override { ++minimised; }
     void RestoreMainWindow() override { ++restored; }
@@ -52,6 +53,7 @@ public:
     {
         applied.append({tag, color});
     }
+    PickerState& Picking() override { return state; }
 };
 
 // A frameless window of one colour at a fixed place on the screen.
@@ -157,11 +159,7 @@ private slots:
         m_red.reset();
         m_green.reset();
     }
-    void init()
-    {
-        ProgramPickerState() = {};
-        PointAt({5, 5});
-    }
+    void init() { PointAt({5, 5}); }
 
     void routeByPlatform_data();
     void routeByPlatform();
@@ -415,8 +413,8 @@ void PickerWindowTest::layout()
 
 void PickerWindowTest::startState()
 {
-    ProgramPickerState().sampledColor = Value(kGreen); // from an earlier opening
     FakeHost host;
+    host.state.sampledColor = Value(kGreen); // from an earlier opening
     PickerWindow picker(host, QStringLiteral("aa"));
     picker.show();
     QVERIFY(QTest::qWaitForWindowActive(&picker));
@@ -446,7 +444,7 @@ void PickerWindowTest::startState()
     auto* timer = picker.findChild<QTimer*>(QStringLiteral("时钟1"));
     QVERIFY(timer != nullptr);
     QVERIFY(!timer->isActive());
-    QCOMPARE(ProgramPickerState().sampledColor, Value(kGreen));
+    QCOMPARE(host.state.sampledColor, Value(kGreen));
     QCOMPARE(host.minimised, 0);
 }
 
@@ -483,11 +481,11 @@ void PickerWindowTest::dragSamplesAndConfirms()
     QCOMPARE(p->cursor().hotSpot(), QPoint(15, 15));
 
     PointAt(m_red->Centre());
-    QTRY_COMPARE(ProgramPickerState().sampledColor, Value(kRed));
+    QTRY_COMPARE(host.state.sampledColor, Value(kRed));
     QCOMPARE(hexs->text(), QStringLiteral("#FF0000"));
     QCOMPARE(p->Background(), std::optional<QColor>(kRed));
     PointAt(m_green->Centre());
-    QTRY_COMPARE(ProgramPickerState().sampledColor, Value(kGreen));
+    QTRY_COMPARE(host.state.sampledColor, Value(kGreen));
     QCOMPARE(hexs->text(), QStringLiteral("#00C800"));
     QCOMPARE(p->Background(), std::optional<QColor>(kGreen));
 
@@ -514,14 +512,14 @@ void PickerWindowTest::dragWithoutAutoOk()
 
     QTest::mousePress(p, Qt::LeftButton, {}, QPoint(15, 15));
     PointAt(m_red->Centre());
-    QTRY_COMPARE(ProgramPickerState().sampledColor, Value(kRed));
+    QTRY_COMPARE(host.state.sampledColor, Value(kRed));
     QTest::mouseRelease(p, Qt::LeftButton, {}, QPoint(15, 15));
     QVERIFY(host.applied.isEmpty());
     QVERIFY(picker.isVisible());
     // Frozen: moving without a drag samples nothing.
     PointAt(m_green->Centre());
     QTest::qWait(100);
-    QCOMPARE(ProgramPickerState().sampledColor, Value(kRed));
+    QCOMPARE(host.state.sampledColor, Value(kRed));
     // The pointer of P stays the cross-hair after the first press.
     QCOMPARE(p->cursor().shape(), Qt::BitmapCursor);
 
@@ -544,10 +542,10 @@ void PickerWindowTest::automaticModeAndF2()
 
     // No button held: the colour follows the pointer.
     PointAt(m_red->Centre());
-    QTRY_COMPARE(ProgramPickerState().sampledColor, Value(kRed));
+    QTRY_COMPARE(host.state.sampledColor, Value(kRed));
     QCOMPARE(Child<QLineEdit>(picker, "Hexs")->text(), QStringLiteral("#FF0000"));
     PointAt(m_green->Centre());
-    QTRY_COMPARE(ProgramPickerState().sampledColor, Value(kGreen));
+    QTRY_COMPARE(host.state.sampledColor, Value(kGreen));
 
     KeyRelease(Child<QLineEdit>(picker, "Hexs"), Qt::Key_F2);
     QVERIFY(!timer->isActive());
@@ -568,7 +566,7 @@ void PickerWindowTest::f2WithoutAutoOkFreezes()
     QTest::mouseClick(Child<QCheckBox>(picker, "AutoOK"), Qt::LeftButton);
     QTest::mouseClick(Child<QRadioButton>(picker, "AutoGet"), Qt::LeftButton);
     PointAt(m_red->Centre());
-    QTRY_COMPARE(ProgramPickerState().sampledColor, Value(kRed));
+    QTRY_COMPARE(host.state.sampledColor, Value(kRed));
 
     // F2 from the check box, which has the focus after its click.
     KeyRelease(Child<QCheckBox>(picker, "AutoOK"), Qt::Key_F2);
@@ -578,7 +576,7 @@ void PickerWindowTest::f2WithoutAutoOkFreezes()
     QVERIFY(host.applied.isEmpty());
     PointAt(m_green->Centre());
     QTest::qWait(100);
-    QCOMPARE(ProgramPickerState().sampledColor, Value(kRed));
+    QCOMPARE(host.state.sampledColor, Value(kRed));
 
     KeyRelease(Child<QLineEdit>(picker, "Hexs"), Qt::Key_Return);
     QCOMPARE(host.applied,
@@ -598,15 +596,15 @@ void PickerWindowTest::dragClickKeepsAutomaticRunning()
     QVERIFY(!Child<QRadioButton>(picker, "AutoGet")->isChecked());
     QVERIFY(timer->isActive());
     PointAt(m_green->Centre());
-    QTRY_COMPARE(ProgramPickerState().sampledColor, Value(kGreen));
+    QTRY_COMPARE(host.state.sampledColor, Value(kGreen));
 }
 
 void PickerWindowTest::enterConfirmsLastSample()
 {
     // Nothing sampled in this opening: the colour of the last sample of the run is applied,
     // and a colour typed into Hexs counts for nothing.
-    ProgramPickerState().sampledColor = ColorValue::FromRgb(1, 2, 3);
     FakeHost host;
+    host.state.sampledColor = ColorValue::FromRgb(1, 2, 3);
     PickerWindow picker(host, QStringLiteral("hh"));
     picker.show();
     QVERIFY(QTest::qWaitForWindowActive(&picker));
@@ -658,7 +656,7 @@ void PickerWindowTest::cancelWritesNothing()
     QVERIFY(QTest::qWaitForWindowActive(picker.get()));
     QTest::mouseClick(Child<QRadioButton>(*picker, "AutoGet"), Qt::LeftButton);
     PointAt(m_red->Centre());
-    QTRY_COMPARE(ProgramPickerState().sampledColor, Value(kRed));
+    QTRY_COMPARE(host.state.sampledColor, Value(kRed));
     if (how == 0)
         QTest::mouseClick(Child<PictureButton>(*picker, "Cancle"), Qt::LeftButton);
     else if (how == 1)
@@ -698,8 +696,8 @@ void PickerWindowTest::lostFocusReleasesCapture()
 
 void PickerWindowTest::unreadableScreen()
 {
-    ProgramPickerState().sampledColor = ColorValue::FromRgb(7, 8, 9);
     FakeHost host;
+    host.state.sampledColor = ColorValue::FromRgb(7, 8, 9);
     PickerWindow picker(host, QStringLiteral("aa"),
                         std::make_unique<ScreenPixel>(ScreenPixel::Route::Unreadable));
     picker.show();
@@ -709,7 +707,7 @@ void PickerWindowTest::unreadableScreen()
     QTest::mouseClick(Child<QRadioButton>(picker, "AutoGet"), Qt::LeftButton);
     PointAt(m_red->Centre());
     QTest::qWait(100);
-    QCOMPARE(ProgramPickerState().sampledColor, ColorValue::FromRgb(7, 8, 9));
+    QCOMPARE(host.state.sampledColor, ColorValue::FromRgb(7, 8, 9));
     QVERIFY(Child<QLineEdit>(picker, "Hexs")->text().isEmpty());
     QCOMPARE(Child<CrosshairBox>(picker, "P")->Background(), std::nullopt);
     KeyRelease(Child<QLineEdit>(picker, "Hexs"), Qt::Key_F2);
@@ -734,8 +732,8 @@ void PickerWindowTest::openSetsSectionAndMinimises()
     QFETCH(QString, tag);
     QFETCH(int, section);
     const std::optional<Section> before = Section::Edit;
-    ProgramPickerState().currentSection = before;
     FakeHost host;
+    host.state.currentSection = before;
     bool ran = false;
     WhilePickerOpen([&](PickerWindow& picker) {
         ran = true;
@@ -743,7 +741,7 @@ void PickerWindowTest::openSetsSectionAndMinimises()
         QCOMPARE(host.minimised, 1);
         QCOMPARE(host.restored, 0);
         QVERIFY(picker.isVisible());
-        QCOMPARE(ProgramPickerState().currentSection,
+        QCOMPARE(host.state.currentSection,
                  section < 0 ? before : std::optional<Section>(Section(section)));
         QTest::mouseClick(Child<PictureButton>(picker, "Cancle"), Qt::LeftButton);
     });
@@ -759,7 +757,7 @@ void PickerWindowTest::sampledColorLivesForTheRun()
     WhilePickerOpen([&](PickerWindow& picker) {
         QTest::mouseClick(Child<QRadioButton>(picker, "AutoGet"), Qt::LeftButton);
         PointAt(m_red->Centre());
-        QTRY_COMPARE(ProgramPickerState().sampledColor, Value(kRed));
+        QTRY_COMPARE(host.state.sampledColor, Value(kRed));
         QTest::mouseClick(Child<PictureButton>(picker, "Cancle"), Qt::LeftButton);
     });
     PickerWindow::Open(host, QStringLiteral("aa"));
@@ -791,7 +789,7 @@ void PickerWindowTest::mainWindowPicks()
         auto* p = Child<CrosshairBox>(picker, "P");
         QTest::mousePress(p, Qt::LeftButton, {}, QPoint(15, 15));
         PointAt(m_red->Centre());
-        QTRY_COMPARE(ProgramPickerState().sampledColor, Value(kRed));
+        QTRY_COMPARE(fx.window->AsPickerHost().Picking().sampledColor, Value(kRed));
         QTest::mouseRelease(p, Qt::LeftButton, {}, QPoint(15, 15));
         QVERIFY(!picker.isVisible());
     });
@@ -802,7 +800,8 @@ void PickerWindowTest::mainWindowPicks()
     auto* board = fx.Find<DrawingBoard>("画板1");
     QCOMPARE(board->Pixel(11, 10), kRed);
     QCOMPARE(board->Pixel(11, 104), kRed);
-    QCOMPARE(ProgramPickerState().currentSection, std::optional<Section>(Section::Scroll));
+    QCOMPARE(fx.window->AsPickerHost().Picking().currentSection,
+             std::optional<Section>(Section::Scroll));
 }
 
 void PickerWindowTest::mainWindowCancel()
@@ -819,7 +818,7 @@ void PickerWindowTest::mainWindowCancel()
         QVERIFY(fx.window->isMinimized());
         QTest::mouseClick(Child<QRadioButton>(picker, "AutoGet"), Qt::LeftButton);
         PointAt(m_green->Centre());
-        QTRY_COMPARE(ProgramPickerState().sampledColor, Value(kGreen));
+        QTRY_COMPARE(fx.window->AsPickerHost().Picking().sampledColor, Value(kGreen));
         picker.close();
     });
     fx.Click("ButBackGet");
@@ -827,7 +826,8 @@ void PickerWindowTest::mainWindowCancel()
     QVERIFY(!fx.window->isMinimized());
     QVERIFY(fx.window->Settings() == before);
     QCOMPARE(fx.Find<DrawingBoard>("画板3")->Snapshot(), board);
-    QCOMPARE(ProgramPickerState().currentSection, std::optional<Section>(Section::Button));
+    QCOMPARE(fx.window->AsPickerHost().Picking().currentSection,
+             std::optional<Section>(Section::Button));
 }
 
 QTEST_MAIN(PickerWindowTest)
