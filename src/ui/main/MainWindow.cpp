@@ -1,10 +1,12 @@
 #include "MainWindow.h"
 
+#include "Accessibility.h"
 #include "CodePanel.h"
 #include "CodeStyleChoice.h"
 #include "ColorFields.h"
 #include "ColorSamples.h"
 #include "ContrastMarks.h"
+#include "KeyboardNavigation.h"
 #include "SchemeButtons.h"
 #include "SecondaryWindows.h"
 #include "Settings.h"
@@ -147,6 +149,10 @@ void MainWindow::StartUp()
 
     // 10. The tooltips.
     m_secondary->RegisterTooltips();
+
+    // For screen readers and the keyboard alone, once every control exists.
+    MakeMainWindowAccessible(this);
+    new KeyboardNavigation(this, m_tab);
 
     connect(m_clock, &QTimer::timeout, this, &MainWindow::MarqueeTick);
     m_clock->start();

@@ -2,6 +2,7 @@
 // tooltips that the main window's controls carry.
 #include "SecondaryWindows.h"
 
+#include "Accessibility.h"
 #include "HintRouter.h"
 #include "Hints.h"
 #include "TitledTooltips.h"
@@ -61,6 +62,10 @@ void SecondaryWindows::OpenCodeView(const QString& sectionWord)
 {
     MainWindowViewerHost host(m_window, m_dialogs, m_settings, m_style);
     CodeViewWindow viewer(sectionWord, host);
+    const QStringList missing =
+        ApplyAccessibleTexts(&viewer, HintDescriptions(kHintCodeViewWindow));
+    if (!missing.isEmpty())
+        qFatal("The code viewer lacks %s", qPrintable(missing.join(QStringLiteral(", "))));
     viewer.exec();
 }
 
