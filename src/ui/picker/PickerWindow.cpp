@@ -136,6 +136,7 @@ void PickerWindow::Sample()
         return;
     }
     ProgramPickerState().sampledColor = *color;
+    m_sampledHere = true;
     m_p->SetBackground(ToQColor(*color));
     // A pixel is never negative, so the conversion has nothing to report.
     const QString text = QString::fromStdString(ColorValue::ToText(*color));
@@ -147,6 +148,13 @@ void PickerWindow::Confirm()
 {
     if (m_left)
         return;
+    // A screen that cannot be read has given no colour of its own: an earlier colour, or
+    // the black of program start, would land in the field as if it had been picked.
+    if (!m_screen->Available() && !m_sampledHere) {
+        Leave();
+        QDialog::done(Rejected);
+        return;
+    }
     Leave();
     m_host.ApplyPickedColor(m_tag, ProgramPickerState().sampledColor);
     QDialog::done(Accepted);

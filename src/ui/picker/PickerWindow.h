@@ -72,6 +72,7 @@ private:
     bool m_dragging = false;
     bool m_left = false;
     bool m_saidUnreadable = false;
+    bool m_sampledHere = false; // a pixel was read in this opening
 
     QLineEdit* m_hexs;
     QLabel* m_hint;

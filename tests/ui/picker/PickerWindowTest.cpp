@@ -187,6 +187,7 @@ private slots:
     void cancelWritesNothing_data();
     void cancelWritesNothing();
     void lostFocusReleasesCapture();
+    void unreadableScreen_data();
     void unreadableScreen();
 
     void openSetsSectionAndMinimises_data();
@@ -696,8 +697,20 @@ void PickerWindowTest::lostFocusReleasesCapture()
     QVERIFY(picker.Dragging());
 }
 
+void PickerWindowTest::unreadableScreen_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("release after a drag") << "release";
+    QTest::newRow("F2 in automatic mode") << "F2";
+    QTest::newRow("Enter") << "Enter";
+    QTest::newRow("Ok with AutoOK off") << "Ok";
+}
+
 void PickerWindowTest::unreadableScreen()
 {
+    // A colour from earlier in the run must not be passed off as a pick from a screen that
+    // gave nothing: every way of confirming closes the picker and writes nothing.
+    QFETCH(QString, how);
     ProgramPickerState().sampledColor = ColorValue::FromRgb(7, 8, 9);
     FakeHost host;
     PickerWindow picker(host, QStringLiteral("aa"),
@@ -706,15 +719,31 @@ void PickerWindowTest::unreadableScreen()
     QVERIFY(QTest::qWaitForWindowActive(&picker));
     auto* hint = Child<QLabel>(picker, "透明标签2");
     QCOMPARE(hint->text(), QStringLiteral("无法读取屏幕颜色"));
-    QTest::mouseClick(Child<QRadioButton>(picker, "AutoGet"), Qt::LeftButton);
-    PointAt(m_red->Centre());
-    QTest::qWait(100);
+    auto* hexs = Child<QLineEdit>(picker, "Hexs");
+    auto* p = Child<CrosshairBox>(picker, "P");
+    if (how == QLatin1String("release")) {
+        QTest::mousePress(p, Qt::LeftButton, {}, QPoint(15, 15));
+        PointAt(m_red->Centre());
+        QTest::qWait(100);
+        QTest::mouseRelease(p, Qt::LeftButton, {}, QPoint(15, 15));
+    } else if (how == QLatin1String("F2")) {
+        QTest::mouseClick(Child<QRadioButton>(picker, "AutoGet"), Qt::LeftButton);
+        PointAt(m_red->Centre());
+        QTest::qWait(100);
+        KeyRelease(hexs, Qt::Key_F2);
+    } else if (how == QLatin1String("Enter")) {
+        KeyRelease(hexs, Qt::Key_Return);
+    } else {
+        QTest::mouseClick(Child<QCheckBox>(picker, "AutoOK"), Qt::LeftButton);
+        QTest::mouseClick(Child<PictureButton>(picker, "Ok"), Qt::LeftButton);
+    }
+    QVERIFY(host.applied.isEmpty());
+    QVERIFY(!picker.isVisible());
+    QCOMPARE(picker.result(), int(QDialog::Rejected));
+    QCOMPARE(host.restored, 1);
     QCOMPARE(ProgramPickerState().sampledColor, ColorValue::FromRgb(7, 8, 9));
-    QVERIFY(Child<QLineEdit>(picker, "Hexs")->text().isEmpty());
-    QCOMPARE(Child<CrosshairBox>(picker, "P")->Background(), std::nullopt);
-    KeyRelease(Child<QLineEdit>(picker, "Hexs"), Qt::Key_F2);
-    QCOMPARE(host.applied, (QList<QPair<QString, std::int32_t>>{
-                               {QStringLiteral("aa"), ColorValue::FromRgb(7, 8, 9)}}));
+    QVERIFY(hexs->text().isEmpty());
+    QCOMPARE(p->Background(), std::nullopt);
 }
 
 void PickerWindowTest::openSetsSectionAndMinimises_data()
