@@ -30,7 +30,10 @@ CliResult RunCli(const std::vector<std::string>& args)
 
 std::string Golden(const char* name)
 {
-    return test::ReadBytes((fs::path(__FILE__).parent_path() / "../scheme/data" / name).string());
+    // The scheme tests' golden files, beside this folder (LUMETRIX_TEST_DATA is tests/cli/data).
+    return test::ReadBytes(
+        (fs::path(LUMETRIX_TEST_DATA).parent_path().parent_path() / "scheme" / "data" / name)
+            .string());
 }
 
 std::size_t Lines(const std::string& text)
