@@ -31,7 +31,8 @@ if [ "$(id -u)" -eq 0 ] && [ -z "${LUMETRIX_SWAY_INNER:-}" ]; then
     runtime=$(mktemp -d /tmp/lumetrix-sway.XXXXXX)
     chmod 700 "$runtime"
     chown nobody:nogroup "$runtime"
-    keep=(QT_SCALE_FACTOR LUMETRIX_SHOT_DIR LUMETRIX_VIRTUAL_POINTER QT_LOGGING_RULES)
+    keep=(QT_SCALE_FACTOR LUMETRIX_SHOT_DIR LUMETRIX_VIRTUAL_POINTER QT_LOGGING_RULES ASAN_OPTIONS
+          UBSAN_OPTIONS)
     vars=()
     for v in "${keep[@]}"; do
         [ -n "${!v:-}" ] && vars+=("$v=${!v}")
