@@ -185,13 +185,16 @@ void PortalPickTest::picksThroughThePicture()
     ProgramPickerState() = {};
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     const qreal ratio = QGuiApplication::primaryScreen()->devicePixelRatio();
-    const QPoint left(screen.width() / 4, screen.height() / 2);
-    const QPoint right(screen.width() * 5 / 8, screen.height() / 2);
+    // Low on the screen, clear of the picker, which sway centres (and which covers much of a
+    // screen scaled by 2).
+    const int low = screen.height() * 7 / 8;
+    const QPoint left(screen.width() / 4, low);
+    const QPoint right(screen.width() * 5 / 8, low);
     // A few device pixels left of the border between the halves: the arrow keys then walk
     // onto it, and on to the one-pixel line, by a known number of device pixels.
     const int borderDevice = static_cast<int>(screen.width() * ratio) / 2;
     const int lineDevice = static_cast<int>(screen.width() * ratio) * 3 / 4;
-    const QPoint nearBorder(static_cast<int>((borderDevice - 3) / ratio), screen.height() / 2);
+    const QPoint nearBorder(static_cast<int>((borderDevice - 3) / ratio), low);
     const int startDevice = static_cast<int>(nearBorder.x() * ratio);
     FakeHost host;
     bool ran = false;
