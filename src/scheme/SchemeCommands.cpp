@@ -123,7 +123,7 @@ SchemeOutcome SchemeCommands::Save(SchemeKind kind, std::string_view title)
     } else {
         message = JoinTexts({QuotedFile(path), "保存失败（", result.file.Reason(), "）。"});
     }
-    m_dialogs.ShowMessage(message, kSaveBoxTitle, SchemeMessageIcon::Error);
+    m_dialogs.ShowMessage(message, kSaveBoxTitle, MessageIcon::Error);
     Finish(kSaveFailed);
     return SchemeOutcome::Failed;
 }
@@ -146,7 +146,7 @@ SchemeOutcome SchemeCommands::OpenFile(const std::string& path)
         // Nothing was read, so nothing is applied, not even the preview colours.
         m_dialogs.ShowMessage(
             JoinTexts({QuotedFile(path), "无法打开（", read.file.Reason(), "）。"}), kOpenBoxTitle,
-            SchemeMessageIcon::Error);
+            MessageIcon::Error);
         Finish(kOpenFailed);
         return SchemeOutcome::Failed;
     }
@@ -159,7 +159,7 @@ SchemeOutcome SchemeCommands::OpenFile(const std::string& path)
         m_editor.SetFieldText(Field::BackColor, contents.backColor);
 
     if (contents.kind == "err") {
-        m_dialogs.ShowMessage(NotSchemeMessage(path), kOpenBoxTitle, SchemeMessageIcon::Error);
+        m_dialogs.ShowMessage(NotSchemeMessage(path), kOpenBoxTitle, MessageIcon::Error);
         Finish(kOpenFailed);
         return SchemeOutcome::NotScheme;
     }

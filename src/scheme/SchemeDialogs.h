@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/MessageIcon.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -7,7 +9,6 @@
 namespace lumetrix {
 
 enum class FileDialogKind { Open, Save };
-enum class SchemeMessageIcon { Error, Warning, Information };
 
 struct SchemeFileRequest {
     FileDialogKind kind;
@@ -24,8 +25,7 @@ public:
     // The chosen path, or nothing when the user cancels.
     virtual std::optional<std::string> AskFile(const SchemeFileRequest& request) = 0;
     // One OK button; returns when the box is closed.
-    virtual void ShowMessage(std::string_view text, std::string_view title,
-                             SchemeMessageIcon icon) = 0;
+    virtual void ShowMessage(std::string_view text, std::string_view title, MessageIcon icon) = 0;
 };
 
 } // namespace lumetrix

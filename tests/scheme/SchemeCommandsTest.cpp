@@ -60,7 +60,7 @@ public:
     };
     struct Message {
         std::string text, title;
-        SchemeMessageIcon icon;
+        MessageIcon icon;
     };
 
     explicit FakeDialogs(Log& log) : m_log(log) {}
@@ -79,7 +79,7 @@ public:
         answers.pop_front();
         return answer;
     }
-    void ShowMessage(std::string_view text, std::string_view title, SchemeMessageIcon icon) override
+    void ShowMessage(std::string_view text, std::string_view title, MessageIcon icon) override
     {
         m_log.push_back("message " + std::string(title));
         messages.push_back({std::string(text), std::string(title), icon});
@@ -170,7 +170,7 @@ TEST_F(SchemeCommandsTest, AFailedSaveIsReportedNotClaimedDone)
     const auto& message = m_dialogs.messages[0];
     EXPECT_EQ(message.text, "文件:\"" + path + "\"保存失败（" + std::strerror(ENOENT) + "）。");
     EXPECT_EQ(message.title, "保存文件...");
-    EXPECT_EQ(message.icon, SchemeMessageIcon::Error);
+    EXPECT_EQ(message.icon, MessageIcon::Error);
     EXPECT_FALSE(Logged(Status("文件保存完成...")));
     EXPECT_EQ(m_log.back(), Status("文件保存失败..."));
     EXPECT_FALSE(m_editor.waiting);
@@ -255,7 +255,7 @@ TEST_F(SchemeCommandsTest, TextFileIsRejectedAfterThePreviewColours)
     EXPECT_EQ(m_dialogs.messages[0].text,
               "文件:\"" + path + "\"不是有效的QVN文件，文件类型格式错误。");
     EXPECT_EQ(m_dialogs.messages[0].title, "打开文件...");
-    EXPECT_EQ(m_dialogs.messages[0].icon, SchemeMessageIcon::Error);
+    EXPECT_EQ(m_dialogs.messages[0].icon, MessageIcon::Error);
     EXPECT_EQ(m_log, (Log{"ask open 打开设置方案文件...", "wait on",
                           Status("请稍候，正在打开文件..."), "set ForeColor=#000000",
                           "message 打开文件...", "wait off", Status("文件打开失败...")}));

@@ -1,7 +1,6 @@
 #include "AboutWindow.h"
 
 #include "Placement.h"
-#include "ui/toolkit/WrappedLabel.h"
 #include "icons/IconNames.h"
 #include "model/ProductSettings.h"
 #include "ui/toolkit/ButtonFaceRenderer.h"
@@ -9,6 +8,8 @@
 #include "ui/toolkit/Fonts.h"
 #include "ui/toolkit/IconImage.h"
 #include "ui/toolkit/PictureButton.h"
+#include "ui/toolkit/Utf8.h"
+#include "ui/toolkit/WrappedLabel.h"
 
 #include <QDesktopServices>
 #include <QLabel>
@@ -17,11 +18,6 @@
 namespace lumetrix {
 
 namespace {
-
-QString Utf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, const QRect& at)
 {
@@ -124,13 +120,13 @@ AboutWindow::AboutWindow(const QWidget* mainWindow, LinkOpener opener) : QDialog
 void AboutWindow::PaintFaces()
 {
     constexpr int kIconSize = 16;
-    ButtonFaceRenderer::Setup(m_board, 11.0F, 5.5F);
+    FaceBoard board = ButtonFaceRenderer::Setup(m_board, 11.0F, 5.5F);
     FaceSpec ok;
     ok.caption = QStringLiteral("确定");
     ok.icon = IconImage(QString::fromUtf8(icons::kDoorExit), QSize(kIconSize, kIconSize));
     ok.iconWidth = kIconSize;
     ok.iconHeight = kIconSize;
-    ButtonFaceRenderer::PaintFaces(m_ok, ok);
+    ButtonFaceRenderer::PaintFaces(board, m_ok, ok);
 }
 
 } // namespace lumetrix

@@ -1,21 +1,21 @@
 #include "CodeViewWindow.h"
 
 #include "CodeViewHost.h"
+#include "CssSave.h"
 #include "Placement.h"
 #include "icons/IconNames.h"
 #include "model/SectionCode.h"
 #include "model/TextCodec.h"
-#include "scheme/SafeFile.h"
 #include "ui/toolkit/ButtonFaceRenderer.h"
 #include "ui/toolkit/Dialogs.h"
 #include "ui/toolkit/DrawingBoard.h"
 #include "ui/toolkit/Fonts.h"
 #include "ui/toolkit/IconImage.h"
 #include "ui/toolkit/PictureButton.h"
+#include "ui/toolkit/Utf8.h"
 #include "ui/toolkit/WrappedLabel.h"
 
 #include <QClipboard>
-#include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -23,11 +23,6 @@
 namespace lumetrix {
 
 namespace {
-
-QString Utf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // The edit box hands back LF-only text; the built text and what leaves the window use CR LF.
 QString WithCrLf(const QString& text)
@@ -105,10 +100,11 @@ QString CodeViewWindow::BuildSectionCode(std::string_view sectionWord) const
 
 void CodeViewWindow::PaintFaces()
 {
-    ButtonFaceRenderer::Setup(m_board, 11.0F, 5.5F);
-    ButtonFaceRenderer::PaintFaces(m_copy, Face("复制", icons::kTwoPages));
-    ButtonFaceRenderer::PaintFaces(m_close, Face("关闭", icons::kDoorExit, QColor(0xFF, 0, 0)));
-    ButtonFaceRenderer::PaintFaces(m_save, Face("保存", icons::kDiskette));
+    FaceBoard board = ButtonFaceRenderer::Setup(m_board, 11.0F, 5.5F);
+    ButtonFaceRenderer::PaintFaces(board, m_copy, Face("复制", icons::kTwoPages));
+    ButtonFaceRenderer::PaintFaces(board, m_close,
+                                   Face("关闭", icons::kDoorExit, QColor(0xFF, 0, 0)));
+    ButtonFaceRenderer::PaintFaces(board, m_save, Face("保存", icons::kDiskette));
 }
 
 QString CodeViewWindow::CodeText() const
@@ -121,22 +117,21 @@ void CodeViewWindow::CopyCode()
     QGuiApplication::clipboard()->setText(CodeText());
 }
 
+CssSaveForm CodeViewWindow::SaveForm()
+{
+    return {{QStringLiteral("保存为CSS文件..."), QStringLiteral("CSS文件 (*.css)"),
+             QStringLiteral("css")},
+            [](const QString& path, const QString& reason) {
+                return QStringLiteral("无法保存文件“%1”：\n%2").arg(path, reason);
+            },
+            QString(),
+            MessageIcon::Warning};
+}
+
 void CodeViewWindow::SaveCode()
 {
-    Dialogs& dialogs = m_host.HostDialogs();
-    const std::optional<QString> path =
-        dialogs.SaveFile(this, {QStringLiteral("保存为CSS文件..."),
-                                QStringLiteral("CSS文件 (*.css)"), QStringLiteral("css")});
-    if (!path)
-        return;
-    const std::string bytes = TextCodec::ToGbk(CodeText().toStdString());
-    const FileResult written = SafeFile::Write(QFile::encodeName(*path).toStdString(), bytes);
-    if (!written) {
-        dialogs.Message(this,
-                        QStringLiteral("无法保存文件“%1”：\n%2")
-                            .arg(*path, QString::fromStdString(written.Reason())),
-                        QString(), MessageIcon::Warning);
-    }
+    // What the code box holds, edits included.
+    SaveCssFile(m_host.HostDialogs(), this, SaveForm(), CodeText().toStdString());
 }
 
 } // namespace lumetrix

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CssSave.h"
+
 #include <QDialog>
 #include <QString>
 #include <string_view>
@@ -35,6 +37,8 @@ public:
 
     void CopyCode();
     void SaveCode();
+    // What the save button asks and says.
+    static CssSaveForm SaveForm();
 
 private:
     void PaintFaces();

@@ -1,36 +1,9 @@
 // The get buttons: the screen picker for one field, and where its confirmed colour goes.
 #include "ColorFields.h"
-#include "ColorSamples.h"
 #include "MainWindow.h"
-#include "ui/picker/PickerHost.h"
-#include "ui/picker/PickerState.h"
 #include "ui/picker/PickerWindow.h"
 
 namespace lumetrix {
-
-namespace {
-
-// The main window as the picker sees it.
-class MainWindowPickerHost final : public PickerHost {
-public:
-    explicit MainWindowPickerHost(MainWindow& window) : m_window(window) {}
-
-    void MinimizeMainWindow() override { m_window.showMinimized(); }
-    void RestoreMainWindow() override
-    {
-        m_window.showNormal();
-        m_window.activateWindow();
-    }
-    void ApplyPickedColor(const QString& tag, std::int32_t color) override
-    {
-        lumetrix::ApplyPickedColor(m_window, tag, color);
-    }
-
-private:
-    MainWindow& m_window;
-};
-
-} // namespace
 
 std::optional<Field> PickedColorField(std::string_view tag, std::optional<Section> currentSection)
 {
@@ -43,11 +16,11 @@ std::optional<Field> PickedColorField(std::string_view tag, std::optional<Sectio
     return field;
 }
 
-void ApplyPickedColor(const QString& tag, std::int32_t color, const PickedColorActions& actions)
+void ApplyPickedColor(const QString& tag, std::int32_t color, std::optional<Section> currentSection,
+                      const PickedColorActions& actions)
 {
     const std::string tagText = tag.toStdString();
-    const std::optional<Field> field =
-        PickedColorField(tagText, ProgramPickerState().currentSection);
+    const std::optional<Field> field = PickedColorField(tagText, currentSection);
     if (!field)
         return;
     actions.writeField(*field, QString::fromStdString(ColorValue::ToText(color, actions.notice)));
@@ -57,21 +30,29 @@ void ApplyPickedColor(const QString& tag, std::int32_t color, const PickedColorA
         actions.redrawSample(tagText, color);
 }
 
-void ApplyPickedColor(MainWindow& window, const QString& tag, std::int32_t color)
+WindowPickerHost::WindowPickerHost(QWidget& window, PickedColorActions actions)
+    : m_window(window), m_actions(std::move(actions))
+{}
+
+void WindowPickerHost::MinimizeMainWindow()
 {
-    ApplyPickedColor(
-        tag, color,
-        {[&window](Field field, const QString& text) { window.SetFieldText(field, text); },
-         [&window](std::string_view tagText, std::int32_t value) {
-             window.Samples()->Redraw(tagText, value);
-         },
-         [&window] { window.WritePreview(); }, NegativeColorNotice(window)});
+    m_window.showMinimized();
+}
+
+void WindowPickerHost::RestoreMainWindow()
+{
+    m_window.showNormal();
+    m_window.activateWindow();
+}
+
+void WindowPickerHost::ApplyPickedColor(const QString& tag, std::int32_t color)
+{
+    lumetrix::ApplyPickedColor(tag, color, m_state.currentSection, m_actions);
 }
 
 void MainWindow::OpenPicker(const QString& tag)
 {
-    MainWindowPickerHost host(*this);
-    PickerWindow::Open(host, tag);
+    PickerWindow::Open(*m_pickerHost, tag);
 }
 
 } // namespace lumetrix

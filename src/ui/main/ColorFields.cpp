@@ -5,15 +5,14 @@
 #include "ColorSamples.h"
 #include "MainWindow.h"
 #include "ui/toolkit/Dialogs.h"
+#include "ui/toolkit/Utf8.h"
 
 namespace lumetrix {
 
-ColorValue::NoticeFn NegativeColorNotice(MainWindow& window)
+ColorValue::NoticeFn NegativeColorNotice(QWidget& window, Dialogs& dialogs)
 {
-    return [&window](std::string_view text) {
-        window.GetDialogs().Message(
-            &window, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), {},
-            MessageIcon::None);
+    return [&window, &dialogs](std::string_view text) {
+        dialogs.Message(&window, Utf8(text), {}, MessageIcon::None);
     };
 }
 
@@ -21,7 +20,7 @@ ColorValue::NoticeFn NegativeColorNotice(MainWindow& window)
 // samples are drawn.
 void MainWindow::DrawSamples()
 {
-    m_samples = new ColorSamples(*this);
+    m_samples = new ColorSamples(*this, m_pickerHost->Picking().currentSection);
     m_samples->DrawInitial();
 }
 
@@ -37,7 +36,7 @@ void MainWindow::ChooseColorFor(Field field)
     if (chosen == -1)
         return;
     const QString text =
-        QString::fromStdString(ColorValue::ToText(chosen, NegativeColorNotice(*this)));
+        QString::fromStdString(ColorValue::ToText(chosen, NegativeColorNotice(*this, m_dialogs)));
     // The write runs the field's own change handling; the element is painted here as well,
     // since an unchanged text runs nothing.
     SetFieldText(field, text);

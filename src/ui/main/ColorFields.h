@@ -2,6 +2,7 @@
 
 #include "model/ColorValue.h"
 #include "model/Fields.h"
+#include "ui/picker/PickerHost.h"
 
 #include <QString>
 #include <cstdint>
@@ -9,13 +10,15 @@
 #include <optional>
 #include <string_view>
 
+class QWidget;
+
 namespace lumetrix {
 
-class MainWindow;
+class Dialogs;
 
 // Shows the negative-colour notice over the window: a message box with no icon and the
 // default title, waited for.
-ColorValue::NoticeFn NegativeColorNotice(MainWindow& window);
+ColorValue::NoticeFn NegativeColorNotice(QWidget& window, Dialogs& dialogs);
 
 // The field that a colour confirmed in the picker for `tag` goes to: a preview colour's field
 // always, a section colour's field only while its section is currentSection.
@@ -32,7 +35,24 @@ struct PickedColorActions {
 // Writes the colour's text into the field of `tag` and redraws what shows that field: its
 // sample element, or the preview page for the preview colours. A tag that leads nowhere
 // changes nothing.
-void ApplyPickedColor(const QString& tag, std::int32_t color, const PickedColorActions& actions);
-void ApplyPickedColor(MainWindow& window, const QString& tag, std::int32_t color);
+void ApplyPickedColor(const QString& tag, std::int32_t color, std::optional<Section> currentSection,
+                      const PickedColorActions& actions);
+
+// The main window as the picker sees it. It keeps the window's picking state: the section of
+// the colour operation in progress and the last colour read, which outlive each picker.
+class WindowPickerHost final : public PickerHost {
+public:
+    WindowPickerHost(QWidget& window, PickedColorActions actions);
+
+    void MinimizeMainWindow() override;
+    void RestoreMainWindow() override;
+    void ApplyPickedColor(const QString& tag, std::int32_t color) override;
+    PickerState& Picking() override { return m_state; }
+
+private:
+    QWidget& m_window;
+    PickedColorActions m_actions;
+    PickerState m_state;
+};
 
 } // namespace lumetrix

@@ -1,11 +1,11 @@
 #include "ColorSamples.h"
 
 #include "model/ColorValue.h"
-#include "ui/picker/PickerState.h"
 #include "ui/toolkit/Colors.h"
 #include "ui/toolkit/DrawingBoard.h"
 #include "ui/toolkit/HoverLabel.h"
 #include "ui/toolkit/StatusBar.h"
+#include "ui/toolkit/Utf8.h"
 
 #include <QEvent>
 #include <QLineEdit>
@@ -104,11 +104,6 @@ enum class Then {
 
 const QColor kHighlight(0, 0, 255);
 
-QString Utf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 template <typename T> T* Find(QWidget& window, const char* name)
 {
     T* found = window.findChild<T*>(QString::fromUtf8(name));
@@ -203,11 +198,11 @@ bool SampleArea::Contains(QPoint point) const
     return false;
 }
 
-ColorSamples::ColorSamples(QWidget& window)
-    : QObject(&window), m_scroll(Find<DrawingBoard>(window, "画板1")),
-      m_button(Find<DrawingBoard>(window, "画板3")), m_edit(Find<DrawingBoard>(window, "画板4")),
-      m_x(Find<HoverLabel>(window, "x")), m_xx(Find<HoverLabel>(window, "XX")),
-      m_linkBack(Find<QWidget>(window, "LinkBack")),
+ColorSamples::ColorSamples(QWidget& window, std::optional<Section>& currentSection)
+    : QObject(&window), m_currentSection(currentSection),
+      m_scroll(Find<DrawingBoard>(window, "画板1")), m_button(Find<DrawingBoard>(window, "画板3")),
+      m_edit(Find<DrawingBoard>(window, "画板4")), m_x(Find<HoverLabel>(window, "x")),
+      m_xx(Find<HoverLabel>(window, "XX")), m_linkBack(Find<QWidget>(window, "LinkBack")),
       m_scrollPage(Find<QWidget>(window, "图片框1")), m_lines{},
       m_state(Find<StatusBar>(window, "state"))
 {
@@ -343,7 +338,7 @@ void ColorSamples::ShowEditText()
 void ColorSamples::Redraw(std::string_view tag, std::int32_t value)
 {
     const std::optional<Field> field = FieldByColorTag(tag);
-    const std::optional<Section> current = ProgramPickerState().currentSection;
+    const std::optional<Section> current = m_currentSection;
     if (!field || !current || Info(*field).section != *current)
         return;
     Paint(tag, value);
@@ -396,7 +391,7 @@ void ColorSamples::FieldChanged(Field field, const QString& text)
     const Section section = Info(field).section;
     if (section == Section::Preview)
         return;
-    ProgramPickerState().currentSection = section;
+    m_currentSection = section;
     Redraw(Info(field).colorTag, ColorValue::FromText(text.toStdString()));
 }
 

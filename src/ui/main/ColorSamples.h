@@ -7,6 +7,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 class QLineEdit;
@@ -55,8 +56,9 @@ public:
 
     // Finds the sample controls, the field labels, the colour fields and the status bar
     // `state` under `window`; throws std::logic_error naming a control that is missing.
-    // ArrowColor starts black.
-    explicit ColorSamples(QWidget& window);
+    // ArrowColor starts black. `currentSection` is the window's section of the colour
+    // operation in progress, which the samples read and set.
+    ColorSamples(QWidget& window, std::optional<Section>& currentSection);
 
     // The start drawings: button, text box, scrollbar, in that order.
     void DrawInitial();
@@ -109,6 +111,7 @@ private:
     template <std::size_t N> void LocateAreas(const std::array<SampleArea, N>& areas, QPoint point);
     void Locate(Field field, int length);
 
+    std::optional<Section>& m_currentSection;
     DrawingBoard* m_scroll;
     DrawingBoard* m_button;
     DrawingBoard* m_edit;

@@ -2,18 +2,16 @@
 #include "MainWindow.h"
 #include "ui/toolkit/Dialogs.h"
 
-#include <QAbstractButton>
+#include <QRadioButton>
 
 namespace lumetrix {
 
 void MainWindow::ChooseFontInto(Field fontList)
 {
-    const char* appendChoice = fontList == Field::FontName ? "ButAdd" : "EditAdd";
     const auto face = m_dialogs.ChooseFont(this);
     if (!face)
         return;
-    const auto* append = Control<QAbstractButton>(appendChoice);
-    if (append != nullptr && append->isChecked())
+    if (m_appendFont[Index(fontList)]->isChecked())
         SetFieldText(fontList, FieldText(fontList) + QLatin1Char(',') + *face);
     else
         SetFieldText(fontList, *face);

@@ -1,6 +1,7 @@
 #include "HintRouter.h"
 
 #include "Hints.h"
+#include "ui/toolkit/Utf8.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -75,7 +76,7 @@ bool HintRouter::eventFilter(QObject* watched, QEvent* event)
     const std::optional<std::string_view> hint = FindHint(
         *window, std::string_view(name.constData(), static_cast<std::size_t>(name.size())));
     if (hint)
-        m_sink(QString::fromUtf8(hint->data(), static_cast<qsizetype>(hint->size())));
+        m_sink(Utf8(*hint));
     return false;
 }
 

@@ -1,9 +1,12 @@
 #include "MainWindow.h"
 
+#include "CodePanel.h"
+#include "ColorFields.h"
 #include "ColorSamples.h"
 #include "Settings.h"
-#include "UsageNotes.h"
 #include "model/ColorValue.h"
+#include "model/SectionCode.h"
+#include "scheme/SchemeCommands.h"
 #include "ui/toolkit/ColorEdit.h"
 #include "ui/toolkit/Colors.h"
 #include "ui/toolkit/DrawingBoard.h"
@@ -11,14 +14,21 @@
 #include "ui/toolkit/PictureButton.h"
 #include "ui/toolkit/SpinEdit.h"
 #include "ui/toolkit/StatusBar.h"
+#include "ui/toolkit/Utf8.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace lumetrix {
 
@@ -31,6 +41,12 @@ const QString kCaption = QStringLiteral("Lumetrix(v1.0)");
 MainWindow::MainWindow(Dialogs& dialogs, QWidget* parent, Construction construction)
     : QMainWindow(parent), m_dialogs(dialogs), m_marquee(MainSettings::CreditText())
 {
+    m_pickerHost = std::make_unique<WindowPickerHost>(
+        *this,
+        PickedColorActions{
+            [this](Field field, const QString& text) { SetFieldText(field, text); },
+            [this](std::string_view tag, std::int32_t value) { m_samples->Redraw(tag, value); },
+            [this] { WritePreview(); }, NegativeColorNotice(*this, m_dialogs)});
     setWindowTitle(kCaption);
     BuildWindow();
     ShowFirstPage();
@@ -57,8 +73,7 @@ void MainWindow::ShowFirstPage()
     // 2-3. The credit's first window goes to panel 0; the ticks go on from byte 2.
     m_state->SetPanelText(0, QString::fromStdString(m_marquee.First()));
 
-    if (auto* scroll = Control<DrawingBoard>("画板1"))
-        ColorSamples::DrawScrollStart(*scroll);
+    ColorSamples::DrawScrollStart(*m_scrollBoard);
     PaintButtonFaces({FaceState::Normal});
 }
 
@@ -118,26 +133,25 @@ void MainWindow::StartUp()
     DrawSamples();
 
     // 7. The hover sample and the link sample's background.
-    if (auto* hover = Control<HoverLabel>("L1"))
-        hover->SetTextColor(ToQColor(ColorValue::FromText("#0099FF")));
-    if (auto* back = Control<QWidget>("LinkBack")) {
-        QPalette palette = back->palette();
-        palette.setColor(QPalette::Window,
-                         ToQColor(ColorValue::FromText(FieldText(Field::BackColor).toStdString())));
-        back->setPalette(palette);
-    }
+    m_hoverLine->SetTextColor(ToQColor(ColorValue::FromText("#0099FF")));
+    ShowLinkBackground();
 
     // 8. The button faces the first page did not need for its first frame.
-    PaintButtonFaces();
+    PaintButtonFaces({FaceState::Normal, FaceState::Hot, FaceState::Pressed, FaceState::Disabled});
 
     // 9. The usage notes.
-    m_moveTo->setPlainText(QString::fromStdString(UsageNotes()));
+    m_codePanel->ShowNotes();
 
     // 10. The tooltips.
     RegisterTooltips();
 
     connect(m_clock, &QTimer::timeout, this, &MainWindow::MarqueeTick);
     m_clock->start();
+}
+
+void MainWindow::PaintButtonFaces(std::initializer_list<FaceState> states)
+{
+    m_faces.Paint(*m_faceBoard, states);
 }
 
 void MainWindow::CloseDown()
@@ -181,6 +195,11 @@ void MainWindow::MarqueeTick()
     m_state->SetPanelText(1, shown);
 }
 
+PickerHost& MainWindow::AsPickerHost()
+{
+    return *m_pickerHost;
+}
+
 int MainWindow::CurrentPage() const
 {
     return m_tab->currentIndex();
@@ -194,22 +213,29 @@ void MainWindow::SetCurrentPage(int page)
 void MainWindow::OnPageChanged(int page)
 {
     if (page == CodePage)
-        RebuildCodePage();
+        m_codePanel->Rebuild();
     else if (page == PreviewPage)
         WritePreview();
 }
 
-ColorEdit* MainWindow::ColorField(Field field) const
+QWidget* MainWindow::FieldControl(Field field)
+{
+    if (m_fields[Index(field)] == nullptr)
+        CompleteConstruction();
+    return m_fields[Index(field)];
+}
+
+ColorEdit* MainWindow::ColorField(Field field)
 {
     return qobject_cast<ColorEdit*>(FieldControl(field));
 }
 
-SpinEdit* MainWindow::SpinField(Field field) const
+SpinEdit* MainWindow::SpinField(Field field)
 {
     return qobject_cast<SpinEdit*>(FieldControl(field));
 }
 
-QLineEdit* MainWindow::TextField(Field field) const
+QLineEdit* MainWindow::TextField(Field field)
 {
     QWidget* control = FieldControl(field);
     if (auto* edit = qobject_cast<QLineEdit*>(control))
@@ -217,7 +243,7 @@ QLineEdit* MainWindow::TextField(Field field) const
     return control->findChild<QLineEdit*>();
 }
 
-QString MainWindow::FieldText(Field field) const
+QString MainWindow::FieldText(Field field)
 {
     return TextField(field)->text();
 }
@@ -230,7 +256,7 @@ void MainWindow::SetFieldText(Field field, const QString& text)
     edit->setCursorPosition(0);
 }
 
-StyleSettings MainWindow::Settings() const
+StyleSettings MainWindow::Settings()
 {
     StyleSettings settings;
     for (const FieldInfo& info : AllFields())
@@ -242,14 +268,14 @@ void MainWindow::StepListField(Field field, int direction)
 {
     const std::string_view word = m_listPositions.Step(field, direction);
     if (Info(field).words != nullptr)
-        SetFieldText(field, QString::fromUtf8(word.data(), static_cast<qsizetype>(word.size())));
+        SetFieldText(field, Utf8(word));
 }
 
 void MainWindow::ResetField(Field field)
 {
     const std::string_view word = Info(field).resetText;
     if (!word.empty())
-        SetFieldText(field, QString::fromUtf8(word.data(), static_cast<qsizetype>(word.size())));
+        SetFieldText(field, Utf8(word));
 }
 
 void MainWindow::ConnectCommands()
@@ -283,59 +309,37 @@ void MainWindow::ConnectCommands()
         }
     }
 
-    const auto onClick = [this](const char* name, auto action) {
-        if (auto* button = Control<PictureButton>(name))
-            connect(button, &PictureButton::clicked, this, action);
+    const auto onClick = [this](PictureButton* button, auto action) {
+        connect(button, &PictureButton::clicked, this, action);
     };
 
-    // Colour-dialog and picker buttons, by the tag of their field.
-    static constexpr struct {
-        Field field;
-        const char *select, *get;
-    } kColorButtons[] = {
-        {Field::a1, "a", "aa"},
-        {Field::b1, "b", "bb"},
-        {Field::c1, "c", "cc"},
-        {Field::d1, "d", "dd"},
-        {Field::e1, "e", "ee"},
-        {Field::f1, "f", "ff"},
-        {Field::h1, "h", "hh"},
-        {Field::But1, "ButBackSel", "ButBackGet"},
-        {Field::But2, "ButTextSel", "ButTextGet"},
-        {Field::But3, "ButLTSel", "ButLTGet"},
-        {Field::But4, "ButBRSel", "ButBRGet"},
-        {Field::Edit1, "EditBackSel", "EditBackGet"},
-        {Field::Edit2, "EditTxtSel", "EditTxtGet"},
-        {Field::Edit3, "EditLTSel", "EditLTGet"},
-        {Field::Edit4, "EditBRSel", "EditBRGet"},
-        {Field::Link2, "Link2Set", "Link2Get"},
-        {Field::Link1, "Link1Sel", "Link1Get"},
-        {Field::Link3, "Link3Set", "Link3Get"},
-        {Field::Link4, "Link4Set", "Link4Get"},
-        {Field::ForeColor, "ForeSet", "ForeGet"},
-        {Field::BackColor, "BackSet", "BackGet"},
-    };
-    for (const auto& row : kColorButtons) {
-        const Field field = row.field;
-        const std::string_view tag = Info(field).colorTag;
-        const QString tagText = QString::fromUtf8(tag.data(), static_cast<qsizetype>(tag.size()));
-        onClick(row.select, [this, field] { ChooseColorFor(field); });
-        onClick(row.get, [this, tagText] { OpenPicker(tagText); });
+    for (const FieldInfo& info : AllFields()) {
+        const Field field = info.field;
+        const ColorButtons& buttons = m_colorButtons[Index(field)];
+        if (info.kind != FieldKind::Colour)
+            continue;
+        const std::string_view tag = info.colorTag;
+        const QString tagText = Utf8(tag);
+        onClick(buttons.select, [this, field] { ChooseColorFor(field); });
+        onClick(buttons.get, [this, tagText] { OpenPicker(tagText); });
     }
 
     // View source, preview and About.
+    // The viewer takes the section by its word, from the one table of section words.
     static constexpr struct {
-        const char *code, *look, *word;
+        Section section;
+        std::string_view word;
     } kSections[] = {
-        {"BodyGetCode", "BodyLook", "Scroll"},
-        {"ButGetCode", "ButLook", "Button"},
-        {"EditGetCode", "EditLook", "Edit"},
-        {"LinkGetCode", "LinkLook", "Link"},
+        {Section::Scroll, SectionCode::kScroll},
+        {Section::Button, SectionCode::kButton},
+        {Section::Edit, SectionCode::kEdit},
+        {Section::Link, SectionCode::kLink},
     };
     for (const auto& row : kSections) {
-        const QString word = QString::fromUtf8(row.word);
-        onClick(row.code, [this, word] { OpenCodeView(word); });
-        onClick(row.look, [this] {
+        const SectionButtons& buttons = m_sectionButtons[SectionIndex(row.section)];
+        const QString word = Utf8(row.word);
+        onClick(buttons.viewCode, [this, word] { OpenCodeView(word); });
+        onClick(buttons.look, [this] {
             // Showing the page builds the preview; on the page already, build it here.
             if (CurrentPage() == PreviewPage)
                 WritePreview();
@@ -343,42 +347,36 @@ void MainWindow::ConnectCommands()
                 SetCurrentPage(PreviewPage);
         });
     }
-    onClick("About", [this] { OpenAbout(); });
+    onClick(m_about, [this] { OpenAbout(); });
 
-    // Code page.
-    onClick("Copycss", [this] { CopyCode(); });
-    onClick("SaveCss", [this] { SaveCss(); });
-    connect(m_ud, &PictureButton::toggled, this, [this](bool pressed) {
-        m_ud->setText(pressed ? QStringLiteral("说明") : QStringLiteral("代码"));
-    });
-    onClick("UD", [this] { SlideNotes(); });
-
-    // Font and pointer tools.
-    onClick("ButFont", [this] { ChooseFontInto(Field::FontName); });
-    onClick("EditFont", [this] { ChooseFontInto(Field::FontList); });
-    static constexpr struct {
-        const char* radio;
-        Field target;
-    } kRadios[] = {{"ButAdd", Field::FontName},
-                   {"ButRelpAll", Field::FontName},
-                   {"EditAdd", Field::FontList},
-                   {"EditRelpAll", Field::FontList}};
-    for (const auto& row : kRadios) {
-        const Field target = row.target;
-        if (auto* radio = Control<QAbstractButton>(row.radio))
-            connect(radio, &QAbstractButton::clicked, this,
-                    [this, target] { FieldControl(target)->setFocus(); });
+    // Font and pointer tools; a font choice puts the focus into its list.
+    for (const Field field : {Field::FontName, Field::FontList}) {
+        onClick(m_toolButtons[Index(field)], [this, field] { ChooseFontInto(field); });
+        for (QAbstractButton* choice : m_appendFont[Index(field)]->group()->buttons())
+            connect(choice, &QAbstractButton::clicked, this,
+                    [this, field] { FieldControl(field)->setFocus(); });
     }
-    onClick("BodyCust", [this] { ChoosePointerInto(Field::BodyCursor); });
-    onClick("ButCust", [this] { ChoosePointerInto(Field::ButCursor); });
-    onClick("EditCust", [this] { ChoosePointerInto(Field::editCursor); });
+    for (const Field field : {Field::BodyCursor, Field::ButCursor, Field::editCursor})
+        onClick(m_toolButtons[Index(field)], [this, field] { ChoosePointerInto(field); });
 
-    // Scheme buttons.
-    for (const char* name : {"BodySaveSrc", "ButSaveSrc", "EditSaveSrc", "LinkSaveSrc", "SaveAll",
-                             "BodyOpenSrc", "ButOpenSrc", "EditOpenSrc", "LinkOpenSrc"}) {
-        const QString buttonName = QString::fromUtf8(name);
-        onClick(name, [this, buttonName] { RunSchemeButton(buttonName); });
+    // Scheme buttons: each finds its command by its form name once, here.
+    std::vector<PictureButton*> schemeButtons{m_saveAll};
+    for (const SectionButtons& buttons : m_sectionButtons) {
+        schemeButtons.push_back(buttons.save);
+        schemeButtons.push_back(buttons.open);
     }
+    for (PictureButton* button : schemeButtons) {
+        const QByteArray name = button->objectName().toUtf8();
+        const SchemeButton* command = FindSchemeButton(name.toStdString());
+        if (command == nullptr)
+            ThrowMissingControl(name.constData());
+        onClick(button, [this, command] { RunSchemeButton(*command); });
+    }
+}
+
+void MainWindow::ThrowMissingControl(const char* name)
+{
+    throw std::logic_error(std::string("main window: no control or command named ") + name);
 }
 
 } // namespace lumetrix

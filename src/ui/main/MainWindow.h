@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ButtonFaces.h"
 #include "ListFields.h"
 #include "model/CreditMarquee.h"
 #include "model/Fields.h"
@@ -9,6 +10,7 @@
 #include <QMainWindow>
 #include <QString>
 #include <array>
+#include <memory>
 
 class QLineEdit;
 class QPlainTextEdit;
@@ -23,7 +25,13 @@ class Dialogs;
 class PreviewController;
 class SpinEdit;
 class StatusBar;
+class CodePanel;
 class ColorSamples;
+class PickerHost;
+class WindowPickerHost;
+class DrawingBoard;
+class HoverLabel;
+struct SchemeButton;
 
 // The tabbed editor. Its field controls are the only store of the style texts; every
 // builder reads a snapshot of them (Settings()) at the moment it runs.
@@ -52,59 +60,48 @@ public:
     bool IsComplete() const { return m_complete; }
 
     // Fields. Colour fields are ColorEdit, size and width fields numeric SpinEdit, word and
-    // pointer fields reporting SpinEdit, font lists QLineEdit.
-    QWidget* FieldControl(Field field) const { return m_fields[Index(field)]; }
-    ColorEdit* ColorField(Field field) const; // nullptr unless a colour field
-    SpinEdit* SpinField(Field field) const;   // nullptr unless a size, width, word or pointer
-    QLineEdit* TextField(Field field) const;  // the line edit of any field
-    QString FieldText(Field field) const;
+    // pointer fields reporting SpinEdit, font lists QLineEdit. A field of a page not built yet
+    // completes the construction first, so every field is there when asked for.
+    QWidget* FieldControl(Field field);
+    ColorEdit* ColorField(Field field); // nullptr unless a colour field
+    SpinEdit* SpinField(Field field);   // nullptr unless a size, width, word or pointer
+    QLineEdit* TextField(Field field);  // the line edit of any field
+    QString FieldText(Field field);
     // Same effects as typing the text: the field's change handling runs.
     void SetFieldText(Field field, const QString& text);
-    StyleSettings Settings() const; // snapshot of all fields
+    StyleSettings Settings(); // snapshot of all fields
 
     StatusBar* State() const { return m_state; }
     ColorSamples* Samples() const { return m_samples; } // from start-up step 6 on
-    Dialogs& GetDialogs() const { return m_dialogs; }
     QTabWidget* Tab() const { return m_tab; }
     int CurrentPage() const;
     void SetCurrentPage(int page);
-    const CreditMarquee& Marquee() const { return m_marquee; }
+    // The window as its colour pickers see it, with the picking state it keeps for them.
+    PickerHost& AsPickerHost();
     // The preview page behind page 4; nullptr before the first preview build.
     PreviewController* Preview() const { return m_preview; }
 
-    // A control by its form name.
+    // A control by its form name; nullptr while its page is not built.
     template <typename T> T* Control(const char* name) const
     {
         return findChild<T*>(QString::fromUtf8(name));
     }
+    // The same, for code that cannot go on without it: a name that leads nowhere throws
+    // std::logic_error naming it.
+    template <typename T> T& RequireControl(const char* name) const
+    {
+        T* control = Control<T>(name);
+        if (control == nullptr)
+            ThrowMissingControl(name);
+        return *control;
+    }
 
-    // Commands behind the controls, public so that tests and other windows can run them.
+    // Commands that other windows and the command line run.
     void MarqueeTick();
-    void RebuildCodePage();
-    void CopyCode();
-    void SaveCss();
-    void SlideNotes(); // after UD has flipped its state
-    void StepListField(Field field, int direction);
-    void ResetField(Field field);
-    void ChooseFontInto(Field fontList);
-    void ChoosePointerInto(Field pointerField);
-    void RunSchemeButton(const QString& name);
+    void WritePreview();
+    void OpenCodeView(const QString& sectionWord);
     // Applies a scheme file exactly as the open buttons do, without their dialog.
     void OpenSchemeFile(const QString& path);
-
-    // The start-up, closing and button steps that the other parts of the window provide.
-    void DrawSamples();
-    void ColorFieldChanged(Field field);
-    void PaintButtonFaces();
-    void PaintButtonFaces(std::initializer_list<FaceState> states);
-    void RegisterTooltips();
-    void RemoveTooltips();
-    void WritePreview();
-    void OpenPicker(const QString& tag);
-    void ChooseColorFor(Field field);
-    void OpenCodeView(const QString& sectionWord);
-    void OpenAbout();
-    void DeletePreviewFile();
 
 protected:
     bool event(QEvent* event) override;
@@ -115,8 +112,11 @@ protected:
 
 private:
     static std::size_t Index(Field field) { return static_cast<std::size_t>(field); }
+    static std::size_t SectionIndex(Section section) { return static_cast<std::size_t>(section); }
+    [[noreturn]] static void ThrowMissingControl(const char* name);
 
-    // Layout (MainWindowLayout.cpp): one function per page.
+    // Layout (MainWindowLayout.cpp): one function per page. The builders keep a typed handle
+    // to every control that the commands use; form names are used only to name controls.
     void BuildWindow();
     void BuildOtherPages();
     void BuildScrollPage(QWidget* page);
@@ -126,11 +126,15 @@ private:
     void BuildPreviewPage(QWidget* page);
     void BuildCodePage(QWidget* page);
     QWidget* CreateField(Field field, QWidget* parent, int x, int y, int width);
-    void CreateSchemeColumn(QWidget* box, const char* prefix);
-    PictureButton* CreateButton(QWidget* parent, const char* name, const char* caption, int x,
-                                int y, int width, int height);
+    void CreateSchemeColumn(QWidget* box, Section section, const char* prefix);
+    PictureButton* CreateButton(QWidget* parent, const char* name, const char* caption, QRect place,
+                                ButtonFace face);
     void CreateColorRow(QWidget* parent, Field field, const char* label, const char* select,
                         const char* get, int x, int y, int labelWidth);
+    void CreateColorButtons(QWidget* parent, Field field, const char* select, const char* get,
+                            int x, int y);
+    void CreateToolButton(QWidget* parent, const char* name, Field field, int x, int y,
+                          ButtonFace face);
 
     void ShowFirstPage();
     void StartUp();
@@ -139,18 +143,58 @@ private:
     void OnPageChanged(int page);
     void ResetCaption();
 
+    // The commands behind the controls.
+    void StepListField(Field field, int direction);
+    void ResetField(Field field);
+    void ChooseFontInto(Field fontList);
+    void ChoosePointerInto(Field pointerField);
+    void RunSchemeButton(const SchemeButton& button);
+    void DrawSamples();
+    void ColorFieldChanged(Field field);
+    void PaintButtonFaces(std::initializer_list<FaceState> states);
+    void RegisterTooltips();
+    void RemoveTooltips();
+    void OpenPicker(const QString& tag);
+    void ChooseColorFor(Field field);
+    void OpenAbout();
+    void DeletePreviewFile();
+    void ShowLinkBackground();
+
+    // The buttons of a section page's command column (and of page 0's command rows).
+    struct SectionButtons {
+        PictureButton* save = nullptr;
+        PictureButton* open = nullptr;
+        PictureButton* viewCode = nullptr;
+        PictureButton* look = nullptr;
+    };
+    struct ColorButtons {
+        PictureButton* select = nullptr; // colour dialog
+        PictureButton* get = nullptr;    // screen picker
+    };
+
     Dialogs& m_dialogs;
     QTabWidget* m_tab = nullptr;
     StatusBar* m_state = nullptr;
     ColorSamples* m_samples = nullptr;
     QTimer* m_clock = nullptr;
-    QPlainTextEdit* m_code = nullptr;
-    QPlainTextEdit* m_moveTo = nullptr;
-    PictureButton* m_ud = nullptr;
+    DrawingBoard* m_scrollBoard = nullptr;
+    DrawingBoard* m_faceBoard = nullptr; // hidden scratch board of the button faces
+    QWidget* m_linkBack = nullptr;
+    HoverLabel* m_hoverLine = nullptr; // L1, the link line in its hover colour
+    QWidget* m_previewHost = nullptr;
+    CodePanel* m_codePanel = nullptr;
+    PictureButton* m_saveAll = nullptr;
+    PictureButton* m_about = nullptr;
     std::array<QWidget*, kFieldCount> m_fields{};
+    std::array<ColorButtons, kFieldCount> m_colorButtons{};  // colour fields only
+    std::array<PictureButton*, kFieldCount> m_toolButtons{}; // font and pointer fields only
+    std::array<QRadioButton*, kFieldCount> m_appendFont{};   // font lists only: "添加到..."
+    std::array<SectionButtons, 4> m_sectionButtons{};        // Scroll, Button, Edit, Link
+    ButtonFaces m_faces;
     ListPositions m_listPositions;
     CreditMarquee m_marquee;
     PreviewController* m_preview = nullptr;
+    std::unique_ptr<WindowPickerHost> m_pickerHost;
     bool m_complete = false;
     bool m_completionQueued = false;
     bool m_closed = false;

@@ -1,6 +1,8 @@
 // The form: every control of the six pages at its design place, named by its form name.
 // Positions on pages 0-3 and 5 are relative to the page's picture box, which lies at (2, 21)
 // on the tab control, as in the design.
+#include "CodePanel.h"
+#include "FormLayout.h"
 #include "MainWindow.h"
 #include "Settings.h"
 #include "ui/toolkit/ColorEdit.h"
@@ -12,6 +14,7 @@
 #include "ui/toolkit/PictureButton.h"
 #include "ui/toolkit/SpinEdit.h"
 #include "ui/toolkit/StatusBar.h"
+#include "ui/toolkit/Utf8.h"
 
 #include <QButtonGroup>
 #include <QEvent>
@@ -25,30 +28,22 @@
 
 namespace lumetrix {
 
+using form::kStripHeight;
+using form::Named;
+using form::PageBox;
+
 namespace {
 
 constexpr int kTabX = 0;
 constexpr int kTabY = 3;
 constexpr int kTabWidth = 435;
 constexpr int kTabHeight = 352;
-constexpr int kStripHeight = 21; // the page area starts this far below the tab control's top
 constexpr int kBoxWidth = 431;
 constexpr int kBoxHeight = 329;
 constexpr int kButtonWidth = 79; // command buttons
 constexpr int kButtonHeight = 24;
 constexpr int kIconButton = 24; // colour, picker, font and pointer buttons
 constexpr int kFieldHeight = 21;
-
-QString Utf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-template <typename T> T* Named(T* widget, const char* name)
-{
-    widget->setObjectName(QString::fromUtf8(name));
-    return widget;
-}
 
 QLabel* Label(QWidget* parent, const char* name, std::string_view text, int x, int y, int width)
 {
@@ -96,16 +91,8 @@ void OnFirstShow(QWidget* widget, std::function<void()> action)
     new FirstShow(widget, std::move(action));
 }
 
-// A page box: the picture box that fills a page and holds its controls.
-QWidget* PageBox(QWidget* page, const char* name, int width, int height)
-{
-    auto* box = Named(new QWidget(page), name);
-    box->setGeometry(2, 0, width, height);
-    return box;
-}
-
 // The append/replace pair of a page's font tool; append is chosen at start.
-void CreateFontChoice(QWidget* box, const char* prefix, int replaceX, int replaceWidth)
+QRadioButton* CreateFontChoice(QWidget* box, const char* prefix, int replaceX, int replaceWidth)
 {
     auto* add = Named(new QRadioButton(QStringLiteral("添加到字体列表末"), box),
                       (std::string(prefix) + "Add").c_str());
@@ -117,6 +104,7 @@ void CreateFontChoice(QWidget* box, const char* prefix, int replaceX, int replac
     auto* group = new QButtonGroup(box);
     group->addButton(add);
     group->addButton(replace);
+    return add;
 }
 
 } // namespace
@@ -148,9 +136,9 @@ void MainWindow::BuildWindow()
     BuildScrollPage(m_tab->widget(ScrollPage));
 
     // The scratch board of the button faces lies on the tab strip of page 0, hidden.
-    auto* scratch = Named(new DrawingBoard(m_tab->widget(ScrollPage)), "画板2");
-    scratch->SetBoardSize(12, 12);
-    scratch->hide();
+    m_faceBoard = Named(new DrawingBoard(m_tab->widget(ScrollPage)), "画板2");
+    m_faceBoard->SetBoardSize(12, 12);
+    m_faceBoard->hide();
 
     m_state = Named(new StatusBar(280, client), "state");
     m_state->setGeometry(0, 352, 438, 20);
@@ -215,28 +203,27 @@ QWidget* MainWindow::CreateField(Field field, QWidget* parent, int x, int y, int
 }
 
 PictureButton* MainWindow::CreateButton(QWidget* parent, const char* name, const char* caption,
-                                        int x, int y, int width, int height)
+                                        QRect place, ButtonFace face)
 {
     auto* button = Named(new PictureButton(QString::fromUtf8(caption), parent), name);
-    button->setGeometry(x, y, width, height);
+    button->setGeometry(place);
+    m_faces.Add(button, face);
     return button;
 }
 
 // The four command buttons along the right of the button and text-box pages.
-void MainWindow::CreateSchemeColumn(QWidget* box, const char* prefix)
+void MainWindow::CreateSchemeColumn(QWidget* box, Section section, const char* prefix)
 {
-    static constexpr struct {
-        const char* suffix;
-        const char* caption;
-        int y;
-    } kColumn[] = {{"SaveSrc", "保存方案", 199},
-                   {"OpenSrc", "打开方案", 232},
-                   {"GetCode", "查看源码", 265},
-                   {"Look", "预览效果", 298}};
-    for (const auto& button : kColumn) {
-        const std::string name = std::string(prefix) + button.suffix;
-        CreateButton(box, name.c_str(), button.caption, 343, button.y, kButtonWidth, kButtonHeight);
-    }
+    const auto button = [&](const char* suffix, const char* caption, int y, ButtonFace face) {
+        const std::string name = std::string(prefix) + suffix;
+        return CreateButton(box, name.c_str(), caption, {343, y, kButtonWidth, kButtonHeight},
+                            face);
+    };
+    SectionButtons& buttons = m_sectionButtons[SectionIndex(section)];
+    buttons.save = button("SaveSrc", "保存方案", 199, ButtonFace::SaveScheme);
+    buttons.open = button("OpenSrc", "打开方案", 232, ButtonFace::OpenScheme);
+    buttons.viewCode = button("GetCode", "查看源码", 265, ButtonFace::ViewCode);
+    buttons.look = button("Look", "预览效果", 298, ButtonFace::Look);
 }
 
 void MainWindow::CreateColorRow(QWidget* parent, Field field, const char* label, const char* select,
@@ -245,16 +232,32 @@ void MainWindow::CreateColorRow(QWidget* parent, Field field, const char* label,
     Highlighted(parent, label, Info(field).label, x, y + 5, labelWidth);
     const int fieldX = x + labelWidth + 2;
     CreateField(field, parent, fieldX, y + 2, 64);
-    CreateButton(parent, select, "", fieldX + 68, y, kIconButton, kIconButton);
-    CreateButton(parent, get, "", fieldX + 94, y, kIconButton, kIconButton);
+    CreateColorButtons(parent, field, select, get, fieldX + 68, y);
+}
+
+// The colour-dialog and picker buttons beside a colour field.
+void MainWindow::CreateColorButtons(QWidget* parent, Field field, const char* select,
+                                    const char* get, int x, int y)
+{
+    m_colorButtons[Index(field)] = {
+        CreateButton(parent, select, "", {x, y, kIconButton, kIconButton}, ButtonFace::Palette),
+        CreateButton(parent, get, "", {x + 26, y, kIconButton, kIconButton}, ButtonFace::Pipette)};
+}
+
+// A font or pointer-file tool beside its field.
+void MainWindow::CreateToolButton(QWidget* parent, const char* name, Field field, int x, int y,
+                                  ButtonFace face)
+{
+    m_toolButtons[Index(field)] =
+        CreateButton(parent, name, "", {x, y, kIconButton, kIconButton}, face);
 }
 
 void MainWindow::BuildScrollPage(QWidget* page)
 {
     QWidget* box = PageBox(page, "图片框1", kBoxWidth, kBoxHeight);
-    auto* board = Named(new DrawingBoard(box), "画板1");
-    board->SetBoardSize(120, 319);
-    board->move(4, 3);
+    m_scrollBoard = Named(new DrawingBoard(box), "画板1");
+    m_scrollBoard->SetBoardSize(120, 319);
+    m_scrollBoard->move(4, 3);
 
     Label(box, "FormatHint", "颜色设置...    #XXXXXX格式(X可以0-9或A-F,长:7位)", 128, 8, 300);
 
@@ -274,14 +277,19 @@ void MainWindow::BuildScrollPage(QWidget* page)
 
     Label(box, "BodyCursorLabel", Info(Field::BodyCursor).label, 128, 237, 110);
     CreateField(Field::BodyCursor, box, 240, 233, 153);
-    CreateButton(box, "BodyCust", "", 397, 232, kIconButton, kIconButton);
+    CreateToolButton(box, "BodyCust", Field::BodyCursor, 397, 232, ButtonFace::Pointer);
 
-    CreateButton(box, "BodySaveSrc", "保存方案", 177, 265, kButtonWidth, kButtonHeight);
-    CreateButton(box, "BodyOpenSrc", "打开方案", 260, 265, kButtonWidth, kButtonHeight);
-    CreateButton(box, "BodyGetCode", "查看源码", 343, 265, kButtonWidth, kButtonHeight);
-    CreateButton(box, "SaveAll", "保存所有", 177, 297, kButtonWidth, kButtonHeight);
-    CreateButton(box, "BodyLook", "预览效果", 260, 297, kButtonWidth, kButtonHeight);
-    CreateButton(box, "About", "关于...", 343, 297, kButtonWidth, kButtonHeight);
+    const auto command = [box, this](const char* name, const char* caption, int left, int top,
+                                     ButtonFace face) {
+        return CreateButton(box, name, caption, {left, top, kButtonWidth, kButtonHeight}, face);
+    };
+    SectionButtons& buttons = m_sectionButtons[SectionIndex(Section::Scroll)];
+    buttons.save = command("BodySaveSrc", "保存方案", 177, 265, ButtonFace::SaveScheme);
+    buttons.open = command("BodyOpenSrc", "打开方案", 260, 265, ButtonFace::OpenScheme);
+    buttons.viewCode = command("BodyGetCode", "查看源码", 343, 265, ButtonFace::ViewCode);
+    m_saveAll = command("SaveAll", "保存所有", 177, 297, ButtonFace::SaveAll);
+    buttons.look = command("BodyLook", "预览效果", 260, 297, ButtonFace::Look);
+    m_about = command("About", "关于...", 343, 297, ButtonFace::About);
 }
 
 void MainWindow::BuildButtonPage(QWidget* page)
@@ -323,14 +331,14 @@ void MainWindow::BuildButtonPage(QWidget* page)
 
     Label(box, "ButCursorLabel", Info(Field::ButCursor).label, 5, 257, 66);
     CreateField(Field::ButCursor, box, 74, 254, 161);
-    CreateButton(box, "ButCust", "", 239, 253, kIconButton, kIconButton);
+    CreateToolButton(box, "ButCust", Field::ButCursor, 239, 253, ButtonFace::Pointer);
     Label(box, "FontNameLabel", Info(Field::FontName).label, 5, 289, 66);
     CreateField(Field::FontName, box, 74, 285, 161);
-    CreateButton(box, "ButFont", "", 239, 284, kIconButton, kIconButton);
+    CreateToolButton(box, "ButFont", Field::FontName, 239, 284, ButtonFace::Font);
 
-    CreateFontChoice(box, "But", 152, 120);
+    m_appendFont[Index(Field::FontName)] = CreateFontChoice(box, "But", 152, 120);
 
-    CreateSchemeColumn(box, "But");
+    CreateSchemeColumn(box, Section::Button, "But");
 }
 
 void MainWindow::BuildEditPage(QWidget* page)
@@ -384,23 +392,23 @@ void MainWindow::BuildEditPage(QWidget* page)
 
     Label(box, "editCursorLabel", Info(Field::editCursor).label, 5, 264, 64);
     CreateField(Field::editCursor, box, 71, 261, 155);
-    CreateButton(box, "EditCust", "", 230, 260, kIconButton, kIconButton);
+    CreateToolButton(box, "EditCust", Field::editCursor, 230, 260, ButtonFace::Pointer);
     Label(box, "FontListLabel", Info(Field::FontList).label, 5, 293, 64);
     CreateField(Field::FontList, box, 71, 289, 155);
-    CreateButton(box, "EditFont", "", 230, 287, kIconButton, kIconButton);
+    CreateToolButton(box, "EditFont", Field::FontList, 230, 287, ButtonFace::Font);
 
-    CreateFontChoice(box, "Edit", 145, 122);
+    m_appendFont[Index(Field::FontList)] = CreateFontChoice(box, "Edit", 145, 122);
 
-    CreateSchemeColumn(box, "Edit");
+    CreateSchemeColumn(box, Section::Edit, "Edit");
 }
 
 void MainWindow::BuildLinkPage(QWidget* page)
 {
     QWidget* box = PageBox(page, "图片框4", kBoxWidth, kBoxHeight);
-    auto* back = Named(new QWidget(box), "LinkBack");
-    back->setGeometry(7, 5, 256, 102);
-    back->setAutoFillBackground(true);
-    back->setMouseTracking(true);
+    m_linkBack = Named(new QWidget(box), "LinkBack");
+    m_linkBack->setGeometry(7, 5, 256, 102);
+    m_linkBack->setAutoFillBackground(true);
+    m_linkBack->setMouseTracking(true);
 
     const QString address = Utf8(MainSettings::kSampleLinkAddress);
     static constexpr struct {
@@ -415,9 +423,11 @@ void MainWindow::BuildLinkPage(QWidget* page)
     };
     for (const auto& line : kLines) {
         auto* label =
-            Named(new HoverLabel(QString::fromUtf8(line.caption) + address, back), line.name);
+            Named(new HoverLabel(QString::fromUtf8(line.caption) + address, m_linkBack), line.name);
         label->setGeometry(3, line.top, 248, 17);
         label->setFont(SongFontPixels(12));
+        if (std::string_view(line.name) == "L1")
+            m_hoverLine = label;
     }
 
     static constexpr struct {
@@ -442,54 +452,36 @@ void MainWindow::BuildLinkPage(QWidget* page)
         y += 53;
     }
 
-    CreateButton(box, "LinkSaveSrc", "保存方案", 346, 4, kButtonWidth, kButtonHeight);
-    CreateButton(box, "LinkOpenSrc", "打开方案", 346, 32, kButtonWidth, kButtonHeight);
-    CreateButton(box, "LinkGetCode", "查看源码", 346, 60, kButtonWidth, kButtonHeight);
-    CreateButton(box, "LinkLook", "预览效果", 346, 88, kButtonWidth, kButtonHeight);
+    const auto command = [box, this](const char* name, const char* caption, int top,
+                                     ButtonFace face) {
+        return CreateButton(box, name, caption, {346, top, kButtonWidth, kButtonHeight}, face);
+    };
+    SectionButtons& buttons = m_sectionButtons[SectionIndex(Section::Link)];
+    buttons.save = command("LinkSaveSrc", "保存方案", 4, ButtonFace::SaveScheme);
+    buttons.open = command("LinkOpenSrc", "打开方案", 32, ButtonFace::OpenScheme);
+    buttons.viewCode = command("LinkGetCode", "查看源码", 60, ButtonFace::ViewCode);
+    buttons.look = command("LinkLook", "预览效果", 88, ButtonFace::Look);
 }
 
 void MainWindow::BuildPreviewPage(QWidget* page)
 {
     // The HTML view is created by the preview code inside this host, 421 x 297.
-    auto* host = Named(new QWidget(page), "IeHost");
-    host->setGeometry(7, 25 - kStripHeight, 421, 297);
+    m_previewHost = Named(new QWidget(page), "IeHost");
+    m_previewHost->setGeometry(7, 25 - kStripHeight, 421, 297);
 
     const int y = 326 - kStripHeight;
     Label(page, "ForeColorLabel", Info(Field::ForeColor).label, 7, y + 5, 56);
     CreateField(Field::ForeColor, page, 65, y + 2, 64);
-    CreateButton(page, "ForeSet", "", 133, y, kIconButton, kIconButton);
-    CreateButton(page, "ForeGet", "", 159, y, kIconButton, kIconButton);
+    CreateColorButtons(page, Field::ForeColor, "ForeSet", "ForeGet", 133, y);
     Label(page, "BackColorLabel", Info(Field::BackColor).label, 220, y + 5, 56);
     CreateField(Field::BackColor, page, 278, y + 2, 64);
-    CreateButton(page, "BackSet", "", 346, y, kIconButton, kIconButton);
-    CreateButton(page, "BackGet", "", 372, y, kIconButton, kIconButton);
+    CreateColorButtons(page, Field::BackColor, "BackSet", "BackGet", 346, y);
 }
 
 void MainWindow::BuildCodePage(QWidget* page)
 {
-    QWidget* box = PageBox(page, "图片框5", 427, 304);
-
-    m_code = Named(new QPlainTextEdit(box), "Code");
-    m_code->setGeometry(5, 4, 421, 297);
-    m_code->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    m_code->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_code->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-
-    m_moveTo = Named(new QPlainTextEdit(box), "MoveTo");
-    m_moveTo->setGeometry(5, 308, 421, 297);
-    m_moveTo->setReadOnly(true);
-    m_moveTo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    m_moveTo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_moveTo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QPalette notes = m_moveTo->palette();
-    notes.setColor(QPalette::Base, QColor(0xEC, 0xEC, 0xEC));
-    m_moveTo->setPalette(notes);
-
-    const int y = 326 - kStripHeight;
-    CreateButton(page, "SaveCss", "保存...", 7, y, 73, 21);
-    CreateButton(page, "Copycss", "复制", 95, y, 73, 21);
-    m_ud = CreateButton(page, "UD", "代码", 379, y, 48, 21);
-    m_ud->setCheckable(true);
+    m_codePanel = new CodePanel(
+        page, m_dialogs, [this] { return Settings(); }, m_faces);
 }
 
 } // namespace lumetrix

@@ -14,19 +14,22 @@ namespace lumetrix {
 void MainWindow::WritePreview()
 {
     if (!m_preview) {
-        m_preview = new PreviewController(Control<QWidget>("IeHost"), this);
+        m_preview = new PreviewController(m_previewHost, this);
         connect(m_preview, &PreviewController::StatusText, this,
                 [this](const QString& text) { m_state->SetPanelText(0, text); });
     }
     m_preview->WritePreview(Settings());
 
-    // The link samples of page 3 stand on the preview background.
-    if (auto* back = Control<QWidget>("LinkBack")) {
-        QPalette palette = back->palette();
-        palette.setColor(QPalette::Window,
-                         ToQColor(ColorValue::FromText(FieldText(Field::BackColor).toStdString())));
-        back->setPalette(palette);
-    }
+    ShowLinkBackground();
+}
+
+// The link samples of page 3 stand on the preview background.
+void MainWindow::ShowLinkBackground()
+{
+    QPalette palette = m_linkBack->palette();
+    palette.setColor(QPalette::Window,
+                     ToQColor(ColorValue::FromText(FieldText(Field::BackColor).toStdString())));
+    m_linkBack->setPalette(palette);
 }
 
 void MainWindow::DeletePreviewFile()

@@ -1,24 +1,51 @@
 // The nine scheme buttons, through the scheme commands.
-#include "DialogBridge.h"
 #include "MainWindow.h"
 #include "scheme/SchemeCommands.h"
+#include "ui/toolkit/Dialogs.h"
 #include "ui/toolkit/StatusBar.h"
+#include "ui/toolkit/Utf8.h"
 
 #include <QApplication>
+#include <QStringList>
 
 namespace lumetrix {
 
 namespace {
 
-QString Utf8(std::string_view text)
+// "description|*.a;*.b;" (the form's filter) as a Qt name filter; patterns match either case.
+QString QtFilter(std::string_view formFilter)
 {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    const QString filter = Utf8(formFilter);
+    const qsizetype bar = filter.indexOf(QLatin1Char('|'));
+    if (bar < 0)
+        return filter;
+    QStringList patterns;
+    for (const QString& pattern : filter.mid(bar + 1).split(QLatin1Char(';'), Qt::SkipEmptyParts))
+        patterns << pattern.trimmed();
+    const qsizetype own = patterns.size();
+    for (qsizetype i = 0; i < own; ++i) {
+        for (const QString& variant : {patterns[i].toLower(), patterns[i].toUpper()}) {
+            if (!patterns.contains(variant))
+                patterns << variant;
+        }
+    }
+    return filter.left(bar) + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) +
+           QLatin1Char(')');
+}
+
+// "*QVN" or "*.CSS" (the form's default extension) as a suffix without the dot.
+QString Suffix(std::string_view formExtension)
+{
+    while (!formExtension.empty() && (formExtension.front() == '*' || formExtension.front() == '.'))
+        formExtension.remove_prefix(1);
+    return Utf8(formExtension);
 }
 
 // What the scheme commands need of the window and its dialogs, for one command.
 class WindowSchemeAdapter final : public SchemeEditor, public SchemeDialogs {
 public:
-    explicit WindowSchemeAdapter(MainWindow& window) : m_window(window) {}
+    WindowSchemeAdapter(MainWindow& window, Dialogs& dialogs) : m_window(window), m_dialogs(dialogs)
+    {}
     ~WindowSchemeAdapter() override { SetWaitPointer(false); }
     WindowSchemeAdapter(const WindowSchemeAdapter&) = delete;
     WindowSchemeAdapter& operator=(const WindowSchemeAdapter&) = delete;
@@ -50,44 +77,39 @@ public:
 
     std::optional<std::string> AskFile(const SchemeFileRequest& request) override
     {
-        const auto path = DialogBridge::AskFile(
-            m_window.GetDialogs(), &m_window, request.kind == FileDialogKind::Save,
-            Utf8(request.title), DialogBridge::QtFilter(request.filter),
-            DialogBridge::Suffix(request.defaultExtension));
+        const FileDialogRequest dialog{Utf8(request.title), QtFilter(request.filter),
+                                       Suffix(request.defaultExtension)};
+        const std::optional<QString> path = request.kind == FileDialogKind::Save
+                                                ? m_dialogs.SaveFile(&m_window, dialog)
+                                                : m_dialogs.OpenFile(&m_window, dialog);
         if (!path)
             return std::nullopt;
         return path->toStdString();
     }
-    void ShowMessage(std::string_view text, std::string_view title, SchemeMessageIcon icon) override
+    void ShowMessage(std::string_view text, std::string_view title, MessageIcon icon) override
     {
-        static constexpr DialogBridge::Icon kIcons[] = {DialogBridge::Icon::Error,
-                                                        DialogBridge::Icon::Warning,
-                                                        DialogBridge::Icon::Information};
-        DialogBridge::Message(m_window.GetDialogs(), &m_window, Utf8(text), Utf8(title),
-                              kIcons[static_cast<int>(icon)]);
+        m_dialogs.Message(&m_window, Utf8(text), Utf8(title), icon);
     }
 
 private:
     MainWindow& m_window;
+    Dialogs& m_dialogs;
     bool m_waiting = false;
 };
 
 } // namespace
 
-void MainWindow::RunSchemeButton(const QString& name)
+void MainWindow::RunSchemeButton(const SchemeButton& button)
 {
-    const SchemeButton* button = FindSchemeButton(name.toStdString());
-    if (button == nullptr)
-        return;
-    WindowSchemeAdapter adapter(*this);
+    WindowSchemeAdapter adapter(*this, m_dialogs);
     SchemeCommands commands(adapter, adapter);
-    commands.Run(*button);
+    commands.Run(button);
 }
 
 void MainWindow::OpenSchemeFile(const QString& path)
 {
     CompleteConstruction();
-    WindowSchemeAdapter adapter(*this);
+    WindowSchemeAdapter adapter(*this, m_dialogs);
     SchemeCommands commands(adapter, adapter);
     commands.OpenFile(path.toStdString());
 }

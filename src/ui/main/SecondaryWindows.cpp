@@ -8,6 +8,7 @@
 #include "ui/dialogs/CodeViewHost.h"
 #include "ui/dialogs/CodeViewWindow.h"
 #include "ui/toolkit/StatusBar.h"
+#include "ui/toolkit/Utf8.h"
 
 #include <QPointer>
 
@@ -15,28 +16,26 @@ namespace lumetrix {
 
 namespace {
 
-QString Utf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 class MainWindowViewerHost final : public CodeViewHost {
 public:
-    explicit MainWindowViewerHost(MainWindow& window) : m_window(window) {}
+    MainWindowViewerHost(MainWindow& window, Dialogs& dialogs)
+        : m_window(window), m_dialogs(dialogs)
+    {}
 
     StyleSettings CurrentSettings() const override { return m_window.Settings(); }
     QWidget* HostWindow() const override { return &m_window; }
-    Dialogs& HostDialogs() const override { return m_window.GetDialogs(); }
+    Dialogs& HostDialogs() const override { return m_dialogs; }
 
 private:
     MainWindow& m_window;
+    Dialogs& m_dialogs;
 };
 
 } // namespace
 
 void MainWindow::OpenCodeView(const QString& sectionWord)
 {
-    MainWindowViewerHost host(*this);
+    MainWindowViewerHost host(*this, m_dialogs);
     CodeViewWindow viewer(sectionWord, host);
     viewer.exec();
 }
@@ -60,9 +59,9 @@ void MainWindow::RegisterTooltips()
     tooltips->setObjectName(QStringLiteral("Tooltips"));
     for (const TooltipEntry& entry : TooltipTable()) {
         const QByteArray name(entry.control.data(), static_cast<qsizetype>(entry.control.size()));
-        tooltips->Add(Control<QWidget>(name.constData()), Utf8(entry.text));
+        tooltips->Add(&RequireControl<QWidget>(name.constData()), Utf8(entry.text));
     }
-    tooltips->SetTitle(Utf8(kTooltipTitle), TooltipIcon::Information);
+    tooltips->SetTitle(Utf8(kTooltipTitle), MessageIcon::Information);
 }
 
 // Closing step 1.
@@ -71,8 +70,10 @@ void MainWindow::RemoveTooltips()
     auto* tooltips = findChild<TitledTooltips*>(QStringLiteral("Tooltips"));
     if (!tooltips)
         return;
-    for (const char* name : {"画板1", "画板3", "画板4", "LinkBack", "UD"})
-        tooltips->Remove(Control<QWidget>(name));
+    for (const TooltipEntry& entry : TooltipTable()) {
+        const QByteArray name(entry.control.data(), static_cast<qsizetype>(entry.control.size()));
+        tooltips->Remove(Control<QWidget>(name.constData()));
+    }
     delete tooltips;
 }
 

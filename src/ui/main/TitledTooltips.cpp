@@ -16,15 +16,15 @@ namespace {
 constexpr int kShowMilliseconds = 10000;
 constexpr int kIconSize = 16;
 
-QStyle::StandardPixmap IconPixmap(TooltipIcon icon)
+QStyle::StandardPixmap IconPixmap(MessageIcon icon)
 {
     switch (icon) {
-    case TooltipIcon::Warning:
+    case MessageIcon::Warning:
         return QStyle::SP_MessageBoxWarning;
-    case TooltipIcon::Error:
+    case MessageIcon::Error:
         return QStyle::SP_MessageBoxCritical;
-    case TooltipIcon::Information:
-    case TooltipIcon::None:
+    case MessageIcon::Information:
+    case MessageIcon::None:
         break;
     }
     return QStyle::SP_MessageBoxInformation;
@@ -82,7 +82,7 @@ void TitledTooltips::Remove(QWidget* control)
     m_tips.erase(tip);
 }
 
-void TitledTooltips::SetTitle(const QString& title, TooltipIcon icon)
+void TitledTooltips::SetTitle(const QString& title, MessageIcon icon)
 {
     m_title = title;
     m_icon = icon;
@@ -147,7 +147,7 @@ void TitledTooltips::Show(const Tip& tip, const QPoint& globalPointer)
     layout->setContentsMargins(6, 4, 6, 4);
     layout->setHorizontalSpacing(4);
     auto* icon = AddLabel(frame, "TooltipIcon", {});
-    if (m_icon != TooltipIcon::None)
+    if (m_icon != MessageIcon::None)
         icon->setPixmap(frame->style()->standardIcon(IconPixmap(m_icon)).pixmap(kIconSize));
     QLabel* title = AddLabel(frame, "TooltipTitle", m_title);
     QFont bold = title->font();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/MessageIcon.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -11,8 +13,6 @@ class QFrame;
 class QWidget;
 
 namespace lumetrix {
-
-enum class TooltipIcon { None = 0, Information = 1, Warning = 2, Error = 3 };
 
 // Tooltips that share one title with an icon, shown when the pointer rests on a registered
 // control (Qt's own tooltips have neither title nor icon).
@@ -27,11 +27,11 @@ public:
     // `text` may hold CR LF line ends.
     void Add(QWidget* control, const QString& text);
     void Remove(QWidget* control);
-    void SetTitle(const QString& title, TooltipIcon icon);
+    void SetTitle(const QString& title, MessageIcon icon);
 
     std::optional<QString> Text(const QWidget* control) const;
     QString Title() const { return m_title; }
-    TooltipIcon Icon() const { return m_icon; }
+    MessageIcon Icon() const { return m_icon; }
     int Count() const { return static_cast<int>(m_tips.size()); }
 
     // The tooltip shown now, or nullptr.
@@ -52,7 +52,7 @@ private:
 
     std::vector<Tip> m_tips;
     QString m_title;
-    TooltipIcon m_icon = TooltipIcon::None;
+    MessageIcon m_icon = MessageIcon::None;
     QPointer<QFrame> m_shown;
     QTimer m_hideTimer;
 };

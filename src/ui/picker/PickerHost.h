@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PickerState.h"
+
 #include <QString>
 #include <cstdint>
 
@@ -14,6 +16,8 @@ public:
     virtual void RestoreMainWindow() = 0;
     // Writes a confirmed colour into the field that `tag` names and redraws what shows it.
     virtual void ApplyPickedColor(const QString& tag, std::int32_t color) = 0;
+    // The picking state that lives with the main window.
+    virtual PickerState& Picking() = 0;
 
 protected:
     PickerHost() = default;

@@ -94,7 +94,7 @@ PickerWindow::PickerWindow(PickerHost& host, QString tag, std::unique_ptr<Screen
     connect(m_p, &CrosshairBox::LeftReleased, this, &PickerWindow::EndDragging);
     connect(m_magnifierBox, &QCheckBox::clicked, this, [this](bool checked) {
         Magnifier::Remember(checked);
-        if (checked && Picking())
+        if (checked && IsPicking())
             Sample();
         else
             HideMagnifier();
@@ -137,7 +137,7 @@ void PickerWindow::Open(PickerHost& host, const QString& tag)
 {
     if (const std::optional<Field> field = FieldByColorTag(tag.toStdString())) {
         if (Info(*field).section != Section::Preview)
-            ProgramPickerState().currentSection = Info(*field).section;
+            host.Picking().currentSection = Info(*field).section;
     }
     host.MinimizeMainWindow();
     PickerWindow window(host, tag);
@@ -248,7 +248,7 @@ void PickerWindow::PickWithPortal()
     }
 }
 
-bool PickerWindow::Picking() const
+bool PickerWindow::IsPicking() const
 {
     return m_dragging || m_timer->isActive();
 }
@@ -256,7 +256,7 @@ bool PickerWindow::Picking() const
 void PickerWindow::Sample()
 {
     // The square around the pointer comes in the same read as its centre pixel.
-    const bool magnify = m_magnifierBox->isChecked() && Picking();
+    const bool magnify = m_magnifierBox->isChecked() && IsPicking();
     const std::optional<ScreenPixel::Sight> sight =
         m_screen->Look(magnify ? Magnifier::kRadius : 0);
     if (!sight) {
@@ -272,7 +272,7 @@ void PickerWindow::Sample()
 
 void PickerWindow::ShowColor(std::int32_t color)
 {
-    ProgramPickerState().sampledColor = color;
+    m_host.Picking().sampledColor = color;
     m_sampledHere = true;
     m_p->SetBackground(ToQColor(color));
     // A pixel is never negative, so the conversion has nothing to report.
@@ -324,7 +324,7 @@ void PickerWindow::Confirm()
         return;
     }
     Leave();
-    m_host.ApplyPickedColor(m_tag, ProgramPickerState().sampledColor);
+    m_host.ApplyPickedColor(m_tag, m_host.Picking().sampledColor);
     QDialog::done(Accepted);
 }
 
@@ -374,7 +374,7 @@ void PickerWindow::EndDragging()
     m_dragging = false;
     if (QWidget::mouseGrabber() == m_p)
         m_p->releaseMouse();
-    if (!Picking())
+    if (!IsPicking())
         HideMagnifier();
     if (m_autoOk->isChecked())
         Confirm();
@@ -384,7 +384,7 @@ void PickerWindow::StopAutomatic()
 {
     m_timer->stop();
     m_drag->setChecked(true);
-    if (!Picking())
+    if (!IsPicking())
         HideMagnifier();
 }
 
@@ -398,7 +398,7 @@ void PickerWindow::SayUnreadable()
 
 void PickerWindow::PaintFaces()
 {
-    ButtonFaceRenderer::Setup(m_faceBoard, 11.0F, 5.5F);
+    FaceBoard board = ButtonFaceRenderer::Setup(m_faceBoard, 11.0F, 5.5F);
     // Both icons are drawn at 18 x 18 (the cross is stored 19 wide); rendered at that size
     // they need no scaling on the face.
     const auto faceOf = [](const char* caption, const char* icon) {
@@ -409,8 +409,8 @@ void PickerWindow::PaintFaces()
         face.iconHeight = 18;
         return face;
     };
-    ButtonFaceRenderer::PaintFaces(m_ok, faceOf("确定", icons::kTick));
-    ButtonFaceRenderer::PaintFaces(m_cancel, faceOf("取消", icons::kCross));
+    ButtonFaceRenderer::PaintFaces(board, m_ok, faceOf("确定", icons::kTick));
+    ButtonFaceRenderer::PaintFaces(board, m_cancel, faceOf("取消", icons::kCross));
 }
 
 void PickerWindow::showEvent(QShowEvent* event)
@@ -464,7 +464,7 @@ bool PickerWindow::TakeKey(const QKeyEvent& event)
 
 bool PickerWindow::HandleArrow(const QKeyEvent& event)
 {
-    if (m_left || !Picking())
+    if (m_left || !IsPicking())
         return false;
     const int step = event.modifiers().testFlag(Qt::ShiftModifier) ? 10 : 1;
     QPoint by;

@@ -58,7 +58,7 @@ public:
     // The magnifier's own window (X11 and other directly read screens); null until needed.
     MagnifierWindow* MagnifierView() const { return m_magnifier.get(); }
     // Dragging or sampling automatically: the magnifier shows and the arrow keys move.
-    bool Picking() const;
+    bool IsPicking() const;
     // The picker's keys, from wherever they were typed: arrows on press, Enter and F2 on
     // release. True when the key was used.
     bool TakeKey(const QKeyEvent& event);

@@ -19,18 +19,6 @@ constexpr float kUnset = 0.0000001F;
 constexpr int kDefaultIconSize = 32;
 constexpr int kDefaultGap = 5;
 
-struct RendererSettings {
-    QPointer<DrawingBoard> surface;
-    float captionHeight = 0.0F;
-    float byteWidth = 0.0F;
-};
-
-RendererSettings& Settings()
-{
-    static RendererSettings settings;
-    return settings;
-}
-
 void UseCaptionFont(DrawingBoard& surface)
 {
     surface.SetBoardFont(SongFontPoints(9));
@@ -182,9 +170,8 @@ QImage PaintOneFace(DrawingBoard& board, const FaceJob& job, FaceState state,
 
 // Steps shared by both paints: the board at the button's size, the caption height and byte
 // width settled. Returns the board, or null when no window has set one up (or it is gone).
-DrawingBoard* PrepareSurface(const PictureButton& button)
+DrawingBoard* PrepareSurface(FaceBoard& settings, const PictureButton& button)
 {
-    RendererSettings& settings = Settings();
     DrawingBoard* board = settings.surface.data();
     if (!board)
         return nullptr;
@@ -223,15 +210,14 @@ private:
     QFont m_own;
 };
 
-void PaintStates(PictureButton* button, const FaceSpec& inputs,
+void PaintStates(FaceBoard& settings, PictureButton* button, const FaceSpec& inputs,
                  std::initializer_list<FaceState> states, SingleFaceOptions options)
 {
     if (!button)
         return;
-    DrawingBoard* board = PrepareSurface(*button);
+    DrawingBoard* board = PrepareSurface(settings, *button);
     if (!board)
         return;
-    const RendererSettings& settings = Settings();
     const FaceBox box =
         ResolveFaceBox(inputs, button->size(), settings.captionHeight, settings.byteWidth);
     const FaceGeometry geometry = ComputeFaceGeometry(box);
@@ -274,44 +260,32 @@ FaceBox ResolveFaceBox(const FaceSpec& inputs, QSize size, float captionHeight, 
 
 namespace ButtonFaceRenderer {
 
-void Setup(DrawingBoard* surface, std::optional<float> captionHeight,
-           std::optional<float> byteWidth)
+FaceBoard Setup(DrawingBoard* surface, std::optional<float> captionHeight,
+                std::optional<float> byteWidth)
 {
-    RendererSettings& settings = Settings();
+    FaceBoard settings;
     settings.surface = surface;
     settings.captionHeight = captionHeight.value_or(kDefaultCaptionHeight);
     settings.byteWidth = byteWidth.value_or(kDefaultByteWidth);
     if (!surface)
-        return;
+        return settings;
     if (!captionHeight || !byteWidth)
         UseCaptionFont(*surface);
     surface->hide();
+    return settings;
 }
 
-void PaintFaces(PictureButton* button, const FaceSpec& inputs)
+void PaintFaces(FaceBoard& board, PictureButton* button, const FaceSpec& inputs)
 {
-    PaintStates(button, inputs,
+    PaintStates(board, button, inputs,
                 {FaceState::Normal, FaceState::Hot, FaceState::Pressed, FaceState::Disabled},
                 SingleFaceOptions{true, true});
 }
 
-void PaintFace(PictureButton* button, FaceState state, const FaceSpec& inputs,
+void PaintFace(FaceBoard& board, PictureButton* button, FaceState state, const FaceSpec& inputs,
                SingleFaceOptions options)
 {
-    PaintStates(button, inputs, {KnownState(state)}, options);
-}
-
-DrawingBoard* Surface()
-{
-    return Settings().surface.data();
-}
-float CaptionHeight()
-{
-    return Settings().captionHeight;
-}
-float ByteWidth()
-{
-    return Settings().byteWidth;
+    PaintStates(board, button, inputs, {KnownState(state)}, options);
 }
 
 } // namespace ButtonFaceRenderer

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QImage>
 #include <QPoint>
+#include <QPointer>
 #include <QSize>
 #include <QString>
 #include <array>
@@ -81,29 +82,33 @@ FaceGeometry ComputeFaceGeometry(const FaceBox& box);
 // icon next to a caption without a gap is 5 pixels from it.
 FaceBox ResolveFaceBox(const FaceSpec& inputs, QSize size, float captionHeight, float byteWidth);
 
-// Paints the four state pictures of picture buttons on a hidden scratch board of the
-// button's window. The settings persist between calls: each window calls Setup with its own
-// board before painting its buttons. Faces are painted once and kept by the buttons.
+// The hidden scratch board a window paints its button faces on, with the caption height and
+// byte width its captions are placed by. Each window keeps its own. A height or width of
+// (nearly) 0 is settled to its default at the first paint.
+struct FaceBoard {
+    QPointer<DrawingBoard> surface;
+    float captionHeight = 11.0F;
+    float byteWidth = 5.5F;
+};
+
+// Paints the four state pictures of picture buttons on a window's face board. Faces are
+// painted once and kept by the buttons.
 namespace ButtonFaceRenderer {
 
-// Makes `surface` the current board and hides it. A caption height or byte width left out
+// Hides `surface` and returns it as a face board. A caption height or byte width left out
 // becomes 11 or 5.5 and sets the board's font to 宋体 9 pt; given ones keep the board's font.
-void Setup(DrawingBoard* surface, std::optional<float> captionHeight = std::nullopt,
-           std::optional<float> byteWidth = std::nullopt);
+FaceBoard Setup(DrawingBoard* surface, std::optional<float> captionHeight = std::nullopt,
+                std::optional<float> byteWidth = std::nullopt);
 
 // Paints the normal, hot, pressed and disabled faces at the button's size and stores them.
-// Without a current board (none set up, or its window is gone) nothing is painted.
-void PaintFaces(PictureButton* button, const FaceSpec& inputs);
+// Without a surface (none given, or its window is gone) nothing is painted.
+void PaintFaces(FaceBoard& board, PictureButton* button, const FaceSpec& inputs);
 
 // Paints and stores the face of one state only (a state outside the four counts as normal);
 // the button's other pictures are not touched. The pressed face keeps the normal positions
 // unless `options.sink` is on.
-void PaintFace(PictureButton* button, FaceState state, const FaceSpec& inputs,
+void PaintFace(FaceBoard& board, PictureButton* button, FaceState state, const FaceSpec& inputs,
                SingleFaceOptions options = {});
-
-DrawingBoard* Surface();
-float CaptionHeight();
-float ByteWidth();
 
 } // namespace ButtonFaceRenderer
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/MessageIcon.h"
+
 #include <QString>
 #include <cstdint>
 #include <optional>
@@ -13,8 +15,6 @@ struct FileDialogRequest {
     QString filter;        // Qt form: "颜色配置文件(Quorvane ) (*.QVN *.qvn)"
     QString defaultSuffix; // without the dot; added when a typed name has none
 };
-
-enum class MessageIcon { None, Information, Warning, Error };
 
 // Every modal dialog the program shows, behind one interface so tests can script them.
 class Dialogs {

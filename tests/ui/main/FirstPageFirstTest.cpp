@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <stdexcept>
 
 using namespace lumetrix;
 
@@ -157,13 +158,87 @@ private slots:
         source->SetFieldText(Field::But2, QStringLiteral("#123456"));
         source->SetFieldText(Field::a1, QStringLiteral("#654321"));
         m_dialogs.saveFiles.push_back(path);
-        source->RunSchemeButton(QStringLiteral("SaveAll"));
+        source->RequireControl<PictureButton>("SaveAll").click();
 
         const auto window = Make(MainWindow::Construction::FirstPageFirst);
         window->OpenSchemeFile(path);
         QVERIFY(window->IsComplete());
         QCOMPARE(window->FieldText(Field::But2), QStringLiteral("#123456"));
         QCOMPARE(window->FieldText(Field::a1), QStringLiteral("#654321"));
+    }
+
+    // A field of a page not built yet is built before it is handed out; a field of the first
+    // page is handed out without building the rest.
+    void FieldAccessBeforeTheRestIsBuilt_data()
+    {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<bool>("builds");
+        QTest::newRow("scrollbar colour, first page") << int(Field::a1) << false;
+        QTest::newRow("scrollbar pointer, first page") << int(Field::BodyCursor) << false;
+        QTest::newRow("button colour") << int(Field::But2) << true;
+        QTest::newRow("button font list") << int(Field::FontName) << true;
+        QTest::newRow("text-box size") << int(Field::EditFontSize) << true;
+        QTest::newRow("link decoration") << int(Field::Link4SS) << true;
+        QTest::newRow("preview background") << int(Field::BackColor) << true;
+    }
+    void FieldAccessBeforeTheRestIsBuilt()
+    {
+        QFETCH(int, field);
+        QFETCH(bool, builds);
+        const Field asked = Field(field);
+        const QString start = QString::fromUtf8(Info(asked).startText.data(),
+                                                qsizetype(Info(asked).startText.size()));
+        const auto window = Make(MainWindow::Construction::FirstPageFirst);
+        QLineEdit* edit = window->TextField(asked);
+        QVERIFY(edit != nullptr);
+        QCOMPARE(window->IsComplete(), builds);
+        QCOMPARE(window->FieldControl(asked)->objectName(),
+                 QString::fromUtf8(Info(asked).name.data(), qsizetype(Info(asked).name.size())));
+        QCOMPARE(window->FieldText(asked), start);
+    }
+
+    void SettingsBeforeTheRestIsBuiltAreTheWholeWindows()
+    {
+        const auto window = Make(MainWindow::Construction::FirstPageFirst);
+        const auto whole = Make(MainWindow::Construction::Whole);
+        QVERIFY(window->Settings() == whole->Settings());
+        QVERIFY(window->IsComplete());
+        window->SetFieldText(Field::Edit1, QStringLiteral("#ABCDEF"));
+        QCOMPARE(window->FieldText(Field::Edit1), QStringLiteral("#ABCDEF"));
+    }
+
+    // Code that cannot go on without a control says which one is missing, instead of
+    // leaving a dead button behind.
+    void MissingControlFailsLoudly_data()
+    {
+        QTest::addColumn<int>("construction");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("misspelt, whole") << int(MainWindow::Construction::Whole) << "SaveAl";
+        QTest::newRow("other page, first page first")
+            << int(MainWindow::Construction::FirstPageFirst) << "ButBackSel";
+    }
+    void MissingControlFailsLoudly()
+    {
+        QFETCH(int, construction);
+        QFETCH(QString, name);
+        const auto window = Make(MainWindow::Construction(construction));
+        const QByteArray utf8 = name.toUtf8();
+        try {
+            window->RequireControl<QWidget>(utf8.constData());
+            QFAIL("no exception for a missing control");
+        } catch (const std::logic_error& error) {
+            QVERIFY2(QString::fromUtf8(error.what()).contains(name), error.what());
+        }
+        QCOMPARE(window->Control<QWidget>(utf8.constData()), nullptr);
+    }
+
+    // The found control is the one of that name and type; the wrong type counts as missing.
+    void RequireControlFindsByNameAndType()
+    {
+        const auto window = Make(MainWindow::Construction::Whole);
+        QCOMPARE(window->RequireControl<PictureButton>("SaveAll").objectName(),
+                 QStringLiteral("SaveAll"));
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, window->RequireControl<DrawingBoard>("SaveAll"));
     }
 };
 

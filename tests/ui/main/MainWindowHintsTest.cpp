@@ -307,7 +307,7 @@ void MainWindowHintsTest::tooltipsShowTheirTextUnderTheSharedTitle()
     QVERIFY(tooltips);
     QCOMPARE(tooltips->Count(), 5);
     QCOMPARE(tooltips->Title(), QStringLiteral("注意信息："));
-    QCOMPARE(tooltips->Icon(), TooltipIcon::Information);
+    QCOMPARE(tooltips->Icon(), MessageIcon::Information);
 
     QWidget* widget = Control(control);
     QVERIFY(widget);

@@ -74,6 +74,9 @@ class SamplesTest final : public QObject {
 private:
     WindowFixture m_fx;
 
+    // The window's picking state, which its samples and its pickers share.
+    PickerState& Picking() const { return m_fx.window->AsPickerHost().Picking(); }
+
     DrawingBoard* Board(const QString& name) const
     {
         return m_fx.window->findChild<DrawingBoard*>(name);
@@ -127,7 +130,6 @@ private:
 private slots:
     void init()
     {
-        ProgramPickerState() = {};
         m_fx.dialogs = FakeDialogs();
         m_fx.Create();
     }
@@ -273,7 +275,7 @@ void SamplesTest::startCaption()
     QCOMPARE(Label(QStringLiteral("XX"))->TextColor(), kBlack);
     QCOMPARE(Label(QStringLiteral("XX"))->text(), QStringLiteral("X"));
     QCOMPARE(Samples().ArrowColor(), 0);
-    QVERIFY(!ProgramPickerState().currentSection.has_value());
+    QVERIFY(!Picking().currentSection.has_value());
 }
 
 void SamplesTest::startLinkSample()
@@ -339,7 +341,7 @@ void SamplesTest::redraw()
         before << b->Pixel(p.x(), p.y()).rgb();
 
     const std::int32_t value = ColorValue::FromRgb(200, 30, 60);
-    ProgramPickerState().currentSection = SectionOfTag(tag);
+    Picking().currentSection = SectionOfTag(tag);
     Samples().Redraw(tag.toStdString(), value);
 
     for (const QPoint& p : painted)
@@ -372,7 +374,7 @@ void SamplesTest::redrawLabels()
     for (const char* name : {"XX", "L1", "L2", "L3", "L4"})
         before[QString::fromUtf8(name)] = Label(QString::fromUtf8(name))->TextColor();
 
-    ProgramPickerState().currentSection = SectionOfTag(tag);
+    Picking().currentSection = SectionOfTag(tag);
     Samples().Redraw(tag.toStdString(), ColorValue::FromRgb(10, 200, 30));
 
     for (auto it = before.cbegin(); it != before.cend(); ++it) {
@@ -401,7 +403,7 @@ void SamplesTest::redrawOnlyForCurrentSection()
     QFETCH(int, current);
     QFETCH(QString, tag);
     if (current >= 0)
-        ProgramPickerState().currentSection = static_cast<Section>(current);
+        Picking().currentSection = static_cast<Section>(current);
     const QImage scroll = Board(QStringLiteral("画板1"))->Snapshot();
     const QImage button = Board(QStringLiteral("画板3"))->Snapshot();
     const QImage edit = Board(QStringLiteral("画板4"))->Snapshot();
@@ -417,7 +419,7 @@ void SamplesTest::redrawOnlyForCurrentSection()
 
 void SamplesTest::faceKeepsArrowColour()
 {
-    ProgramPickerState().currentSection = Section::Scroll;
+    Picking().currentSection = Section::Scroll;
     const std::int32_t green = ColorValue::FromRgb(0, 160, 0);
     const std::int32_t blue = ColorValue::FromRgb(0, 0, 200);
     Samples().Redraw("dd", green);
@@ -448,7 +450,7 @@ void SamplesTest::buttonFaceRedrawsCaptionInTextColour()
 
 void SamplesTest::captionRedrawLeavesFace()
 {
-    ProgramPickerState().currentSection = Section::Button;
+    Picking().currentSection = Section::Button;
     Samples().Redraw("butbb", ColorValue::FromRgb(255, 0, 0));
     QVERIFY(CountPixels(QStringLiteral("画板3"), QRect(100, 2, 160, 109), QColor(255, 0, 0)) > 300);
     QCOMPARE(Board(QStringLiteral("画板3"))->Pixel(15, 16), kFace);
@@ -500,7 +502,7 @@ void SamplesTest::fieldChange()
     Edit(field)->clear();
     Edit(field)->setText(text);
     QCOMPARE(Edit(field)->text(), text);
-    QCOMPARE(ProgramPickerState().currentSection, std::optional<Section>(Section(section)));
+    QCOMPARE(Picking().currentSection, std::optional<Section>(Section(section)));
     if (DrawingBoard* board = Board(surface))
         QCOMPARE(Hex(board->Pixel(point.x(), point.y()).rgb()), Hex(color.rgb()));
     else
@@ -513,7 +515,7 @@ void SamplesTest::typedTextRedraws()
     field->selectAll();
     QTest::keyClicks(field, QStringLiteral("#00ff80"));
     QCOMPARE(field->text(), QStringLiteral("#00FF80"));
-    QCOMPARE(ProgramPickerState().currentSection, std::optional<Section>(Section::Scroll));
+    QCOMPARE(Picking().currentSection, std::optional<Section>(Section::Scroll));
     QCOMPARE(Board(QStringLiteral("画板1"))->Pixel(19, 18), QColor(0, 255, 0x80));
 }
 
@@ -792,7 +794,7 @@ void SamplesTest::selectButton()
     expected.SetText(*FieldByName(field.toStdString()), text.toStdString());
     QVERIFY(m_fx.window->Settings() == expected);
     if (answer == -1)
-        QVERIFY(!ProgramPickerState().currentSection.has_value());
+        QVERIFY(!Picking().currentSection.has_value());
 }
 
 void SamplesTest::selectButtonNegativeAnswer()
@@ -883,7 +885,6 @@ void SamplesTest::routing()
     const std::optional<Section> states[] = {std::nullopt, Section::Scroll, Section::Button,
                                              Section::Edit, Section::Link};
     for (const std::optional<Section> current : states) {
-        ProgramPickerState().currentSection = current;
         QStringList calls;
         const PickedColorActions actions{
             [&](Field f, const QString& text) {
@@ -900,7 +901,7 @@ void SamplesTest::routing()
                 calls << QStringLiteral("notice");
             }};
 
-        ApplyPickedColor(tag, color, actions);
+        ApplyPickedColor(tag, color, current, actions);
 
         QStringList expected;
         const bool reaches = !field.isEmpty() &&
@@ -912,15 +913,13 @@ void SamplesTest::routing()
                              : QStringLiteral("redraw %1 %2").arg(tag).arg(color));
         }
         QCOMPARE(calls, expected);
-        QCOMPARE(ProgramPickerState().currentSection, current);
     }
 }
 
 void SamplesTest::routingNegativeColour()
 {
-    ProgramPickerState().currentSection = Section::Scroll;
     QStringList calls;
-    ApplyPickedColor(QStringLiteral("aa"), -255,
+    ApplyPickedColor(QStringLiteral("aa"), -255, Section::Scroll,
                      {[&](Field, const QString& text) { calls << text; },
                       [&](std::string_view, std::int32_t) { calls << QStringLiteral("redraw"); },
                       [&] { calls << QStringLiteral("preview"); },
@@ -934,27 +933,31 @@ void SamplesTest::routingNegativeColour()
 void SamplesTest::applyToWindow()
 {
     const StyleSettings before = m_fx.window->Settings();
-    ProgramPickerState().currentSection = Section::Link;
-    ApplyPickedColor(*m_fx.window, QStringLiteral("linkaa"), ColorValue::FromRgb(0, 200, 0));
+    Picking().currentSection = Section::Link;
+    m_fx.window->AsPickerHost().ApplyPickedColor(QStringLiteral("linkaa"),
+                                                 ColorValue::FromRgb(0, 200, 0));
     QCOMPARE(Edit(QStringLiteral("Link2"))->text(), QStringLiteral("#00C800"));
     QCOMPARE(Label(QStringLiteral("L2"))->TextColor(), QColor(0, 200, 0));
     QCOMPARE(Label(QStringLiteral("L1"))->TextColor(), QColor(0, 153, 255));
 
     // A picked arrow colour is kept for the face's later redraw.
-    ProgramPickerState().currentSection = Section::Scroll;
-    ApplyPickedColor(*m_fx.window, QStringLiteral("dd"), ColorValue::FromRgb(255, 0, 0));
-    ApplyPickedColor(*m_fx.window, QStringLiteral("cc"), ColorValue::FromRgb(0, 0, 255));
+    Picking().currentSection = Section::Scroll;
+    m_fx.window->AsPickerHost().ApplyPickedColor(QStringLiteral("dd"),
+                                                 ColorValue::FromRgb(255, 0, 0));
+    m_fx.window->AsPickerHost().ApplyPickedColor(QStringLiteral("cc"),
+                                                 ColorValue::FromRgb(0, 0, 255));
     QCOMPARE(Board(QStringLiteral("画板1"))->Pixel(57, 48), QColor(255, 0, 0));
     QCOMPARE(Board(QStringLiteral("画板1"))->Pixel(56, 48), QColor(0, 0, 255));
     // A tag of another section is not applied.
-    ApplyPickedColor(*m_fx.window, QStringLiteral("butaa"), ColorValue::FromRgb(0, 0, 255));
+    m_fx.window->AsPickerHost().ApplyPickedColor(QStringLiteral("butaa"),
+                                                 ColorValue::FromRgb(0, 0, 255));
 
     StyleSettings expected = before;
     expected.SetText(Field::Link2, "#00C800");
     expected.SetText(Field::d1, "#FF0000");
     expected.SetText(Field::c1, "#0000FF");
     QVERIFY(m_fx.window->Settings() == expected);
-    QCOMPARE(ProgramPickerState().currentSection, std::optional<Section>(Section::Scroll));
+    QCOMPARE(Picking().currentSection, std::optional<Section>(Section::Scroll));
 }
 
 QTEST_MAIN(SamplesTest)

@@ -31,6 +31,10 @@ public:
     void MinimizeMainWindow() override {}
     void RestoreMainWindow() override {}
     void ApplyPickedColor(const QString&, std::int32_t) override {}
+    PickerState& Picking() override { return m_state; }
+
+private:
+    PickerState m_state;
 };
 
 class SettingsHost final : public CodeViewHost {

@@ -49,6 +49,7 @@ public:
     int minimised = 0;
     int restored = 0;
     QList<QPair<QString, std::int32_t>> applied;
+    PickerState state;
 
     void MinimizeMainWindow() override { ++minimised; }
     void RestoreMainWindow() override { ++restored; }
@@ -56,6 +57,7 @@ public:
     {
         applied.append({tag, color});
     }
+    PickerState& Picking() override { return state; }
 };
 
 // A frameless window of one colour at a fixed place on the screen.
@@ -258,7 +260,6 @@ private slots:
     }
     void init()
     {
-        ProgramPickerState() = {};
         Magnifier::Remember(true);
         PointAt({5, 5});
     }
@@ -535,8 +536,8 @@ void PickerWindowTest::layout()
 
 void PickerWindowTest::startState()
 {
-    ProgramPickerState().sampledColor = Value(kGreen); // from an earlier opening
     FakeHost host;
+    host.state.sampledColor = Value(kGreen); // from an earlier opening
     PickerWindow picker(host, QStringLiteral("aa"));
     picker.show();
     QVERIFY(QTest::qWaitForWindowActive(&picker));
@@ -566,7 +567,7 @@ void PickerWindowTest::startState()
     auto* timer = picker.findChild<QTimer*>(QStringLiteral("时钟1"));
     QVERIFY(timer != nullptr);
     QVERIFY(!timer->isActive());
-    QCOMPARE(ProgramPickerState().sampledColor, Value(kGreen));
+    QCOMPARE(host.state.sampledColor, Value(kGreen));
     QCOMPARE(host.minimised, 0);
 }
 
@@ -603,11 +604,11 @@ void PickerWindowTest::dragSamplesAndConfirms()
     QCOMPARE(p->cursor().hotSpot(), QPoint(15, 15));
 
     PointAt(m_red->Centre());
-    QTRY_COMPARE(ProgramPickerState().sampledColor, Value(kRed));
+    QTRY_COMPARE(host.state.sampledColor, Value(kRed));
     QCOMPARE(hexs->text(), QStringLiteral("#FF0000"));
     QCOMPARE(p->Background(), std::optional<QColor>(kRed));
     PointAt(m_green->Centre());
-    QTRY_COMPARE(ProgramPickerState().sampledColor, Value(kGreen));
+    QTRY_COMPARE(host.state.sampledColor, Value(kGreen));
     QCOMPARE(hexs->text(), QStringLiteral("#00C800"));
     QCOMPARE(p->Background(), std::optional<QColor>(kGreen));
 
@@ -634,14 +635,14 @@ void PickerWindowTest::dragWithoutAutoOk()
 
     QTest::mousePress(p, Qt::LeftButton, {}, QPoint(15, 15));
     PointAt(m_red->Centre());
-    QTRY_COMPARE(ProgramPickerState().sampledColor, Value(kRed));
+    QTRY_COMPARE(host.state.sampledColor, Value(kRed));
     QTest::mouseRelease(p, Qt::LeftButton, {}, QPoint(15, 15));
     QVERIFY(host.applied.isEmpty());
     QVERIFY(picker.isVisible());
     // Frozen: moving without a drag samples nothing.
     PointAt(m_green->Centre());
     QTest::qWait(100);
-    QCOMPARE(ProgramPickerState().sampledColor, Value(kRed));
+    QCOMPARE(host.state.sampledColor, Value(kRed));
     // The pointer of P stays the cross-hair after the first press.
     QCOMPARE(p->cursor().shape(), Qt::BitmapCursor);
 
@@ -664,10 +665,10 @@ void PickerWindowTest::automaticModeAndF2()
 
     // No button held: the colour follows the pointer.
     PointAt(m_red->Centre());
-    QTRY_COMPARE(ProgramPickerState().sampledColor, Value(kRed));
+    QTRY_COMPARE(host.state.sampledColor, Value(kRed));
     QCOMPARE(Child<QLineEdit>(picker, "Hexs")->text(), QStringLiteral("#FF0000"));
     PointAt(m_green->Centre());
-    QTRY_COMPARE(ProgramPickerState().sampledColor, Value(kGreen));
+    QTRY_COMPARE(host.state.sampledColor, Value(kGreen));
 
     KeyRelease(Child<QLineEdit>(picker, "Hexs"), Qt::Key_F2);
     QVERIFY(!timer->isActive());
@@ -688,7 +689,7 @@ void PickerWindowTest::f2WithoutAutoOkFreezes()
     QTest::mouseClick(Child<QCheckBox>(picker, "AutoOK"), Qt::LeftButton);
     QTest::mouseClick(Child<QRadioButton>(picker, "AutoGet"), Qt::LeftButton);
     PointAt(m_red->Centre());
-    QTRY_COMPARE(ProgramPickerState().sampledColor, Value(kRed));
+    QTRY_COMPARE(host.state.sampledColor, Value(kRed));
 
     // F2 from the check box, which has the focus after its click.
     KeyRelease(Child<QCheckBox>(picker, "AutoOK"), Qt::Key_F2);
@@ -698,7 +699,7 @@ void PickerWindowTest::f2WithoutAutoOkFreezes()
     QVERIFY(host.applied.isEmpty());
     PointAt(m_green->Centre());
     QTest::qWait(100);
-    QCOMPARE(ProgramPickerState().sampledColor, Value(kRed));
+    QCOMPARE(host.state.sampledColor, Value(kRed));
 
     KeyRelease(Child<QLineEdit>(picker, "Hexs"), Qt::Key_Return);
     QCOMPARE(host.applied,
@@ -718,15 +719,15 @@ void PickerWindowTest::dragClickKeepsAutomaticRunning()
     QVERIFY(!Child<QRadioButton>(picker, "AutoGet")->isChecked());
     QVERIFY(timer->isActive());
     PointAt(m_green->Centre());
-    QTRY_COMPARE(ProgramPickerState().sampledColor, Value(kGreen));
+    QTRY_COMPARE(host.state.sampledColor, Value(kGreen));
 }
 
 void PickerWindowTest::enterConfirmsLastSample()
 {
     // Nothing sampled in this opening: the colour of the last sample of the run is applied,
     // and a colour typed into Hexs counts for nothing.
-    ProgramPickerState().sampledColor = ColorValue::FromRgb(1, 2, 3);
     FakeHost host;
+    host.state.sampledColor = ColorValue::FromRgb(1, 2, 3);
     PickerWindow picker(host, QStringLiteral("hh"));
     picker.show();
     QVERIFY(QTest::qWaitForWindowActive(&picker));
@@ -778,7 +779,7 @@ void PickerWindowTest::cancelWritesNothing()
     QVERIFY(QTest::qWaitForWindowActive(picker.get()));
     QTest::mouseClick(Child<QRadioButton>(*picker, "AutoGet"), Qt::LeftButton);
     PointAt(m_red->Centre());
-    QTRY_COMPARE(ProgramPickerState().sampledColor, Value(kRed));
+    QTRY_COMPARE(host.state.sampledColor, Value(kRed));
     if (how == 0)
         QTest::mouseClick(Child<PictureButton>(*picker, "Cancle"), Qt::LeftButton);
     else if (how == 1)
@@ -830,8 +831,8 @@ void PickerWindowTest::unreadableScreen()
     // A colour from earlier in the run must not be passed off as a pick from a screen that
     // gave nothing: every way of confirming closes the picker and writes nothing.
     QFETCH(QString, how);
-    ProgramPickerState().sampledColor = ColorValue::FromRgb(7, 8, 9);
     FakeHost host;
+    host.state.sampledColor = ColorValue::FromRgb(7, 8, 9);
     PickerWindow picker(host, QStringLiteral("aa"),
                         std::make_unique<ScreenPixel>(ScreenPixel::Route::Unreadable));
     picker.show();
@@ -860,7 +861,7 @@ void PickerWindowTest::unreadableScreen()
     QVERIFY(!picker.isVisible());
     QCOMPARE(picker.result(), int(QDialog::Rejected));
     QCOMPARE(host.restored, 1);
-    QCOMPARE(ProgramPickerState().sampledColor, ColorValue::FromRgb(7, 8, 9));
+    QCOMPARE(host.state.sampledColor, ColorValue::FromRgb(7, 8, 9));
     QVERIFY(hexs->text().isEmpty());
     QCOMPARE(p->Background(), std::nullopt);
 }
@@ -882,8 +883,8 @@ void PickerWindowTest::openSetsSectionAndMinimises()
     QFETCH(QString, tag);
     QFETCH(int, section);
     const std::optional<Section> before = Section::Edit;
-    ProgramPickerState().currentSection = before;
     FakeHost host;
+    host.state.currentSection = before;
     bool ran = false;
     WhilePickerOpen([&](PickerWindow& picker) {
         ran = true;
@@ -891,7 +892,7 @@ void PickerWindowTest::openSetsSectionAndMinimises()
         QCOMPARE(host.minimised, 1);
         QCOMPARE(host.restored, 0);
         QVERIFY(picker.isVisible());
-        QCOMPARE(ProgramPickerState().currentSection,
+        QCOMPARE(host.state.currentSection,
                  section < 0 ? before : std::optional<Section>(Section(section)));
         QTest::mouseClick(Child<PictureButton>(picker, "Cancle"), Qt::LeftButton);
     });
@@ -907,7 +908,7 @@ void PickerWindowTest::sampledColorLivesForTheRun()
     WhilePickerOpen([&](PickerWindow& picker) {
         QTest::mouseClick(Child<QRadioButton>(picker, "AutoGet"), Qt::LeftButton);
         PointAt(m_red->Centre());
-        QTRY_COMPARE(ProgramPickerState().sampledColor, Value(kRed));
+        QTRY_COMPARE(host.state.sampledColor, Value(kRed));
         QTest::mouseClick(Child<PictureButton>(picker, "Cancle"), Qt::LeftButton);
     });
     PickerWindow::Open(host, QStringLiteral("aa"));
@@ -939,7 +940,7 @@ void PickerWindowTest::mainWindowPicks()
         auto* p = Child<CrosshairBox>(picker, "P");
         QTest::mousePress(p, Qt::LeftButton, {}, QPoint(15, 15));
         PointAt(m_red->Centre());
-        QTRY_COMPARE(ProgramPickerState().sampledColor, Value(kRed));
+        QTRY_COMPARE(fx.window->AsPickerHost().Picking().sampledColor, Value(kRed));
         QTest::mouseRelease(p, Qt::LeftButton, {}, QPoint(15, 15));
         QVERIFY(!picker.isVisible());
     });
@@ -950,7 +951,8 @@ void PickerWindowTest::mainWindowPicks()
     auto* board = fx.Find<DrawingBoard>("画板1");
     QCOMPARE(board->Pixel(11, 10), kRed);
     QCOMPARE(board->Pixel(11, 104), kRed);
-    QCOMPARE(ProgramPickerState().currentSection, std::optional<Section>(Section::Scroll));
+    QCOMPARE(fx.window->AsPickerHost().Picking().currentSection,
+             std::optional<Section>(Section::Scroll));
 }
 
 void PickerWindowTest::mainWindowCancel()
@@ -967,7 +969,7 @@ void PickerWindowTest::mainWindowCancel()
         QVERIFY(fx.window->isMinimized());
         QTest::mouseClick(Child<QRadioButton>(picker, "AutoGet"), Qt::LeftButton);
         PointAt(m_green->Centre());
-        QTRY_COMPARE(ProgramPickerState().sampledColor, Value(kGreen));
+        QTRY_COMPARE(fx.window->AsPickerHost().Picking().sampledColor, Value(kGreen));
         picker.close();
     });
     fx.Click("ButBackGet");
@@ -975,7 +977,8 @@ void PickerWindowTest::mainWindowCancel()
     QVERIFY(!fx.window->isMinimized());
     QVERIFY(fx.window->Settings() == before);
     QCOMPARE(fx.Find<DrawingBoard>("画板3")->Snapshot(), board);
-    QCOMPARE(ProgramPickerState().currentSection, std::optional<Section>(Section::Button));
+    QCOMPARE(fx.window->AsPickerHost().Picking().currentSection,
+             std::optional<Section>(Section::Button));
 }
 
 void PickerWindowTest::magnifierPlacement_data()
@@ -1074,7 +1077,7 @@ void PickerWindowTest::magnifierShowsPixelsAroundPointer()
     ScreenPixel screen;
     QTRY_COMPARE(view->Area().pixelColor(Magnifier::kRadius, Magnifier::kRadius),
                  ToQColor(*screen.At(pointer)));
-    QCOMPARE(ProgramPickerState().sampledColor, *screen.At(pointer));
+    QCOMPARE(host.state.sampledColor, *screen.At(pointer));
 
     // Every cell is the device pixel at its offset from the pointer; beyond the screen the
     // cells are empty.
@@ -1144,7 +1147,7 @@ void PickerWindowTest::magnifierChoiceIsRemembered()
         QVERIFY(!box->isChecked());
         QVERIFY(!picker.MagnifierView()->isVisible());
         PointAt(m_green->Centre());
-        QTRY_COMPARE(ProgramPickerState().sampledColor, Value(kGreen));
+        QTRY_COMPARE(host.state.sampledColor, Value(kGreen));
         QVERIFY(!picker.MagnifierView()->isVisible());
     }
     QVERIFY(!Magnifier::Wanted());
@@ -1155,7 +1158,7 @@ void PickerWindowTest::magnifierChoiceIsRemembered()
     QVERIFY(!box->isChecked());
     QTest::mouseClick(Child<QRadioButton>(picker, "AutoGet"), Qt::LeftButton);
     PointAt(m_red->Centre());
-    QTRY_COMPARE(ProgramPickerState().sampledColor, Value(kRed));
+    QTRY_COMPARE(host.state.sampledColor, Value(kRed));
     QCOMPARE(picker.MagnifierView(), nullptr);
     // Turned on while picking, it shows at once.
     QTest::mouseClick(box, Qt::LeftButton);
@@ -1216,24 +1219,24 @@ void PickerWindowTest::arrowKeysMoveByDevicePixels()
     QTRY_COMPARE(screen.PointerPosition(), std::optional<QPoint>(start));
     if (mode == QLatin1String("automatic")) {
         QTest::mouseClick(Child<QRadioButton>(picker, "AutoGet"), Qt::LeftButton);
-        QTRY_COMPARE(ProgramPickerState().sampledColor, Value(CheckerColour(start - checksOrigin)));
+        QTRY_COMPARE(host.state.sampledColor, Value(CheckerColour(start - checksOrigin)));
     } else if (mode == QLatin1String("drag")) {
         QTest::mousePress(Child<CrosshairBox>(picker, "P"), Qt::LeftButton, {}, QPoint(15, 15));
         QVERIFY(picker.Dragging());
     }
     hexs->setFocus();
-    const std::int32_t before = ProgramPickerState().sampledColor;
+    const std::int32_t before = host.state.sampledColor;
     QTest::keyPress(hexs, Qt::Key(key), shift ? Qt::ShiftModifier : Qt::NoModifier);
     const QPoint end = start + move;
     QTRY_COMPARE(screen.PointerPosition(), std::optional<QPoint>(end));
     if (mode == QLatin1String("idle")) {
         QTest::qWait(50);
         QCOMPARE(screen.PointerPosition(), std::optional<QPoint>(start));
-        QCOMPARE(ProgramPickerState().sampledColor, before);
+        QCOMPARE(host.state.sampledColor, before);
         QVERIFY(hexs->text().isEmpty());
     } else {
         // Read at once, at the pixel the pointer was moved to.
-        QCOMPARE(ProgramPickerState().sampledColor, Value(CheckerColour(end - checksOrigin)));
+        QCOMPARE(host.state.sampledColor, Value(CheckerColour(end - checksOrigin)));
         QCOMPARE(hexs->text(), QString::fromStdString(
                                    ColorValue::ToText(Value(CheckerColour(end - checksOrigin)))));
     }

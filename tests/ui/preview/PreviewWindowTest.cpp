@@ -280,10 +280,10 @@ void PreviewWindowTest::pickedPreviewColourBuilds()
 {
     // What the picker does for ForeGet and BackGet once the user confirms a colour.
     QVERIFY(ShowPage());
-    ApplyPickedColor(*m_window, QStringLiteral("pkmF"), 0x00FF00);
+    m_window->AsPickerHost().ApplyPickedColor(QStringLiteral("pkmF"), 0x00FF00);
     QCOMPARE(m_window->FieldText(Field::ForeColor), QStringLiteral("#00FF00"));
     QTRY_COMPARE_WITH_TIMEOUT(BodyColor(), Rgb(0, 255, 0), kTimeout);
-    ApplyPickedColor(*m_window, QStringLiteral("pkmB"), 0x0000FF);
+    m_window->AsPickerHost().ApplyPickedColor(QStringLiteral("pkmB"), 0x0000FF);
     QCOMPARE(m_window->FieldText(Field::BackColor), QStringLiteral("#FF0000"));
     QTRY_COMPARE_WITH_TIMEOUT(Eval(QStringLiteral("getComputedStyle(document.body)"
                                                   ".backgroundColor")),

@@ -90,6 +90,7 @@ private:
 
     std::unique_ptr<QWidget> m_window;
     DrawingBoard* m_board = nullptr;
+    FaceBoard m_faces; // this test's window's face board
     QFont m_font;
 };
 
@@ -107,7 +108,7 @@ void ButtonFaceRendererTest::init()
     m_window = std::make_unique<QWidget>();
     m_board = new DrawingBoard(m_window.get());
     m_board->SetBoardFont(m_font);
-    ButtonFaceRenderer::Setup(m_board, 11.0F, 5.5F);
+    m_faces = ButtonFaceRenderer::Setup(m_board, 11.0F, 5.5F);
 }
 
 void ButtonFaceRendererTest::cleanup()
@@ -317,7 +318,7 @@ void ButtonFaceRendererTest::paintedFaces()
     }
     if (gap >= 0)
         inputs.gap = gap;
-    ButtonFaceRenderer::PaintFaces(button, inputs);
+    ButtonFaceRenderer::PaintFaces(m_faces, button, inputs);
 
     for (const FaceState state :
          {FaceState::Normal, FaceState::Hot, FaceState::Pressed, FaceState::Disabled})
@@ -360,7 +361,7 @@ void ButtonFaceRendererTest::frames()
     PictureButton* button = AddButton(QSize(79, 24));
     FaceSpec inputs;
     inputs.caption = Text("查看源码");
-    ButtonFaceRenderer::PaintFaces(button, inputs);
+    ButtonFaceRenderer::PaintFaces(m_faces, button, inputs);
     const QImage face = button->Face(static_cast<FaceState>(state));
     const int w = face.width();
     const int h = face.height();
@@ -390,7 +391,7 @@ void ButtonFaceRendererTest::givenFrameColours()
     inputs.caption = Text("OK");
     inputs.frames[static_cast<int>(FaceState::Hot)] = {red, blue, yellow};
     inputs.frames[static_cast<int>(FaceState::Pressed)].topLeft = red; // the rest left out
-    ButtonFaceRenderer::PaintFaces(button, inputs);
+    ButtonFaceRenderer::PaintFaces(m_faces, button, inputs);
 
     const QImage hot = button->Face(FaceState::Hot);
     QCOMPARE(hot.pixelColor(0, 0), red);
@@ -418,7 +419,7 @@ void ButtonFaceRendererTest::iconKeepsTransparencyAndScales()
     inputs.iconWidth = 16;
     inputs.iconHeight = 16;
     inputs.gap = 0;
-    ButtonFaceRenderer::PaintFaces(iconOnly, inputs);
+    ButtonFaceRenderer::PaintFaces(m_faces, iconOnly, inputs);
     const QImage normal = iconOnly->Face(FaceState::Normal);
     QVERIFY(PixelsOf(normal, kIconColor) == RectPixels(QRect(4, 4, 8, 16)));
     QVERIFY(PixelsOf(normal, DefaultFaceColor(), QRect(12, 4, 8, 16)) ==
@@ -427,7 +428,7 @@ void ButtonFaceRendererTest::iconKeepsTransparencyAndScales()
     // A picture stored at another size is drawn at the size given.
     PictureButton* ok = AddButton(QSize(62, 21));
     const FaceSpec scaled = CaptionAndIcon18(Text("确定"), QSize(9, 9));
-    ButtonFaceRenderer::PaintFaces(ok, scaled);
+    ButtonFaceRenderer::PaintFaces(m_faces, ok, scaled);
     QVERIFY(PixelsOf(ok->Face(FaceState::Normal), kIconColor) == RectPixels(QRect(8, 1, 18, 18)));
 }
 
@@ -441,7 +442,7 @@ void ButtonFaceRendererTest::missingIconMakesCaptionOnlyFace()
     inputs.iconHeight = 16;
     inputs.gap = 2;
     QVERIFY(inputs.icon.isNull());
-    ButtonFaceRenderer::PaintFaces(button, inputs);
+    ButtonFaceRenderer::PaintFaces(m_faces, button, inputs);
     CheckPlainFace(button->Face(FaceState::Normal), QSize(), QPoint(), inputs.caption, Qt::black,
                    QPoint(20, 6));
 }
@@ -512,7 +513,7 @@ void ButtonFaceRendererTest::singleFace()
         inputs.frames[static_cast<int>(FaceState::Pressed)].topLeft = DefaultFaceColor();
         inputs.frames[static_cast<int>(FaceState::Pressed)].bottomRight = DefaultFaceColor();
     }
-    ButtonFaceRenderer::PaintFace(button, static_cast<FaceState>(state), inputs,
+    ButtonFaceRenderer::PaintFace(m_faces, button, static_cast<FaceState>(state), inputs,
                                   SingleFaceOptions{sink, emboss});
 
     for (int s = 0; s < 4; ++s)
@@ -535,7 +536,7 @@ void ButtonFaceRendererTest::singleFaceLeavesOtherPictures()
     FaceSpec first;
     first.caption = Text("代码");
     first.icon = SolidImage(QSize(18, 18), kIconColor);
-    ButtonFaceRenderer::PaintFaces(button, first);
+    ButtonFaceRenderer::PaintFaces(m_faces, button, first);
     const QImage normal = button->Face(FaceState::Normal);
     const QImage hot = button->Face(FaceState::Hot);
     const QImage pressed = button->Face(FaceState::Pressed);
@@ -543,7 +544,7 @@ void ButtonFaceRendererTest::singleFaceLeavesOtherPictures()
 
     FaceSpec second;
     second.caption = Text("说明");
-    ButtonFaceRenderer::PaintFace(button, FaceState::Pressed, second);
+    ButtonFaceRenderer::PaintFace(m_faces, button, FaceState::Pressed, second);
     QCOMPARE(button->Face(FaceState::Normal), normal);
     QCOMPARE(button->Face(FaceState::Hot), hot);
     QCOMPARE(button->Face(FaceState::Disabled), disabled);
@@ -576,13 +577,14 @@ void ButtonFaceRendererTest::setupFontAndSettings()
     m_window->show();
     m_board->show(); // init's Setup hid it
     QVERIFY(m_board->isVisible());
-    ButtonFaceRenderer::Setup(m_board, giveHeight ? std::optional<float>(13.0F) : std::nullopt,
-                              giveWidth ? std::optional<float>(6.0F) : std::nullopt);
+    m_faces =
+        ButtonFaceRenderer::Setup(m_board, giveHeight ? std::optional<float>(13.0F) : std::nullopt,
+                                  giveWidth ? std::optional<float>(6.0F) : std::nullopt);
 
-    QCOMPARE(ButtonFaceRenderer::Surface(), m_board);
+    QCOMPARE(m_faces.surface.data(), m_board);
     QVERIFY(m_board->isHidden());
-    QTEST(ButtonFaceRenderer::CaptionHeight(), "height");
-    QTEST(ButtonFaceRenderer::ByteWidth(), "width");
+    QTEST(m_faces.captionHeight, "height");
+    QTEST(m_faces.byteWidth, "width");
     const QFont font = m_board->BoardFont();
     if (songFont) {
         QCOMPARE(font.family(), QString::fromUtf8(kSongTi));
@@ -597,15 +599,15 @@ void ButtonFaceRendererTest::unsetCaptionHeightAndByteWidthTakeDefaults()
     QFont marker(QStringLiteral("DejaVu Sans"));
     marker.setPixelSize(20);
     m_board->SetBoardFont(marker);
-    ButtonFaceRenderer::Setup(m_board, 0.0F, 0.00000001F);
+    m_faces = ButtonFaceRenderer::Setup(m_board, 0.0F, 0.00000001F);
     QCOMPARE(m_board->BoardFont(), marker);
 
     PictureButton* button = AddButton(QSize(62, 21));
     const FaceSpec inputs = CaptionAndIcon18(Text("确定"), QSize(18, 18));
-    ButtonFaceRenderer::PaintFaces(button, inputs);
+    ButtonFaceRenderer::PaintFaces(m_faces, button, inputs);
 
-    QCOMPARE(ButtonFaceRenderer::CaptionHeight(), 11.0F);
-    QCOMPARE(ButtonFaceRenderer::ByteWidth(), 5.5F);
+    QCOMPARE(m_faces.captionHeight, 11.0F);
+    QCOMPARE(m_faces.byteWidth, 5.5F);
     QCOMPARE(m_board->BoardFont().family(), QString::fromUtf8(kSongTi));
     QCOMPARE(m_board->BoardFont().pointSize(), 9);
     // The caption is where TH 11 and CW 5.5 put it, in the font the paint set.
@@ -624,7 +626,7 @@ void ButtonFaceRendererTest::unsetCaptionHeightAndByteWidthTakeDefaults()
 
 void ButtonFaceRendererTest::givenCaptionHeightOutlivesIconOnlyPaint()
 {
-    ButtonFaceRenderer::Setup(m_board, 13.0F, 5.5F);
+    m_faces = ButtonFaceRenderer::Setup(m_board, 13.0F, 5.5F);
     FaceSpec captionOnly;
     captionOnly.caption = Text("确定");
     FaceSpec iconOnly;
@@ -632,12 +634,12 @@ void ButtonFaceRendererTest::givenCaptionHeightOutlivesIconOnlyPaint()
     iconOnly.gap = 0;
 
     PictureButton* before = AddButton(QSize(62, 21));
-    ButtonFaceRenderer::PaintFaces(before, captionOnly);
+    ButtonFaceRenderer::PaintFaces(m_faces, before, captionOnly);
     PictureButton* icon = AddButton(QSize(24, 24));
-    ButtonFaceRenderer::PaintFaces(icon, iconOnly);
-    QCOMPARE(ButtonFaceRenderer::CaptionHeight(), 13.0F);
+    ButtonFaceRenderer::PaintFaces(m_faces, icon, iconOnly);
+    QCOMPARE(m_faces.captionHeight, 13.0F);
     PictureButton* after = AddButton(QSize(62, 21));
-    ButtonFaceRenderer::PaintFaces(after, captionOnly);
+    ButtonFaceRenderer::PaintFaces(m_faces, after, captionOnly);
 
     // dx = 62 - 22 = 40, dy = 21 - 13 = 8: the caption at (20, 4) both times.
     const Pixels wanted = Shifted(CaptionInk(m_font, captionOnly.caption), QPoint(20, 4));
@@ -650,12 +652,12 @@ void ButtonFaceRendererTest::lastSetupDecidesSurface()
 {
     auto* other = new DrawingBoard(m_window.get());
     other->SetBoardFont(m_font);
-    ButtonFaceRenderer::Setup(m_board, 11.0F, 5.5F);
-    ButtonFaceRenderer::Setup(other, 11.0F, 5.5F);
+    m_faces = ButtonFaceRenderer::Setup(m_board, 11.0F, 5.5F);
+    m_faces = ButtonFaceRenderer::Setup(other, 11.0F, 5.5F);
     PictureButton* button = AddButton(QSize(62, 21));
     FaceSpec inputs;
     inputs.caption = Text("取消");
-    ButtonFaceRenderer::PaintFaces(button, inputs);
+    ButtonFaceRenderer::PaintFaces(m_faces, button, inputs);
 
     QCOMPARE(other->size(), QSize(62, 21));
     QCOMPARE(m_board->Image().size(), QSize(16, 16));
@@ -670,7 +672,7 @@ void ButtonFaceRendererTest::surfaceHiddenAndKeepsLastFace()
     inputs.caption = Text("保存方案");
     inputs.icon = SolidImage(QSize(16, 16), kIconColor);
     inputs.gap = 2;
-    ButtonFaceRenderer::PaintFaces(button, inputs);
+    ButtonFaceRenderer::PaintFaces(m_faces, button, inputs);
 
     QVERIFY(m_board->isHidden());
     QCOMPARE(m_board->size(), QSize(79, 24));
@@ -682,11 +684,11 @@ void ButtonFaceRendererTest::goneSurfacePaintsNothing()
     PictureButton* button = AddButton(QSize(62, 21));
     delete m_board; // its window closed
     m_board = nullptr;
-    QCOMPARE(ButtonFaceRenderer::Surface(), nullptr);
+    QCOMPARE(m_faces.surface.data(), nullptr);
     FaceSpec inputs;
     inputs.caption = Text("确定");
-    ButtonFaceRenderer::PaintFaces(button, inputs);
-    ButtonFaceRenderer::PaintFace(button, FaceState::Pressed, inputs);
+    ButtonFaceRenderer::PaintFaces(m_faces, button, inputs);
+    ButtonFaceRenderer::PaintFace(m_faces, button, FaceState::Pressed, inputs);
     QVERIFY(!button->HasFaces());
 }
 
@@ -712,7 +714,7 @@ void ButtonFaceRendererTest::captionsAreSolidAndBoardKeepsItsFont()
     FaceSpec inputs;
     inputs.caption = Text("关于...");
     inputs.captionColor = QColor(0xC0, 0x60, 0x00);
-    ButtonFaceRenderer::PaintFaces(button, inputs);
+    ButtonFaceRenderer::PaintFaces(m_faces, button, inputs);
 
     const QImage face = button->Face(FaceState::Normal);
     const QRect inside = Interior(face.size());

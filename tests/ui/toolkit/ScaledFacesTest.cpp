@@ -49,7 +49,7 @@ void ScaledFacesTest::facesCarryTheButtonsRatio()
 {
     QWidget window;
     auto* board = new DrawingBoard(&window);
-    ButtonFaceRenderer::Setup(board, 11.0F, 5.5F);
+    FaceBoard faces = ButtonFaceRenderer::Setup(board, 11.0F, 5.5F);
     auto* button = new PictureButton({}, &window);
     button->setGeometry(0, 0, 62, 21);
     const qreal ratio = button->devicePixelRatioF();
@@ -58,7 +58,7 @@ void ScaledFacesTest::facesCarryTheButtonsRatio()
     inputs.icon = SolidIcon(QSize(18, 18), ratio);
     inputs.iconWidth = 18;
     inputs.iconHeight = 18;
-    ButtonFaceRenderer::PaintFaces(button, inputs);
+    ButtonFaceRenderer::PaintFaces(faces, button, inputs);
 
     const QImage hot = button->Face(FaceState::Hot);
     QCOMPARE(hot.devicePixelRatio(), ratio);

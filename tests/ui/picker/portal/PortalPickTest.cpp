@@ -31,12 +31,14 @@ class FakeHost final : public PickerHost {
 public:
     int restored = 0;
     QList<QPair<QString, std::int32_t>> applied;
+    PickerState state;
     void MinimizeMainWindow() override {}
     void RestoreMainWindow() override { ++restored; }
     void ApplyPickedColor(const QString& tag, std::int32_t color) override
     {
         applied.append({tag, color});
     }
+    PickerState& Picking() override { return state; }
 };
 
 // Fills its screen: the left half one colour, the right half another, and a vertical line
@@ -182,7 +184,6 @@ void PortalPickTest::portalIsTheRoute()
 
 void PortalPickTest::picksThroughThePicture()
 {
-    ProgramPickerState() = {};
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     const qreal ratio = QGuiApplication::primaryScreen()->devicePixelRatio();
     // Low on the screen, clear of the picker, which sway centres (and which covers much of a

@@ -1,0 +1,24 @@
+#include "CssSave.h"
+
+#include "model/TextCodec.h"
+#include "scheme/SafeFile.h"
+
+#include <QFile>
+
+namespace lumetrix {
+
+bool SaveCssFile(Dialogs& dialogs, QWidget* parent, const CssSaveForm& form, std::string_view text)
+{
+    const std::optional<QString> path = dialogs.SaveFile(parent, form.dialog);
+    if (!path)
+        return false;
+    const std::string bytes = TextCodec::ToGbk(text);
+    const FileResult written = SafeFile::Write(QFile::encodeName(*path).toStdString(), bytes);
+    if (written)
+        return true;
+    dialogs.Message(parent, form.failureText(*path, QString::fromStdString(written.Reason())),
+                    form.failureTitle, form.failureIcon);
+    return false;
+}
+
+} // namespace lumetrix

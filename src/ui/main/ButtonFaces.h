@@ -1,0 +1,46 @@
+#pragma once
+
+#include "ui/toolkit/PictureButton.h"
+
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+namespace lumetrix {
+
+class DrawingBoard;
+
+// The faces the main window's command buttons wear; buttons of one face share a picture.
+enum class ButtonFace {
+    Pointer,    // the pointer-file tools
+    SaveAll,    // 保存所有
+    About,      // 关于...
+    ViewCode,   // 查看源码
+    Look,       // 预览效果
+    Palette,    // colour dialog beside a colour field
+    Pipette,    // screen picker beside a colour field
+    Font,       // the font tools
+    SaveCss,    // 保存...
+    Copy,       // 复制
+    SaveScheme, // 保存方案
+    OpenScheme, // 打开方案
+};
+
+// The painted faces of the main window's buttons. The layout hands each button over with its
+// face as it creates it; painting covers the buttons handed over so far, so the first page
+// can be painted before the others exist.
+class ButtonFaces {
+public:
+    void Add(PictureButton* button, ButtonFace face);
+    // UD: "代码" while the notes are out of view, "说明" while they cover the code.
+    void AddNotesToggle(PictureButton* button) { m_notesToggle = button; }
+
+    // Paints the faces in `states` that the buttons do not have yet, on the hidden `scratch`.
+    void Paint(DrawingBoard& scratch, std::initializer_list<FaceState> states);
+
+private:
+    std::vector<std::pair<PictureButton*, ButtonFace>> m_buttons;
+    PictureButton* m_notesToggle = nullptr;
+};
+
+} // namespace lumetrix
