@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -62,6 +63,29 @@ void BM_WriteAllScheme(benchmark::State& state)
         benchmark::Counter(static_cast<double>(replaced), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_WriteAllScheme)->Unit(benchmark::kMillisecond);
+
+// The same write into a file that has a second name: written in place, after keeping the
+// old contents in the cache folder (here the bench's own). "replaced" stays 0.
+void BM_WriteAllSchemeInPlace(benchmark::State& state)
+{
+    const Folder folder;
+    const std::string path = folder.File("all.QVN");
+    ::setenv("XDG_CACHE_HOME", folder.File("cache").c_str(), 1);
+    const StyleSettings settings;
+    if (!SchemeFile::Write(path, SchemeKind::All, settings).Ok() ||
+        ::link(path.c_str(), folder.File("second-name.QVN").c_str()) != 0)
+        state.SkipWithError("cannot make the linked scheme file");
+    std::int64_t replaced = 0;
+    for (auto _ : state) {
+        const ino_t before = InodeOf(path);
+        if (!SchemeFile::Write(path, SchemeKind::All, settings).Ok())
+            state.SkipWithError("write failed");
+        replaced += InodeOf(path) != before ? 1 : 0;
+    }
+    state.counters["replaced"] =
+        benchmark::Counter(static_cast<double>(replaced), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_WriteAllSchemeInPlace)->Unit(benchmark::kMillisecond);
 
 // The same 45 items written one profile item at a time: 45 replacements of the file.
 void BM_WriteAllSchemeItemByItem(benchmark::State& state)

@@ -1,18 +1,16 @@
 # Start-up of the desktop program: two probes (an empty QMainWindow and Lumetrix, the same
 # compiler flags and Qt) and the driver bench_startup that runs them alternately.
-if(TARGET lumetrix-mainwindow)
-    add_executable(startup_probe_empty ${CMAKE_CURRENT_SOURCE_DIR}/startup/EmptyWindow.cpp
-                                       ${CMAKE_CURRENT_SOURCE_DIR}/startup/FirstPaint.h
-                                       ${CMAKE_CURRENT_SOURCE_DIR}/startup/Clock.h)
-    target_link_libraries(startup_probe_empty PRIVATE Qt6::Widgets lumetrix_warnings)
+add_executable(startup_probe_empty ${CMAKE_CURRENT_SOURCE_DIR}/startup/EmptyWindow.cpp
+                                   ${CMAKE_CURRENT_SOURCE_DIR}/startup/FirstPaint.h
+                                   ${CMAKE_CURRENT_SOURCE_DIR}/startup/Clock.h)
+target_link_libraries(startup_probe_empty PRIVATE Qt6::Widgets lumetrix_warnings)
 
-    add_executable(startup_probe_lumetrix ${CMAKE_CURRENT_SOURCE_DIR}/startup/LumetrixWindow.cpp
-                                          ${CMAKE_CURRENT_SOURCE_DIR}/startup/FirstPaint.h
-                                       ${CMAKE_CURRENT_SOURCE_DIR}/startup/Clock.h)
-    target_link_libraries(startup_probe_lumetrix PRIVATE lumetrix-mainwindow lumetrix_warnings)
+add_executable(startup_probe_lumetrix ${CMAKE_CURRENT_SOURCE_DIR}/startup/LumetrixWindow.cpp
+                                      ${CMAKE_CURRENT_SOURCE_DIR}/startup/FirstPaint.h
+                                      ${CMAKE_CURRENT_SOURCE_DIR}/startup/Clock.h)
+target_link_libraries(startup_probe_lumetrix PRIVATE lumetrix-mainwindow lumetrix_warnings)
 
-    add_executable(bench_startup ${CMAKE_CURRENT_SOURCE_DIR}/bench_startup.cpp
-                                 ${CMAKE_CURRENT_SOURCE_DIR}/startup/Clock.h)
-    target_link_libraries(bench_startup PRIVATE Qt6::Core lumetrix_warnings)
-    add_dependencies(bench_startup startup_probe_empty startup_probe_lumetrix)
-endif()
+add_executable(bench_startup ${CMAKE_CURRENT_SOURCE_DIR}/bench_startup.cpp
+                             ${CMAKE_CURRENT_SOURCE_DIR}/startup/Clock.h)
+target_link_libraries(bench_startup PRIVATE Qt6::Core lumetrix_warnings)
+add_dependencies(bench_startup startup_probe_empty startup_probe_lumetrix)

@@ -1,6 +1,9 @@
 // The INI reader and the scheme reader on any bytes a user could open, with the invariants
 // that saving relies on: reading keeps the text exactly, a write changes only its own item,
-// and reading from a file gives what reading the same bytes in memory gives.
+// reading from a file gives what reading the same bytes in memory gives, and saving what was
+// read changes no byte of a file that already holds every item. Each input is also read as
+// UTF-16 (behind a byte-order mark), so that both text forms get the same checks.
+#include "model/TextCodec.h"
 #include "scheme/IniProfile.h"
 #include "scheme/SchemeFile.h"
 
@@ -56,7 +59,12 @@ void CheckEditKeepsOtherItems(const IniProfile& profile, std::string_view sectio
         return;
     }
     const IniProfile reread(edited.Text());
-    Check(reread.Find(section, key) == value, "a written value does not read back");
+    // A value that already stands keeps its line; a new one reads as the profile reads it.
+    const bool same = profile.Find(section, key) == value;
+    Check(reread.Find(section, key) == (same ? value : IniProfile::ReadsAs(value)),
+          "a written value does not read back");
+    if (same)
+        Check(edited.Text() == profile.Text(), "an unchanged value changed the text");
     for (const std::string& s : profile.SectionNames()) {
         for (const std::string& k : profile.KeyNames(s)) {
             if (SameName(s, section) && SameName(k, key))
@@ -66,11 +74,26 @@ void CheckEditKeepsOtherItems(const IniProfile& profile, std::string_view sectio
     }
 }
 
-} // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+bool HoldsEveryItem(const IniProfile& profile, SchemeKind kind)
 {
-    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    if (!profile.Find(SchemeFile::kKindSection, SchemeFile::kKindKey) ||
+        !profile.Find(SchemeFile::kSettingSection, SchemeFile::kForeColorKey) ||
+        !profile.Find(SchemeFile::kSettingSection, SchemeFile::kBackColorKey))
+        return false;
+    for (std::size_t i = 0; i < SchemeFieldsOf(kind).count; ++i) {
+        if (!profile.Find(SchemeFile::kSettingSection, SchemeFile::ValueKey(i)))
+            return false;
+    }
+    return true;
+}
+
+void CheckAll(std::string_view bytes)
+{
+    // Decoding keeps every byte, whatever the bytes are.
+    Check(TextCodec::ToGbkKeepingBytes(TextCodec::FromGbkKeepingBytes(bytes)) == bytes,
+          "GBK decoding lost a byte");
+    Check(TextCodec::ToUtf8KeepingBytes(TextCodec::FromUtf8KeepingBytes(bytes)) == bytes,
+          "UTF-8 decoding lost a byte");
 
     const IniProfile profile(bytes);
     Check(profile.Text() == bytes, "reading changed the text");
@@ -81,19 +104,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // Edits: an item the file has (chosen by the first byte), and the scheme's own items,
     // with a value taken from the input.
-    const std::string_view value = bytes.substr(0, std::min<std::size_t>(size, 24));
+    const std::string_view value = bytes.substr(0, std::min<std::size_t>(bytes.size(), 24));
     const auto sections = profile.SectionNames();
     if (!sections.empty()) {
-        const std::string& section = sections[size > 0 ? data[0] % sections.size() : 0];
+        const std::string& section =
+            sections[bytes.empty() ? 0 : static_cast<unsigned char>(bytes[0]) % sections.size()];
         const auto keys = profile.KeyNames(section);
         CheckEditKeepsOtherItems(profile, section, keys.empty() ? "NEWKEY" : keys.back(), value);
+        if (!keys.empty()) {
+            const auto stored = profile.Find(section, keys.front());
+            CheckEditKeepsOtherItems(profile, section, keys.front(), std::string(*stored));
+        }
     }
     CheckEditKeepsOtherItems(profile, SchemeFile::kKindSection, SchemeFile::kKindKey, value);
     CheckEditKeepsOtherItems(profile, SchemeFile::kSettingSection, "VALUE1", value);
 
     // The scheme reader: in memory and through a file, the same contents.
     const SchemeContents contents = SchemeFile::Parse(profile);
-    const auto kind = SchemeKindFromWord(contents.kind);
+    const auto kind = LoadedKind(contents.kind);
     Check(contents.values.size() == (kind ? SchemeFieldsOf(*kind).count : 0),
           "the value list does not fit the kind");
 
@@ -103,13 +131,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ::pwrite(fd, bytes.data(), bytes.size(), 0) == static_cast<ssize_t>(bytes.size())) {
         const SchemeReadResult read = SchemeFile::Read(path);
         Check(read.file.Ok(), "a readable file was reported unreadable");
-        Check(read.contents.kind == contents.kind && read.contents.values == contents.values &&
+        Check(read.contents.kind == contents.kind && read.contents.kindText == contents.kindText &&
+                  read.contents.values == contents.values &&
                   read.contents.foreColor == contents.foreColor &&
                   read.contents.backColor == contents.backColor,
               "reading the file differs from reading its bytes");
     }
 
-    // Saving what was read and reading it again gives the same texts.
+    // Saving what was read and reading it again gives the same texts, and the same bytes
+    // where the file already held every item.
     if (kind) {
         StyleSettings settings;
         for (const auto& [field, text] : contents.values)
@@ -119,13 +149,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         IniProfile saved = profile;
         const auto refused = SchemeFile::Update(
             saved, *kind, [&settings](Field field) { return settings.Text(field); });
-        if (refused) {
-            Check(saved.Text() == profile.Text(), "a refused save changed the text");
-        } else {
-            const SchemeContents again = SchemeFile::Parse(IniProfile(saved.Text()));
-            Check(again.kind == contents.kind && again.values == contents.values,
-                  "saving and reading again changed the texts");
-        }
+        Check(!refused, "a text that was read cannot be saved");
+        const SchemeContents again = SchemeFile::Parse(IniProfile(saved.Text()));
+        Check(again.kind == contents.kind && again.values == contents.values &&
+                  again.foreColor == contents.foreColor && again.backColor == contents.backColor,
+              "saving and reading again changed the texts");
+        if (HoldsEveryItem(profile, *kind))
+            Check(saved.Text() == bytes, "saving unedited texts changed the file");
     }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    CheckAll(bytes);
+    if (bytes.substr(0, 2) != "\xFF\xFE" && bytes.substr(0, 2) != "\xFE\xFF")
+        CheckAll("\xFF\xFE" + std::string(bytes));
     return 0;
 }

@@ -44,6 +44,7 @@ struct Command {
     std::string_view name;
     std::string_view argument; // shown in the usage; empty: the command takes none
     std::string_view summary;
+    bool prints; // false: the command writes its own file and prints nothing (no -o)
     // Returns the UTF-8 text to emit. Document texts carry their own line ends.
     std::function<std::string(Context&, const std::vector<std::string>& arguments)> run;
 };
@@ -79,7 +80,7 @@ SchemeContents ReadSchemeFile(const std::string& path)
 void ApplyScheme(StyleSettings& settings, const std::string& path)
 {
     SchemeContents contents = ReadSchemeFile(path);
-    if (contents.kind == "err")
+    if (contents.kind == SchemeFileKind::Err)
         throw Failure{path + " is not a scheme file (it has no [KIND] VALUE item)"};
     settings.SetText(Field::ForeColor, std::move(contents.foreColor));
     settings.SetText(Field::BackColor, std::move(contents.backColor));
@@ -101,7 +102,7 @@ std::string WriteScheme(const Context& c, const std::string& word, const std::st
 std::string PrintScheme(const std::string& path)
 {
     const SchemeContents contents = ReadSchemeFile(path);
-    std::string text = JoinTexts({"kind=", contents.kind, "\nForeColor=", contents.foreColor,
+    std::string text = JoinTexts({"kind=", contents.kindText, "\nForeColor=", contents.foreColor,
                                   "\nBackColor=", contents.backColor, "\n"});
     for (const auto& [field, value] : contents.values)
         text += JoinTexts({Info(field).name, "=", value, "\n"});
@@ -124,29 +125,29 @@ std::int32_t ParseInt32(const std::string& text)
 const std::vector<Command>& Commands()
 {
     static const std::vector<Command> commands = {
-        {"code-page", "", "text of the code page (\"全部代码\")",
+        {"code-page", "", "text of the code page (\"全部代码\")", true,
          [](Context& c, const std::vector<std::string>&) {
              return CssBuilder::BuildCodePage(c.settings);
          }},
-        {"css", "", "the CSS file text",
+        {"css", "", "the CSS file text", true,
          [](Context& c, const std::vector<std::string>&) {
              return CssBuilder::BuildCssFile(c.settings);
          }},
         {"section", "WORD",
-         "the code-viewer text for Scroll, Button, Edit or Link (any other word: empty text)",
+         "the code-viewer text for Scroll, Button, Edit or Link (any other word: empty text)", true,
          [](Context& c, const std::vector<std::string>& a) {
              return SectionCode::Build(a[0], c.settings);
          }},
-        {"preview", "", "the preview page file text",
+        {"preview", "", "the preview page file text", true,
          [](Context& c, const std::vector<std::string>&) {
              return PreviewPageBuilder::BuildFile(c.settings);
          }},
-        {"color-value", "TEXT", "ColorValue of TEXT, in decimal",
+        {"color-value", "TEXT", "ColorValue of TEXT, in decimal", true,
          [](Context&, const std::vector<std::string>& a) {
              return Line(std::to_string(ColorValue::FromText(a[0])));
          }},
         {"color-text", "NUMBER",
-         "ColorText of NUMBER (a negative number prints the notice on stderr first)",
+         "ColorText of NUMBER (a negative number prints the notice on stderr first)", true,
          [](Context& c, const std::vector<std::string>& a) {
              const std::int32_t value = ParseInt32(a[0]);
              return Line(ColorValue::ToText(value, [&c](std::string_view notice) {
@@ -154,16 +155,16 @@ const std::vector<Command>& Commands()
              }));
          }},
         {"write-scheme", "KIND PATH",
-         "write a scheme file of KIND (scroll, button, edit, link, all)",
+         "write a scheme file of KIND (scroll, button, edit, link, all)", false,
          [](Context& c, const std::vector<std::string>& a) {
              return WriteScheme(c, a[0], a[1]);
          }},
         {"read-scheme", "PATH",
-         "print kind=, ForeColor=, BackColor=, then FIELD=TEXT for each pair read",
+         "print kind=, ForeColor=, BackColor=, then FIELD=TEXT for each pair read", true,
          [](Context&, const std::vector<std::string>& a) {
              return PrintScheme(a[0]);
          }},
-        {"fields", "", "every field: name, section, kind, start-up text (tab-separated)",
+        {"fields", "", "every field: name, section, kind, start-up text (tab-separated)", true,
          [](Context&, const std::vector<std::string>&) {
              return FieldsTable();
          }},
@@ -184,7 +185,9 @@ std::string Usage()
         text += JoinTexts({head, command.summary, "\n"});
     }
     text += "\nThe fields start from their start-up texts; --scheme loads a scheme file first,\n"
-            "then each --set sets one field. Output is GBK unless --encoding utf-8 is given.\n";
+            "then each --set sets one field. Output is GBK unless --encoding utf-8 is given.\n"
+            "-o PATH puts the printed output into PATH, created or replaced only when the\n"
+            "command succeeds; write-scheme prints nothing and takes no -o.\n";
     return text;
 }
 
@@ -260,6 +263,10 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         }
         if (!command)
             throw UsageError{"unknown command: " + name};
+        // -o names where printed output goes; a command that prints nothing must not empty it.
+        if (!outputPath.empty() && !command->prints)
+            throw UsageError{
+                JoinTexts({"-o is for commands that print output; ", name, " prints nothing"})};
 
         const std::size_t wanted =
             command->argument.empty()

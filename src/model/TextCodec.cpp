@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <iconv.h>
+#include <optional>
 #include <stdexcept>
+#include <utility>
 
 namespace lumetrix::TextCodec {
 
@@ -199,6 +201,163 @@ std::string ToCrLf(std::string_view text)
         out += text[i];
     }
     return out;
+}
+
+namespace {
+
+// U+F780 + (byte - 0x80) in UTF-8: EF 9E 80 .. EF 9F BF.
+void AppendByteMark(std::string& out, unsigned char byte)
+{
+    const unsigned cp = 0xF700U + byte;
+    out += static_cast<char>(0xE0U | (cp >> 12U));
+    out += static_cast<char>(0x80U | ((cp >> 6U) & 0x3FU));
+    out += static_cast<char>(0x80U | (cp & 0x3FU));
+}
+
+void AppendByteMarks(std::string& out, std::string_view bytes)
+{
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x80)
+            out += c;
+        else
+            AppendByteMark(out, byte);
+    }
+}
+
+// The byte a mark at text[i] stands for, if one stands there.
+std::optional<char> ByteMarkAt(std::string_view text, std::size_t i)
+{
+    if (i + 3 > text.size() || text[i] != '\xEF')
+        return std::nullopt;
+    const auto second = static_cast<unsigned char>(text[i + 1]);
+    const auto third = static_cast<unsigned char>(text[i + 2]);
+    if ((second != 0x9E && second != 0x9F) || (third & 0xC0U) != 0x80)
+        return std::nullopt;
+    return static_cast<char>(0x80U | ((second & 1U) << 6U) | (third & 0x3FU));
+}
+
+bool HasByteMark(std::string_view text)
+{
+    for (std::size_t i = text.find('\xEF'); i != std::string_view::npos;
+         i = text.find('\xEF', i + 1)) {
+        if (ByteMarkAt(text, i))
+            return true;
+    }
+    return false;
+}
+
+// Encodes text piece by piece: marks become their bytes, the rest goes through encode.
+template <typename Encode> std::string Unmark(std::string_view text, Encode encode)
+{
+    std::string out;
+    std::size_t piece = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (const auto byte = ByteMarkAt(text, i)) {
+            out += encode(text.substr(piece, i - piece));
+            out += *byte;
+            i += 2;
+            piece = i + 1;
+        }
+    }
+    out += encode(text.substr(piece));
+    return out;
+}
+
+// One GB18030 character at bytes[i] decoded, or nothing when the bytes there form none.
+std::optional<std::pair<std::string, std::size_t>> OneGbCharacter(std::string_view bytes,
+                                                                  std::size_t i)
+{
+    for (const std::size_t length : {std::size_t{2}, std::size_t{4}}) {
+        if (i + length > bytes.size())
+            break;
+        std::string out;
+        const char* in = bytes.data() + i;
+        std::size_t left = length;
+        if (Gb18030ToUtf8().Run(in, left, out))
+            return std::make_pair(std::move(out), length);
+    }
+    return std::nullopt;
+}
+
+// The careful way: character by character, each checked to encode back to its own bytes.
+std::string FromGbkByCharacter(std::string_view bytes)
+{
+    std::string out;
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        if (byte < 0x80) {
+            out += bytes[i++];
+            continue;
+        }
+        const auto character = OneGbCharacter(bytes, i);
+        if (character && !HasByteMark(character->first) &&
+            ToGbk(character->first) == bytes.substr(i, character->second)) {
+            out += character->first;
+            i += character->second;
+        } else if (character && ToGbk(character->first) == bytes.substr(i, character->second)) {
+            AppendByteMarks(out, bytes.substr(i, character->second));
+            i += character->second;
+        } else {
+            AppendByteMark(out, byte);
+            ++i;
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+std::string FromGbkKeepingBytes(std::string_view bytes)
+{
+    if (IsAscii(bytes))
+        return std::string(bytes);
+    // The fast way first: a whole decode that encodes back to the same bytes is right.
+    std::string out;
+    out.reserve(bytes.size() * 3 / 2);
+    const char* in = bytes.data();
+    std::size_t left = bytes.size();
+    if (Gb18030ToUtf8().Run(in, left, out) && !HasByteMark(out) && ToGbk(out) == bytes)
+        return out;
+    return FromGbkByCharacter(bytes);
+}
+
+std::string ToGbkKeepingBytes(std::string_view utf8)
+{
+    if (IsAscii(utf8))
+        return std::string(utf8);
+    return Unmark(utf8, [](std::string_view piece) { return ToGbk(piece); });
+}
+
+std::string FromUtf8KeepingBytes(std::string_view bytes)
+{
+    if (IsAscii(bytes))
+        return std::string(bytes);
+    std::string out;
+    out.reserve(bytes.size());
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+        const auto lead = static_cast<unsigned char>(bytes[i]);
+        const std::size_t length = Utf8SequenceLength(lead);
+        const std::string_view sequence = bytes.substr(i, length);
+        if (lead >= 0x80 && sequence.size() == length && length > 1 &&
+            ValidUtf8(sequence) == sequence && !ByteMarkAt(sequence, 0)) {
+            out += sequence;
+            i += length;
+        } else if (lead < 0x80) {
+            out += bytes[i++];
+        } else {
+            AppendByteMark(out, lead);
+            ++i;
+        }
+    }
+    return out;
+}
+
+std::string ToUtf8KeepingBytes(std::string_view utf8)
+{
+    return Unmark(utf8, [](std::string_view piece) { return std::string(piece); });
 }
 
 } // namespace lumetrix::TextCodec

@@ -26,4 +26,14 @@ std::string GbkSlice(std::string_view utf8, std::size_t start, std::size_t count
 // LF-only text; files are written with CR LF.
 std::string ToCrLf(std::string_view text);
 
+// Decoding that keeps every byte: a byte that forms no character (and each byte of a
+// character that itself lies in the range below) becomes the private-use character
+// U+F700 + byte (U+F780 to U+F7FF), and the matching encoder turns those characters back
+// into their bytes. Decoding and then encoding gives the bytes back exactly.
+inline constexpr char32_t kFirstByteMark = 0xF780;
+std::string FromGbkKeepingBytes(std::string_view bytes);
+std::string ToGbkKeepingBytes(std::string_view utf8);
+std::string FromUtf8KeepingBytes(std::string_view bytes);
+std::string ToUtf8KeepingBytes(std::string_view utf8);
+
 } // namespace lumetrix::TextCodec

@@ -11,35 +11,52 @@
 
 namespace lumetrix {
 
+// How a profile file stores its text. Windows' profile functions read all four; a file keeps
+// its own form when it is updated.
+enum class ProfileEncoding : std::uint8_t {
+    Gbk,      // no byte-order mark: bytes as the Chinese code page has them
+    Utf8Mark, // UTF-8 after a byte-order mark
+    Utf16Le,  // UTF-16 after FF FE (Notepad's "Unicode")
+    Utf16Be,  // UTF-16 after FE FF
+};
+
 // An INI profile file held as its lines, with the item semantics of the Windows profile
 // functions: section and key names match without regard to ASCII case, the first of
-// duplicate sections and of duplicate keys wins, blanks around names are tolerated, and a
-// line starting with ';' is a comment. Values are bytes, kept exactly. Writing an item
-// changes only that item's line (or adds lines for a new item or section); every other
-// line stays byte for byte, line ends included.
+// duplicate sections and of duplicate keys wins, a line starting with ';' is a comment, CR LF,
+// LF and a lone CR each end a line, blanks (space, tab, vertical tab, form feed) and ^Z are
+// trimmed at both ends of names and values, and a value in a matched pair of quotes reads
+// without them. Writing an item changes only that item's line (or adds lines for a new item
+// or section); every other line stays byte for byte, line ends included.
+//
+// A UTF-16 file is held as UTF-8 text (an unpaired surrogate as its three-byte form), so
+// that every encoding shares one parser; Text() gives the file's own bytes back.
 class IniProfile final {
 public:
     IniProfile() = default;
-    explicit IniProfile(std::string_view text);
+    explicit IniProfile(std::string_view bytes);
 
-    // The stored value of key in section, if both are present.
+    // The value of key in section as the profile functions read it, if both are present.
+    // For a UTF-16 file the value is UTF-8; otherwise it is the file's bytes.
     std::optional<std::string_view> Find(std::string_view section, std::string_view key) const;
     std::string Read(std::string_view section, std::string_view key,
                      std::string_view fallback) const;
 
-    // Sets the value, creating the section and the key as needed. Refuses (returns false and
-    // changes nothing) a value that holds a line break, which no INI line can carry, and a
-    // section or key name that would not read back as itself.
+    // Sets the value as the profile function stores it: blanks at its ends dropped. A key
+    // whose value already reads as value keeps its line untouched. Refuses (returns false
+    // and changes nothing) a value that holds a line break or that the file's encoding
+    // cannot hold, and a section or key name that would not read back as itself.
     bool Write(std::string_view section, std::string_view key, std::string_view value);
-    static bool CanHold(std::string_view value);
+    bool CanHold(std::string_view value) const;
+
+    // What a value written now reads back as: trimmed, and without a matched pair of quotes.
+    static std::string_view ReadsAs(std::string_view value);
 
     std::vector<std::string> SectionNames() const;
     std::vector<std::string> KeyNames(std::string_view section) const;
 
-    // The file text: the lines with their own line ends, and the UTF-8 mark if it had one.
+    // The file's bytes: the lines with their own line ends, in the file's own encoding.
     std::string Text() const;
-    // The text began with a UTF-8 byte-order mark; its values are UTF-8, not GBK.
-    bool HasUtf8Mark() const { return m_utf8Mark; }
+    ProfileEncoding Encoding() const { return m_encoding; }
 
     // One item of one file, each call a whole read or a whole replacement of the file. A
     // file that cannot be read reads as empty; see SafeFile for the write.
@@ -53,7 +70,7 @@ public:
 
 private:
     enum class LineKind : std::uint8_t { Other, Header, Item };
-    enum class LineEnd : std::uint8_t { None, Lf, CrLf };
+    enum class LineEnd : std::uint8_t { None, Lf, CrLf, Cr };
 
     struct Line {
         std::string text; // without its line end
@@ -61,11 +78,16 @@ private:
         LineKind kind = LineKind::Other;
         std::size_t nameBegin = 0; // section or key name, blanks trimmed
         std::size_t nameEnd = 0;
-        std::size_t valueBegin = 0; // items only
+        std::size_t valueBegin = 0; // items only: the value as read, trimmed and unquoted
+        std::size_t valueEnd = 0;
 
         std::string_view Name() const
         {
             return std::string_view(text).substr(nameBegin, nameEnd - nameBegin);
+        }
+        std::string_view Value() const
+        {
+            return std::string_view(text).substr(valueBegin, valueEnd - valueBegin);
         }
     };
 
@@ -79,7 +101,8 @@ private:
 
     std::vector<Line> m_lines;
     LineEnd m_newLine = LineEnd::CrLf; // for added lines: the file's own style
-    bool m_utf8Mark = false;
+    ProfileEncoding m_encoding = ProfileEncoding::Gbk;
+    std::string m_oddByte; // a UTF-16 file of odd length: its last byte, kept as it was
 };
 
 } // namespace lumetrix

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace lumetrix {
@@ -14,6 +15,8 @@ namespace lumetrix {
 namespace {
 
 constexpr std::string_view kNotRegular = "not a regular file";
+constexpr std::string_view kBackupPattern = "save-XXXXXX";
+constexpr std::string_view kLargerThan = "larger than ";
 constexpr int kMaxLinks = 40; // the kernel's own limit for one path
 
 // Closes a descriptor on every way out.
@@ -103,18 +106,38 @@ mode_t CurrentUmask()
     return mask;
 }
 
-bool WriteAll(int fd, std::string_view bytes)
+bool WriteAll(int fd, std::string_view bytes, off_t offset = -1)
 {
     while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        const ssize_t written = offset < 0 ? ::write(fd, bytes.data(), bytes.size())
+                                           : ::pwrite(fd, bytes.data(), bytes.size(), offset);
         if (written < 0) {
             if (errno == EINTR)
                 continue;
             return false;
         }
         bytes.remove_prefix(static_cast<std::size_t>(written));
+        if (offset >= 0)
+            offset += written;
     }
     return true;
+}
+
+// Reads from fd to its end.
+bool ReadAll(int fd, std::string& bytes)
+{
+    char buffer[65536];
+    for (;;) {
+        const ssize_t count = ::read(fd, buffer, sizeof buffer);
+        if (count < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        if (count == 0)
+            return true;
+        bytes.append(buffer, static_cast<std::size_t>(count));
+    }
 }
 
 // Makes the rename itself durable; some file systems cannot sync a directory, which is
@@ -132,15 +155,226 @@ std::string TooLargeReason(std::size_t limit)
 {
     constexpr std::size_t kMiB = 1024 * 1024;
     if (limit >= kMiB && limit % kMiB == 0)
-        return "larger than " + std::to_string(limit / kMiB) + " MiB";
-    return "larger than " + std::to_string(limit) + " bytes";
+        return std::to_string(limit / kMiB) + " MiB";
+    return std::to_string(limit) + " bytes";
+}
+
+// Writes bytes to a new file beside target and renames it over target. Returns false,
+// leaving target and its folder as they were, where that cannot be done or where the new
+// file would not keep the old one's owner, group and mode (exists: status describes it).
+bool ReplaceByRename(const std::string& target, const struct stat* old, std::string_view bytes,
+                     int& error)
+{
+    const mode_t mode = old ? (old->st_mode & 07777) : (0666 & ~CurrentUmask());
+    // Beside the target, so that the rename stays on one file system. The name is cut so
+    // that the suffix still fits into a file name.
+    const std::string directory = DirectoryOf(target);
+    std::string temporary = directory + "/." + BaseOf(target).substr(0, 200) + ".XXXXXX";
+    Descriptor file(::mkostemp(temporary.data(), O_CLOEXEC)); // O_EXCL, owner-only
+    if (file.Get() < 0) {
+        error = errno;
+        return false;
+    }
+    error = 0;
+    if (!WriteAll(file.Get(), bytes) || ::fchmod(file.Get(), mode) != 0)
+        error = errno;
+    if (error == 0 && old && (old->st_uid != ::geteuid() || old->st_gid != ::getegid()))
+        static_cast<void>(::fchown(file.Get(), old->st_uid, old->st_gid));
+    struct stat made {};
+    if (error == 0 && old &&
+        (::fstat(file.Get(), &made) != 0 || made.st_uid != old->st_uid ||
+         made.st_gid != old->st_gid || (made.st_mode & 07777) != mode))
+        error = EPERM; // the file would change hands or mode: not this way
+    if (error == 0 && ::fsync(file.Get()) != 0)
+        error = errno;
+    if (file.Close() != 0 && error == 0)
+        error = errno;
+    if (error == 0 && ::rename(temporary.c_str(), target.c_str()) != 0)
+        error = errno;
+    if (error != 0) {
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    SyncDirectory(directory);
+    return true;
+}
+
+// A file whose extended attributes (access lists, labels) a new file would not carry.
+bool HasExtendedAttributes(const std::string& target)
+{
+    const ssize_t size = ::listxattr(target.c_str(), nullptr, 0);
+    return size > 0;
+}
+
+FileResult MakeFolders(const std::string& path)
+{
+    for (std::size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
+        const std::string part = path.substr(0, slash);
+        if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST)
+            return FileResult::FromErrno(errno);
+        if (slash == std::string::npos)
+            return FileResult::Success();
+    }
+}
+
+// The old contents, kept on disk until the new ones are.
+class Backup final {
+public:
+    FileResult Keep(std::string_view bytes)
+    {
+        const std::string folder = SafeFile::BackupFolder();
+        if (folder.empty())
+            return FileResult::FromErrno(ENOENT);
+        if (FileResult made = MakeFolders(folder); !made)
+            return made;
+        m_path = folder + "/" + std::string(kBackupPattern);
+        Descriptor file(::mkostemp(m_path.data(), O_CLOEXEC));
+        if (file.Get() < 0) {
+            m_path.clear();
+            return FileResult::FromErrno(errno);
+        }
+        int error = 0;
+        if (!WriteAll(file.Get(), bytes) || ::fsync(file.Get()) != 0)
+            error = errno;
+        if (file.Close() != 0 && error == 0)
+            error = errno;
+        if (error != 0) {
+            Remove();
+            return FileResult::FromErrno(error);
+        }
+        return FileResult::Success();
+    }
+    void Remove()
+    {
+        if (!m_path.empty())
+            ::unlink(m_path.c_str());
+        m_path.clear();
+    }
+    // Left in place: the old contents could not be put back, and this is where they are.
+    const std::string& Path() const { return m_path; }
+
+private:
+    std::string m_path;
+};
+
+bool PutContents(int fd, std::string_view bytes)
+{
+    return WriteAll(fd, bytes, 0) && ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 &&
+           ::fsync(fd) == 0;
+}
+
+FileResult WriteInPlace(const std::string& target, const struct stat& old, std::string_view bytes)
+{
+    Descriptor file(::open(target.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    if (file.Get() < 0)
+        return FileResult::FromErrno(errno);
+    struct stat opened {};
+    if (::fstat(file.Get(), &opened) != 0)
+        return FileResult::FromErrno(errno);
+    if (!S_ISREG(opened.st_mode) || opened.st_dev != old.st_dev || opened.st_ino != old.st_ino)
+        return FileResult::NotRegular(); // swapped for something else since it was looked at
+    std::string oldBytes;
+    if (!ReadAll(file.Get(), oldBytes))
+        return FileResult::FromErrno(errno);
+
+    Backup backup;
+    if (FileResult kept = backup.Keep(oldBytes); !kept)
+        return kept;
+    if (PutContents(file.Get(), bytes)) {
+        if (file.Close() != 0) {
+            const int error = errno;
+            return FileResult::FromErrno(error); // the backup stays: the file may be damaged
+        }
+        backup.Remove();
+        return FileResult::Success();
+    }
+    const int error = errno;
+    if (PutContents(file.Get(), oldBytes)) {
+        backup.Remove();
+        return FileResult::FromErrno(error);
+    }
+    return FileResult::Failure(std::string(std::strerror(error)) +
+                               "; the old contents are kept in " + backup.Path());
 }
 
 } // namespace
 
 FileResult FileResult::FromErrno(int error)
 {
-    return FileResult(false, error, std::strerror(error));
+    return FileResult(FileFault::System, error, std::strerror(error));
+}
+
+FileResult FileResult::TooLarge(std::size_t limit)
+{
+    return FileResult(FileFault::TooLarge, 0, std::string(kLargerThan) + TooLargeReason(limit));
+}
+
+std::string FileResult::ChineseReason() const
+{
+    // Our own words rather than the C library's translations, which depend on the locales
+    // a machine happens to have.
+    struct Text {
+        int error;
+        std::string_view text;
+    };
+    static constexpr Text kTexts[] = {
+        {EACCES, "没有权限"},
+        {EPERM, "不允许的操作"},
+        {ENOSPC, "磁盘空间不足"},
+        {EDQUOT, "超出磁盘配额"},
+        {ENOENT, "文件或文件夹不存在"},
+        {EISDIR, "这是一个文件夹"},
+        {ENOTDIR, "路径中有一项不是文件夹"},
+        {EROFS, "只读文件系统"},
+        {EFBIG, "文件过大"},
+        {ENAMETOOLONG, "文件名过长"},
+        {ELOOP, "符号链接层数过多"},
+        {EIO, "输入/输出错误"},
+        {EBUSY, "设备或资源忙"},
+        {ETXTBSY, "文件正忙"},
+        {EMFILE, "打开的文件过多"},
+        {ENFILE, "打开的文件过多"},
+        {ENOMEM, "内存不足"},
+        {EEXIST, "文件已存在"},
+        {EINVAL, "参数无效"},
+        {ENXIO, "设备不存在"},
+        {ENODEV, "设备不存在"},
+        {EAGAIN, "资源暂时不可用"},
+        {EINTR, "操作被中断"},
+    };
+    switch (m_fault) {
+    case FileFault::None:
+        return {};
+    case FileFault::TooLarge:
+        return "文件过大，超过 " + m_reason.substr(kLargerThan.size());
+    case FileFault::NotRegular:
+        return "不是普通文件";
+    case FileFault::Other:
+        return m_reason;
+    case FileFault::System:
+        break;
+    }
+    for (const Text& text : kTexts) {
+        if (text.error == m_error)
+            return std::string(text.text);
+    }
+    return "系统错误 " + std::to_string(m_error) + "：" + m_reason;
+}
+
+FileResult FileResult::NotRegular()
+{
+    return FileResult(FileFault::NotRegular, 0, std::string(kNotRegular));
+}
+
+std::string SafeFile::BackupFolder()
+{
+    const char* cache = std::getenv("XDG_CACHE_HOME");
+    if (cache && cache[0] == '/')
+        return std::string(cache) + "/lumetrix";
+    const char* home = std::getenv("HOME");
+    if (home && home[0] == '/')
+        return std::string(home) + "/.cache/lumetrix";
+    return {};
 }
 
 FileResult SafeFile::Write(const std::string& path, std::string_view bytes)
@@ -155,43 +389,23 @@ FileResult SafeFile::Write(const std::string& path, std::string_view bytes)
     const bool exists = ::stat(target.c_str(), &status) == 0;
     if (!exists && errno != ENOENT)
         return FileResult::FromErrno(errno);
-    if (exists) {
-        if (S_ISDIR(status.st_mode))
-            return FileResult::FromErrno(EISDIR);
-        if (!S_ISREG(status.st_mode))
-            return FileResult::Failure(std::string(kNotRegular));
-        // A rename would replace a read-only file; refuse it as writing into it would.
-        if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
-            return FileResult::FromErrno(errno);
-    }
-    const mode_t mode = exists ? (status.st_mode & 07777) : (0666 & ~CurrentUmask());
-
-    // Beside the target, so that the rename stays on one file system. The name is cut so
-    // that the suffix still fits into a file name.
-    const std::string directory = DirectoryOf(target);
-    std::string temporary = directory + "/." + BaseOf(target).substr(0, 200) + ".XXXXXX";
-    Descriptor file(::mkostemp(temporary.data(), O_CLOEXEC)); // O_EXCL, owner-only
-    if (file.Get() < 0)
-        return FileResult::FromErrno(errno);
-
     int error = 0;
-    if (!WriteAll(file.Get(), bytes) || ::fchmod(file.Get(), mode) != 0)
-        error = errno;
-    // A user who may not give files away keeps the saved file as their own, as any editor.
-    if (error == 0 && exists && (status.st_uid != ::geteuid() || status.st_gid != ::getegid()))
-        static_cast<void>(::fchown(file.Get(), status.st_uid, status.st_gid));
-    if (error == 0 && ::fsync(file.Get()) != 0)
-        error = errno;
-    if (file.Close() != 0 && error == 0)
-        error = errno;
-    if (error == 0 && ::rename(temporary.c_str(), target.c_str()) != 0)
-        error = errno;
-    if (error != 0) {
-        ::unlink(temporary.c_str());
+    if (!exists) {
+        if (ReplaceByRename(target, nullptr, bytes, error))
+            return FileResult::Success();
         return FileResult::FromErrno(error);
     }
-    SyncDirectory(directory);
-    return FileResult::Success();
+    if (S_ISDIR(status.st_mode))
+        return FileResult::FromErrno(EISDIR);
+    if (!S_ISREG(status.st_mode))
+        return FileResult::NotRegular();
+    // A rename would replace a read-only file; refuse it as writing into it would.
+    if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
+        return FileResult::FromErrno(errno);
+    if (status.st_nlink == 1 && !HasExtendedAttributes(target) &&
+        ReplaceByRename(target, &status, bytes, error))
+        return FileResult::Success();
+    return WriteInPlace(target, status, bytes);
 }
 
 FileBytes SafeFile::Read(const std::string& path, std::size_t limit)
@@ -213,13 +427,13 @@ FileBytes SafeFile::Read(const std::string& path, std::size_t limit)
         return out;
     }
     if (!S_ISREG(status.st_mode)) {
-        out.result = FileResult::Failure(std::string(kNotRegular));
+        out.result = FileResult::NotRegular();
         return out;
     }
     auto tooLarge = [&] {
         out.bytes.clear();
         out.tooLarge = true;
-        out.result = FileResult::Failure(TooLargeReason(limit));
+        out.result = FileResult::TooLarge(limit);
         return out;
     };
     if (static_cast<unsigned long long>(status.st_size) > limit)

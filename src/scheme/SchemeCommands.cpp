@@ -55,9 +55,9 @@ const SchemeButton* FindSchemeButton(std::string_view name)
     return nullptr;
 }
 
-std::optional<int> PageOfKind(std::string_view kind)
+std::optional<int> PageOfKind(SchemeFileKind kind)
 {
-    const auto scheme = SchemeKindFromWord(kind);
+    const auto scheme = LoadedKind(kind);
     if (!scheme || *scheme == SchemeKind::All)
         return std::nullopt;
     return static_cast<int>(*scheme);
@@ -121,7 +121,7 @@ SchemeOutcome SchemeCommands::Save(SchemeKind kind, std::string_view title)
         message = JoinTexts({QuotedFile(path), "未保存：字段“", LabelOf(field), "”(",
                              Info(field).name, ")的文本含有换行符，方案文件不能保存换行。"});
     } else {
-        message = JoinTexts({QuotedFile(path), "保存失败（", result.file.Reason(), "）。"});
+        message = JoinTexts({QuotedFile(path), "保存失败（", result.file.ChineseReason(), "）。"});
     }
     m_dialogs.ShowMessage(message, kSaveBoxTitle, MessageIcon::Error);
     Finish(kSaveFailed);
@@ -143,10 +143,11 @@ SchemeOutcome SchemeCommands::OpenFile(const std::string& path)
     m_editor.SetStatusText(kOpening);
     const SchemeReadResult read = SchemeFile::Read(path);
     if (!read.file) {
-        // Nothing was read, so nothing is applied, not even the preview colours.
+        // Nothing was read (missing, unreadable or too large), so nothing is applied, not
+        // even the preview colours.
         m_dialogs.ShowMessage(
-            JoinTexts({QuotedFile(path), "无法打开（", read.file.Reason(), "）。"}), kOpenBoxTitle,
-            MessageIcon::Error);
+            JoinTexts({QuotedFile(path), "无法打开（", read.file.ChineseReason(), "）。"}),
+            kOpenBoxTitle, MessageIcon::Error);
         Finish(kOpenFailed);
         return SchemeOutcome::Failed;
     }
@@ -158,7 +159,7 @@ SchemeOutcome SchemeCommands::OpenFile(const std::string& path)
     if (m_editor.FieldText(Field::BackColor) != contents.backColor)
         m_editor.SetFieldText(Field::BackColor, contents.backColor);
 
-    if (contents.kind == "err") {
+    if (contents.kind == SchemeFileKind::Err) {
         m_dialogs.ShowMessage(NotSchemeMessage(path), kOpenBoxTitle, MessageIcon::Error);
         Finish(kOpenFailed);
         return SchemeOutcome::NotScheme;

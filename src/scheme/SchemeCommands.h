@@ -44,7 +44,7 @@ const std::array<SchemeButton, 9>& SchemeButtons();
 const SchemeButton* FindSchemeButton(std::string_view name);
 
 // The tab page a loaded kind brings to the front; nothing for "all" and other words.
-std::optional<int> PageOfKind(std::string_view kind);
+std::optional<int> PageOfKind(SchemeFileKind kind);
 
 enum class SchemeOutcome : std::uint8_t {
     Cancelled, // the dialog was cancelled: nothing changed

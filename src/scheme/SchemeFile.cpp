@@ -9,9 +9,10 @@ namespace lumetrix {
 
 namespace {
 
+// The one table of kind words, in the order of SchemeFileKind.
 constexpr std::array<std::string_view, 5> kKindWords = {"scroll", "button", "edit", "link", "all"};
+constexpr std::string_view kNoKindWord = "err";
 constexpr std::string_view kNoKind = "ERR";
-constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 
 std::string LowerAscii(std::string text)
 {
@@ -38,7 +39,7 @@ std::vector<Field> WrittenFields(SchemeKind kind)
 std::optional<Field> FirstWithLineBreak(const std::vector<std::pair<Field, std::string>>& texts)
 {
     for (const auto& [field, text] : texts) {
-        if (!IniProfile::CanHold(text))
+        if (text.find_first_of("\r\n") != std::string::npos)
             return field;
     }
     return std::nullopt;
@@ -53,22 +54,38 @@ std::vector<std::pair<Field, std::string>> Gather(SchemeKind kind,
     return gathered;
 }
 
+std::string Decode(const IniProfile& profile, std::string_view bytes)
+{
+    if (profile.Encoding() == ProfileEncoding::Gbk)
+        return TextCodec::FromGbkKeepingBytes(bytes);
+    return TextCodec::FromUtf8KeepingBytes(bytes);
+}
+
+std::string Encode(const IniProfile& profile, const std::string& text)
+{
+    if (profile.Encoding() == ProfileEncoding::Gbk)
+        return TextCodec::ToGbkKeepingBytes(text);
+    // A UTF-16 file cannot hold loose bytes; such marks stay the characters they are.
+    std::string bytes = TextCodec::ToUtf8KeepingBytes(text);
+    return profile.CanHold(bytes) ? bytes : text;
+}
+
 void Store(IniProfile& profile, SchemeKind kind,
            const std::vector<std::pair<Field, std::string>>& texts)
 {
-    // A file that came with a UTF-8 mark keeps being UTF-8.
-    auto encode = [&profile](const std::string& text) {
-        return profile.HasUtf8Mark() ? text : TextCodec::ToGbk(text);
-    };
-    profile.Write(SchemeFile::kKindSection, SchemeFile::kKindKey, SchemeKindWord(kind));
+    // A kind item that already names the kind keeps its own spelling ("Scroll").
+    const auto stored = profile.Find(SchemeFile::kKindSection, SchemeFile::kKindKey);
+    if (!stored ||
+        SchemeFileKindFromWord(Decode(profile, *stored)) != static_cast<SchemeFileKind>(kind))
+        profile.Write(SchemeFile::kKindSection, SchemeFile::kKindKey, SchemeKindWord(kind));
     const std::size_t count = texts.size() - 2;
     for (std::size_t i = 0; i < count; ++i)
         profile.Write(SchemeFile::kSettingSection, SchemeFile::ValueKey(i),
-                      encode(texts[i].second));
+                      Encode(profile, texts[i].second));
     profile.Write(SchemeFile::kSettingSection, SchemeFile::kForeColorKey,
-                  encode(texts[count].second));
+                  Encode(profile, texts[count].second));
     profile.Write(SchemeFile::kSettingSection, SchemeFile::kBackColorKey,
-                  encode(texts[count + 1].second));
+                  Encode(profile, texts[count + 1].second));
 }
 
 std::string LineBreakReason(Field field)
@@ -93,6 +110,22 @@ std::optional<SchemeKind> SchemeKindFromWord(std::string_view word)
     return std::nullopt;
 }
 
+SchemeFileKind SchemeFileKindFromWord(std::string_view word)
+{
+    const std::string lower = LowerAscii(std::string(word));
+    if (lower == kNoKindWord)
+        return SchemeFileKind::Err;
+    const auto kind = SchemeKindFromWord(lower);
+    return kind ? static_cast<SchemeFileKind>(*kind) : SchemeFileKind::OtherWord;
+}
+
+std::optional<SchemeKind> LoadedKind(SchemeFileKind kind)
+{
+    if (kind == SchemeFileKind::OtherWord || kind == SchemeFileKind::Err)
+        return std::nullopt;
+    return static_cast<SchemeKind>(kind);
+}
+
 SectionRange SchemeFieldsOf(SchemeKind kind)
 {
     if (kind == SchemeKind::All)
@@ -109,25 +142,17 @@ std::string ValueKey(std::size_t position)
 
 SchemeContents Parse(const IniProfile& profile)
 {
-    auto decode = [&profile](std::string_view bytes) {
-        if (profile.HasUtf8Mark())
-            return std::string(bytes);
-        // Only a mark at the start of the file means UTF-8; a value is GBK whatever its first
-        // bytes are. A leading blank keeps the codec from taking them for a mark.
-        if (bytes.substr(0, kUtf8Mark.size()) == kUtf8Mark)
-            return TextCodec::FromGbk(" " + std::string(bytes)).substr(1);
-        return TextCodec::FromGbk(bytes);
-    };
     auto read = [&](std::string_view section, std::string_view key, std::string_view fallback) {
         const auto stored = profile.Find(section, key);
-        return stored ? decode(*stored) : std::string(fallback);
+        return stored ? Decode(profile, *stored) : std::string(fallback);
     };
 
     SchemeContents contents;
-    contents.kind = LowerAscii(read(kKindSection, kKindKey, kNoKind));
+    contents.kindText = LowerAscii(read(kKindSection, kKindKey, kNoKind));
+    contents.kind = SchemeFileKindFromWord(contents.kindText);
     contents.foreColor = read(kSettingSection, kForeColorKey, Info(Field::ForeColor).startText);
     contents.backColor = read(kSettingSection, kBackColorKey, Info(Field::BackColor).startText);
-    const auto kind = SchemeKindFromWord(contents.kind);
+    const auto kind = LoadedKind(contents.kind);
     if (!kind)
         return contents;
     const SectionRange range = SchemeFieldsOf(*kind);
@@ -176,8 +201,10 @@ SchemeReadResult Read(const std::string& path)
 {
     SchemeReadResult result;
     FileBytes file = SafeFile::Read(path, kMaxBytes);
-    if (!file.result && !file.tooLarge)
+    if (!file.result) {
         result.file = std::move(file.result);
+        return result;
+    }
     result.contents = Parse(IniProfile(file.bytes));
     return result;
 }

@@ -191,11 +191,50 @@ INSTANTIATE_TEST_SUITE_P(
                     "cannot write DIR/b.QVN: the text of field FontName holds a line break, "
                     "which a scheme file cannot store",
                     false},
+        FailureCase{"-o with a command that prints nothing",
+                    {"-o", "DIR/keep.css", "write-scheme", "scroll", "DIR/x.QVN"},
+                    "-o is for commands that print output; write-scheme prints nothing",
+                    true},
         FailureCase{"-o into a missing folder",
                     {"-o", "DIR/no/out.css", "css"},
                     "cannot write DIR/no/out.css: " + std::string(std::strerror(ENOENT)),
                     false}),
     [](const auto& p) { return "case" + std::to_string(p.index); });
+
+TEST_F(CliSchemeTest, OnlyAPrintingCommandThatSucceedsTouchesTheOutputFile)
+{
+    const std::string keep = Path("keep.css");
+    test::WriteBytes(keep, "body { color: red; }\r\n");
+    struct Case {
+        std::vector<std::string> args;
+        int code;
+    };
+    const Case untouched[] = {
+        {{"-o", keep, "write-scheme", "scroll", Path("x.QVN")}, cli::kExitUsage},
+        {{"-o", keep, "read-scheme", Path("none.QVN")}, cli::kExitUsage},
+        {{"-o", keep, "--scheme", Path("none.QVN"), "css"}, cli::kExitUsage},
+        {{"-o", keep, "color-text", "x"}, cli::kExitUsage},
+    };
+    for (const Case& c : untouched) {
+        EXPECT_EQ(RunCli(c.args).code, c.code) << c.args[2];
+        EXPECT_EQ(test::ReadBytes(keep), "body { color: red; }\r\n") << c.args[2];
+    }
+    EXPECT_FALSE(fs::exists(Path("x.QVN")));
+
+    ASSERT_EQ(RunCli({"-o", keep, "css"}).code, 0);
+    EXPECT_EQ(test::ReadBytes(keep), RunCli({"css"}).out);
+}
+
+TEST_F(CliSchemeTest, ATooLargeFileIsReportedAsSuchInEnglish)
+{
+    std::string huge = "[KIND]\r\nVALUE=all\r\n";
+    huge.resize(4 * 1024 * 1024 + 1, ' ');
+    test::WriteBytes(Path("huge.QVN"), huge);
+    const CliResult result = RunCli({"read-scheme", Path("huge.QVN")});
+    EXPECT_EQ(result.code, cli::kExitUsage);
+    EXPECT_EQ(result.err,
+              "lumetrix-css: cannot read " + Path("huge.QVN") + ": larger than 4 MiB\n");
+}
 
 TEST_F(CliSchemeTest, OutputFileIsReplacedWholeThroughItsLink)
 {

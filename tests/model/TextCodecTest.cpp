@@ -79,5 +79,45 @@ TEST(TextCodec, CrLfLineEnds)
     EXPECT_EQ(TextCodec::ToCrLf("no end"), "no end");
 }
 
+TEST(TextCodec, KeepingBytesShowsEveryLooseByteAsItsMarkAndWritesItBack)
+{
+    struct Case {
+        const char* what;
+        std::string bytes;
+        bool utf8; // the file's text is UTF-8, not GBK
+        std::string text;
+    };
+    const Case cases[] = {
+        {"GBK as characters", "\xCB\xCE\xCC\xE5 x", false, "宋体 x"},
+        {"bytes that start no GBK character",
+         "\x80"
+         "a\xFF",
+         false,
+         "\uF780"
+         "a\uF7FF"},
+        {"a lead byte without its trail", "\xCB", false, "\uF7CB"},
+        {"a lead byte before ASCII", "\x81 ", false, "\uF781 "},
+        {"GB18030 form of a mark character", "\x83\x39\xD8\x37", false,
+         "\uF783"
+         "9\uF7D8"
+         "7"},
+        {"a UTF-8 mark inside GBK text", "\xEF\xBB\xBF", false, "锘\uF7BF"},
+        {"UTF-8 as characters", "宋体", true, "宋体"},
+        {"bytes that are no UTF-8", "\xC3(\xFF", true, "\uF7C3(\uF7FF"},
+        {"UTF-8 of a mark character", "\xEF\x9E\x80", true, "\uF7EF\uF79E\uF780"},
+        {"a surrogate in three bytes", "\xED\xA0\x80", true, "\uF7ED\uF7A0\uF780"},
+    };
+    for (const Case& c : cases) {
+        const std::string text = c.utf8 ? TextCodec::FromUtf8KeepingBytes(c.bytes)
+                                        : TextCodec::FromGbkKeepingBytes(c.bytes);
+        EXPECT_EQ(text, c.text) << c.what;
+        EXPECT_EQ(c.utf8 ? TextCodec::ToUtf8KeepingBytes(text) : TextCodec::ToGbkKeepingBytes(text),
+                  c.bytes)
+            << c.what;
+    }
+    // A typed character outside GBK still goes out in its GB18030 form.
+    EXPECT_EQ(TextCodec::ToGbkKeepingBytes("\u20AC\uF780"), "\xA2\xE3\x80");
+}
+
 } // namespace
 } // namespace lumetrix

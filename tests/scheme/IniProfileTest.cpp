@@ -40,8 +40,8 @@ INSTANTIATE_TEST_SUITE_P(
         FindCase{"names ignore ASCII case", "[kind]\r\nvalue=x\r\n", "KIND", "VALUE", "x"},
         FindCase{"blanks around names and '='", " [ KIND ] \r\n\t VALUE = scroll\r\n", "KIND",
                  "VALUE", "scroll"},
-        FindCase{"trailing blanks of a value stay", "[A]\r\nK=x  \r\n", "A", "K", "x  "},
-        FindCase{"leading blanks stay when '=' is tight", "[A]\r\nK=  x\r\n", "A", "K", "  x"},
+        FindCase{"blanks after a value go", "[A]\r\nK=x  \r\n", "A", "K", "x"},
+        FindCase{"blanks before a value go", "[A]\r\nK=  x\r\n", "A", "K", "x"},
         FindCase{"value holding '=' and ';'", "[A]\r\nK=a=b;c\r\n", "A", "K", "a=b;c"},
         FindCase{"empty value is present", "[A]\r\nK=\r\n", "A", "K", ""},
         FindCase{"first of duplicate keys", "[A]\r\nK=1\r\nk=2\r\n", "A", "K", "1"},
@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
         FindCase{"text after the header", "[A] ; note\r\nK=1\r\n", "A", "K", "1"},
         FindCase{"LF-only lines", "[A]\nK=1\nL=2\n", "A", "L", "2"},
         FindCase{"last line without line end", "[A]\r\nK=1", "A", "K", "1"},
-        FindCase{"lone CR is part of the value", "[A]\r\nK=1\r2\r\n", "A", "K", "1\r2"},
+        FindCase{"lone CR ends the value", "[A]\r\nK=1\r2\r\n", "A", "K", "1"},
         FindCase{"NUL bytes are bytes", "[A]\r\nK=a\0b\r\n"s, "A", "K", "a\0b"s},
         FindCase{"GBK bytes untouched", "[A]\r\nK=\xCB\xCE\xCC\xE5\r\n", "A", "K",
                  "\xCB\xCE\xCC\xE5"},
@@ -106,8 +106,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "[A]\r\nX=2"},
         WriteCase{"line end added before appended lines", "[A]\r\nX=1", "B", "K", "v",
                   "[A]\r\nX=1\r\n[B]\r\nK=v\r\n"},
-        WriteCase{"a lone CR ending the last line stays in its value", "[A]\nX=1\r", "B", "K", "v",
-                  "[A]\nX=1\r\r\n[B]\nK=v\n"},
+        WriteCase{"a lone CR ending the last line stays its line end", "[A]\nX=1\r", "B", "K", "v",
+                  "[A]\nX=1\r[B]\nK=v\n"},
         WriteCase{"only the first duplicate key", "[A]\r\nK=1\r\nK=2\r\n", "A", "K", "3",
                   "[A]\r\nK=3\r\nK=2\r\n"},
         WriteCase{"UTF-8 mark kept", "\xEF\xBB\xBF[A]\r\nK=1\r\n", "A", "K", "2",
@@ -116,23 +116,149 @@ INSTANTIATE_TEST_SUITE_P(
                   "\x01\xFF\r\n[A]\r\nK=2\r\n\xFE"s}),
     [](const auto& p) { return "case" + std::to_string(p.index); });
 
-TEST(IniProfileTest, EveryValueReadsBackExactlyAndOtherItemsStay)
+TEST(IniProfileTest, WrittenValuesReadBackAndOtherItemsStay)
 {
     const std::string messy = "x=0\n[Other]\nK = keep\n;c\n[COLORSETTING]\nVALUE1 = old\n\n[Z]";
-    const std::string values[] = {"",         " lead",       "trail ",  " = ", "[x]",
-                                  ";semi",    "a=b",         "#D4D0C8", "\t",  "\xCB\xCE\xCC\xE5",
-                                  "nul\0in"s, "\xFF\xFE\x80"};
-    for (const std::string& value : values) {
+    struct Case {
+        std::string written;
+        std::string reads; // blanks at the ends are not stored
+    };
+    const Case cases[] = {
+        {"", ""},
+        {" lead", "lead"},
+        {"trail ", "trail"},
+        {" = ", "="},
+        {"[x]", "[x]"},
+        {";semi", ";semi"},
+        {"a=b", "a=b"},
+        {"#D4D0C8", "#D4D0C8"},
+        {"\t", ""},
+        {"\xCB\xCE\xCC\xE5", "\xCB\xCE\xCC\xE5"},
+        {"nul\0in"s, "nul\0in"s},
+        {"\xFF\xFE\x80", "\xFF\xFE\x80"},
+        {"'Tahoma'", "Tahoma"},
+    };
+    for (const Case& c : cases) {
         IniProfile profile(messy);
-        ASSERT_TRUE(profile.Write("COLORSETTING", "VALUE1", value));
-        ASSERT_TRUE(profile.Write("COLORSETTING", "VALUE2", value));
+        ASSERT_TRUE(profile.Write("COLORSETTING", "VALUE1", c.written));
+        ASSERT_TRUE(profile.Write("COLORSETTING", "VALUE2", c.written));
         const IniProfile reread(profile.Text());
-        EXPECT_EQ(reread.Read("COLORSETTING", "VALUE1", "?"), value);
-        EXPECT_EQ(reread.Read("COLORSETTING", "VALUE2", "?"), value);
+        EXPECT_EQ(reread.Read("COLORSETTING", "VALUE1", "?"), c.reads);
+        EXPECT_EQ(reread.Read("COLORSETTING", "VALUE2", "?"), c.reads);
         EXPECT_EQ(reread.Read("Other", "K", "?"), "keep");
         EXPECT_EQ(reread.KeyNames("Z").size(), 0U);
         EXPECT_EQ(reread.SectionNames(), (std::vector<std::string>{"Other", "COLORSETTING", "Z"}));
     }
+}
+
+// A file as Notepad saves it in "Unicode" (UTF-16 with its byte-order mark).
+std::string Utf16(std::u16string_view text, bool bigEndian = false)
+{
+    std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    for (const char16_t unit : text) {
+        const auto high = static_cast<char>(unit >> 8U);
+        const auto low = static_cast<char>(unit & 0xFFU);
+        bytes += bigEndian ? high : low;
+        bytes += bigEndian ? low : high;
+    }
+    return bytes;
+}
+
+// How the Windows profile functions read a file, and what an update then leaves.
+struct ProfileCase {
+    const char* what;
+    std::string file;
+    const char* section;
+    const char* key;
+    std::optional<std::string> reads; // the value before the update (UTF-8 for UTF-16 files)
+    std::string written;
+    std::string after;   // the file's bytes after writing
+    std::string rereads; // the value read from those bytes
+};
+
+class ProfileRules : public ::testing::TestWithParam<ProfileCase> {};
+
+TEST_P(ProfileRules, ReadAndUpdateLikeTheProfileFunctions)
+{
+    const ProfileCase& c = GetParam();
+    IniProfile profile(c.file);
+    EXPECT_EQ(profile.Text(), c.file) << c.what;
+    const auto found = profile.Find(c.section, c.key);
+    EXPECT_EQ(found ? std::optional<std::string>(*found) : std::nullopt, c.reads) << c.what;
+
+    ASSERT_TRUE(profile.Write(c.section, c.key, c.written)) << c.what;
+    EXPECT_EQ(profile.Text(), c.after) << c.what;
+    EXPECT_EQ(IniProfile(c.after).Read(c.section, c.key, "<absent>"), c.rereads) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ProfileRules,
+    ::testing::Values(
+        ProfileCase{"a blank an editor leaves after the value", "[KIND]\r\nVALUE=scroll \r\n",
+                    "KIND", "VALUE", "scroll", "all", "[KIND]\r\nVALUE=all\r\n", "all"},
+        ProfileCase{"tab, vertical tab and form feed around names and values",
+                    "[\tKIND\v]\r\n\f VALUE\t=\tscroll\v\f\r\n", "KIND", "VALUE", "scroll", "edit",
+                    "[\tKIND\v]\r\n\f VALUE=edit\r\n", "edit"},
+        ProfileCase{"^Z ending the last value", "[KIND]\r\nVALUE=scroll\x1A", "KIND", "VALUE",
+                    "scroll", "link", "[KIND]\r\nVALUE=link", "link"},
+        ProfileCase{"^Z after the last line end", "[KIND]\r\nVALUE=scroll\r\n\x1A", "COLORSETTING",
+                    "VALUE1", std::nullopt, "#FFFFFF",
+                    "[KIND]\r\nVALUE=scroll\r\n\x1A\r\n[COLORSETTING]\r\nVALUE1=#FFFFFF\r\n",
+                    "#FFFFFF"},
+        ProfileCase{"double quotes go; the same value keeps its line",
+                    "[KIND]\r\nVALUE=\"scroll\"\r\n", "KIND", "VALUE", "scroll", "scroll",
+                    "[KIND]\r\nVALUE=\"scroll\"\r\n", "scroll"},
+        ProfileCase{"single quotes go", "[COLORSETTING]\r\nVALUE6='Tahoma'\r\n", "COLORSETTING",
+                    "VALUE6", "Tahoma", "Arial", "[COLORSETTING]\r\nVALUE6=Arial\r\n", "Arial"},
+        ProfileCase{"the same quote inside keeps a font list whole",
+                    "[C]\r\nV=\"Times New Roman\", \"Arial\"\r\n", "C", "V",
+                    "\"Times New Roman\", \"Arial\"", "\"Times New Roman\", \"Arial\"",
+                    "[C]\r\nV=\"Times New Roman\", \"Arial\"\r\n",
+                    "\"Times New Roman\", \"Arial\""},
+        ProfileCase{"blanks inside quotes stay", "[C]\r\nV=\" \xCB\xCE\xCC\xE5 \"\r\n", "C", "V",
+                    " \xCB\xCE\xCC\xE5 ", "\xBA\xDA\xCC\xE5", "[C]\r\nV=\xBA\xDA\xCC\xE5\r\n",
+                    "\xBA\xDA\xCC\xE5"},
+        ProfileCase{"a lone quote or an unmatched pair stays", "[C]\r\nV=\"x'\r\n", "C", "V",
+                    "\"x'", "\"", "[C]\r\nV=\"\r\n", "\""},
+        ProfileCase{"CR-only file: a new key ends with CR",
+                    "[KIND]\rVALUE=scroll\r[COLORSETTING]\rVALUE1=#FFFFFF\r", "COLORSETTING",
+                    "VALUE2", std::nullopt, "#000000",
+                    "[KIND]\rVALUE=scroll\r[COLORSETTING]\rVALUE1=#FFFFFF\rVALUE2=#000000\r",
+                    "#000000"},
+        ProfileCase{"CR-only file: the kind is updated, no second block", "[KIND]\rVALUE=scroll\r",
+                    "KIND", "VALUE", "scroll", "all", "[KIND]\rVALUE=all\r", "all"},
+        ProfileCase{"CR CR LF is a line end and an empty line",
+                    "[KIND]\r\nVALUE=scroll\r\r\n[COLORSETTING]\r\n", "KIND", "VALUE", "scroll",
+                    "edit", "[KIND]\r\nVALUE=edit\r\r\n[COLORSETTING]\r\n", "edit"},
+        ProfileCase{"mixed line ends: new lines take the first one's", "[A]\nX=1\r\n[B]\rY=2", "B",
+                    "K", std::nullopt, "v", "[A]\nX=1\r\n[B]\rY=2\nK=v\n", "v"},
+        ProfileCase{"a value is stored without its end blanks", "[A]\r\nK=1\r\n", "A", "K", "1",
+                    "  two words\t", "[A]\r\nK=two words\r\n", "two words"},
+        ProfileCase{"UTF-16 LE: read, updated in UTF-16", Utf16(u"[KIND]\r\nVALUE=scroll\r\n"),
+                    "KIND", "VALUE", "scroll", "all", Utf16(u"[KIND]\r\nVALUE=all\r\n"), "all"},
+        ProfileCase{"UTF-16 BE with Chinese",
+                    Utf16(u"[COLORSETTING]\r\nVALUE6=\u5B8B\u4F53\r\n", true), "COLORSETTING",
+                    "VALUE6", "宋体", "黑体",
+                    Utf16(u"[COLORSETTING]\r\nVALUE6=\u9ED1\u4F53\r\n", true), "黑体"},
+        ProfileCase{"UTF-16 CR-only with an unpaired surrogate and an odd last byte",
+                    Utf16(u"[A]\rX=\xD800!\rK=1\r") + "\x41", "A", "K", "1", "\U0001F600",
+                    Utf16(u"[A]\rX=\xD800!\rK=\xD83D\xDE00\r") + "\x41", "\U0001F600"},
+        ProfileCase{"UTF-16 new section after a last line without its end", Utf16(u"[A]\r\nX=1"),
+                    "B", "K", std::nullopt, "v", Utf16(u"[A]\r\nX=1\r\n[B]\r\nK=v\r\n"), "v"},
+        ProfileCase{"UTF-8 mark kept", "\xEF\xBB\xBF[A]\nK=1\n", "A", "K", "1", "2",
+                    "\xEF\xBB\xBF[A]\nK=2\n", "2"}),
+    [](const auto& p) { return "case" + std::to_string(p.index); });
+
+TEST(IniProfileTest, AUtf16FileRefusesBytesItCannotHold)
+{
+    const std::string text = Utf16(u"[A]\r\nK=1\r\n");
+    IniProfile profile(text);
+    EXPECT_EQ(profile.Encoding(), ProfileEncoding::Utf16Le);
+    EXPECT_FALSE(profile.Write("A", "K", "\xCB\xCE")); // GBK bytes are no UTF-16 text
+    EXPECT_EQ(profile.Text(), text);
+    EXPECT_EQ(IniProfile(Utf16(u"", true)).Encoding(), ProfileEncoding::Utf16Be);
+    EXPECT_EQ(IniProfile("\xEF\xBB\xBF").Encoding(), ProfileEncoding::Utf8Mark);
+    EXPECT_EQ(IniProfile("\xFF[A]").Encoding(), ProfileEncoding::Gbk);
 }
 
 TEST(IniProfileTest, RefusesWhatCannotStandOnOneLine)

@@ -4,9 +4,13 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <optional>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -17,6 +21,35 @@ namespace fs = std::filesystem;
 
 class SafeFileTest : public ::testing::Test {
 protected:
+    // In-place writes keep the old contents in the cache folder: one of the test's own.
+    void SetUp() override
+    {
+        const char* cache = std::getenv("XDG_CACHE_HOME");
+        m_oldCache = cache ? std::optional<std::string>(cache) : std::nullopt;
+        ::setenv("XDG_CACHE_HOME", m_cache.Path().c_str(), 1);
+    }
+    void TearDown() override
+    {
+        if (m_oldCache)
+            ::setenv("XDG_CACHE_HOME", m_oldCache->c_str(), 1);
+        else
+            ::unsetenv("XDG_CACHE_HOME");
+    }
+    // What is left in the backup folder: nothing once a save has ended.
+    std::size_t Backups() const
+    {
+        const fs::path folder = m_cache.Path() / "lumetrix";
+        if (!fs::exists(folder))
+            return 0;
+        return static_cast<std::size_t>(
+            std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
+    }
+    static struct stat StatOf(const std::string& path)
+    {
+        struct stat status {};
+        EXPECT_EQ(::stat(path.c_str(), &status), 0);
+        return status;
+    }
     static mode_t ModeOf(const std::string& path)
     {
         struct stat status {};
@@ -31,6 +64,8 @@ protected:
     }
 
     test::TempDir m_dir;
+    test::TempDir m_cache;
+    std::optional<std::string> m_oldCache;
 };
 
 TEST_F(SafeFileTest, NewFileGetsTheUsualModeAndNothingElseIsLeft)
@@ -47,20 +82,127 @@ TEST_F(SafeFileTest, NewFileGetsTheUsualModeAndNothingElseIsLeft)
 TEST_F(SafeFileTest, ReplacesTheFileWholeAndKeepsItsMode)
 {
     const std::string path = m_dir.File("old.QVN");
-    const std::string witness = m_dir.File("witness");
     test::WriteBytes(path, "old text that is longer than the new one");
     ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
-    // A second name for the old file shows that the old bytes were never touched in place.
-    fs::create_hard_link(path, witness);
+    // A reader that has the old file open shows that its bytes were never touched in place.
+    std::ifstream reader(path, std::ios::binary);
     const ino_t before = InodeOf(path);
 
     ASSERT_TRUE(SafeFile::Write(path, "new"));
     EXPECT_EQ(test::ReadBytes(path), "new");
     EXPECT_EQ(ModeOf(path), 0640U);
     EXPECT_NE(InodeOf(path), before);
-    EXPECT_EQ(test::ReadBytes(witness), "old text that is longer than the new one");
-    EXPECT_EQ(m_dir.Count(), 2U);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(reader), {}),
+              "old text that is longer than the new one");
+    EXPECT_EQ(m_dir.Count(), 1U);
+    EXPECT_EQ(Backups(), 0U);
 }
+
+TEST_F(SafeFileTest, AHardLinkKeepsSharingTheNewContents)
+{
+    const std::string path = m_dir.File("scheme.QVN");
+    const std::string other = m_dir.File("second-name.QVN");
+    test::WriteBytes(path, "old text that is longer than the new one");
+    fs::create_hard_link(path, other);
+    const ino_t before = InodeOf(path);
+
+    ASSERT_TRUE(SafeFile::Write(path, "new"));
+    EXPECT_EQ(test::ReadBytes(path), "new");
+    EXPECT_EQ(test::ReadBytes(other), "new");
+    EXPECT_EQ(InodeOf(path), before);
+    EXPECT_EQ(StatOf(path).st_nlink, 2U);
+    EXPECT_EQ(m_dir.Count(), 2U);
+    EXPECT_EQ(Backups(), 0U) << "the kept copy was not removed";
+}
+
+TEST_F(SafeFileTest, AFailedInPlaceWritePutsTheOldContentsBack)
+{
+    const std::string path = m_dir.File("scheme.QVN");
+    const std::string old(600, 'o');
+    test::WriteBytes(path, old);
+    fs::create_hard_link(path, m_dir.File("link"));
+    // 1 KiB per file: the old contents fit into the kept copy, the new ones not into the file.
+    const pid_t child = ::fork();
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{1024, 1024};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        const FileResult result = SafeFile::Write(path, std::string(8192, 'n'));
+        ::_exit(!result && result.Error() == EFBIG ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the write did not report EFBIG";
+    EXPECT_EQ(test::ReadBytes(path), old);
+    EXPECT_EQ(Backups(), 0U);
+}
+
+TEST_F(SafeFileTest, NoPlaceForTheOldContentsMeansNoInPlaceWrite)
+{
+    const std::string path = m_dir.File("scheme.QVN");
+    test::WriteBytes(path, "old");
+    fs::create_hard_link(path, m_dir.File("link"));
+    const std::string notFolder = m_cache.File("file");
+    test::WriteBytes(notFolder, "");
+    ::setenv("XDG_CACHE_HOME", notFolder.c_str(), 1);
+
+    const FileResult result = SafeFile::Write(path, "new");
+    EXPECT_FALSE(result);
+    EXPECT_EQ(result.Error(), ENOTDIR);
+    EXPECT_EQ(test::ReadBytes(path), "old");
+}
+
+// Files the user may write where a replacement by rename fails or changes the file's hands.
+struct PlaceCase {
+    const char* what;
+    mode_t folderMode;
+    uid_t owner;
+    gid_t group;
+    mode_t fileMode;
+};
+
+class SafeFileInPlace : public SafeFileTest, public ::testing::WithParamInterface<PlaceCase> {};
+
+TEST_P(SafeFileInPlace, SavesAsAnInPlaceWriteWouldAndKeepsOwnerGroupAndMode)
+{
+    const PlaceCase& c = GetParam();
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root: to give a file to another user and to switch to nobody";
+    fs::permissions(m_dir.Path(), fs::perms::all, fs::perm_options::add);
+    fs::permissions(m_cache.Path(), fs::perms::all, fs::perm_options::add);
+    const fs::path folder = m_dir.Path() / "shared";
+    fs::create_directory(folder);
+    ASSERT_EQ(::chmod(folder.c_str(), c.folderMode), 0);
+    const std::string path = (folder / "scheme.QVN").string();
+    test::WriteBytes(path, "old contents");
+    ASSERT_EQ(::chown(path.c_str(), c.owner, c.group), 0);
+    ASSERT_EQ(::chmod(path.c_str(), c.fileMode), 0);
+    const ino_t before = InodeOf(path);
+
+    const test::Unprivileged run =
+        test::AsNobody([&] { return SafeFile::Write(path, "new").Ok(); });
+    if (run == test::Unprivileged::CannotSwitch)
+        GTEST_SKIP() << "cannot switch to the user nobody";
+    EXPECT_EQ(run, test::Unprivileged::Passed) << c.what;
+    EXPECT_EQ(test::ReadBytes(path), "new") << c.what;
+    const struct stat after = StatOf(path);
+    EXPECT_EQ(after.st_ino, before) << c.what;
+    EXPECT_EQ(after.st_uid, c.owner) << c.what;
+    EXPECT_EQ(after.st_gid, c.group) << c.what;
+    EXPECT_EQ(after.st_mode & 07777, c.fileMode) << c.what;
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1)
+        << c.what << ": a temporary file was left";
+    EXPECT_EQ(Backups(), 0U) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, SafeFileInPlace,
+    ::testing::Values(
+        PlaceCase{"a writable file in a folder the user may not write", 0755, 0, 0, 0666},
+        PlaceCase{"another user's file in a sticky folder such as /tmp", 01777, 1, 1, 0666},
+        PlaceCase{"a group-writable file of another owner", 0777, 1, 65534, 0664}),
+    [](const auto& p) { return "case" + std::to_string(p.index); });
 
 TEST_F(SafeFileTest, SymbolicLinksKeepPointingAtTheUpdatedFile)
 {
@@ -104,6 +246,7 @@ TEST_F(SafeFileTest, FailuresCarryTheSystemsReason)
         EXPECT_EQ(result.Reason(), std::strerror(c.error)) << c.path;
     }
     EXPECT_EQ(SafeFile::Write("/dev/null", "x").Reason(), "not a regular file");
+    EXPECT_EQ(SafeFile::Write("/dev/null", "x").Fault(), FileFault::NotRegular);
 }
 
 TEST_F(SafeFileTest, AFailureInTheMiddleLeavesTheOldFileWhole)

@@ -143,15 +143,15 @@ TEST_F(SchemeCommandsTest, SaveWritesTheFileAndSaysSo)
     EXPECT_EQ(m_dialogs.requests[0].kind, FileDialogKind::Save);
     EXPECT_EQ(m_dialogs.requests[0].filter, "颜色配置文件(Quorvane )|*.QVN");
     EXPECT_EQ(m_dialogs.requests[0].defaultExtension, "*QVN");
-    EXPECT_EQ(SchemeFile::Read(path).contents.kind, "all");
+    EXPECT_EQ(SchemeFile::Read(path).contents.kind, SchemeFileKind::All);
 }
 
 TEST_F(SchemeCommandsTest, SaveCompletesANameWithoutExtension)
 {
     EXPECT_EQ(Click("LinkSaveSrc", m_dir.File("links")), SchemeOutcome::Done);
-    EXPECT_EQ(SchemeFile::Read(m_dir.File("links.QVN")).contents.kind, "link");
+    EXPECT_EQ(SchemeFile::Read(m_dir.File("links.QVN")).contents.kind, SchemeFileKind::Link);
     EXPECT_EQ(Click("LinkSaveSrc", m_dir.File("lower.qvn")), SchemeOutcome::Done);
-    EXPECT_EQ(SchemeFile::Read(m_dir.File("lower.qvn")).contents.kind, "link");
+    EXPECT_EQ(SchemeFile::Read(m_dir.File("lower.qvn")).contents.kind, SchemeFileKind::Link);
     EXPECT_EQ(m_dir.Count(), 2U);
 
     const std::pair<const char*, const char*> names[] = {
@@ -168,7 +168,7 @@ TEST_F(SchemeCommandsTest, AFailedSaveIsReportedNotClaimedDone)
     EXPECT_EQ(Click("ButSaveSrc", path), SchemeOutcome::Failed);
     ASSERT_EQ(m_dialogs.messages.size(), 1U);
     const auto& message = m_dialogs.messages[0];
-    EXPECT_EQ(message.text, "文件:\"" + path + "\"保存失败（" + std::strerror(ENOENT) + "）。");
+    EXPECT_EQ(message.text, "文件:\"" + path + "\"保存失败（文件或文件夹不存在）。");
     EXPECT_EQ(message.title, "保存文件...");
     EXPECT_EQ(message.icon, MessageIcon::Error);
     EXPECT_FALSE(Logged(Status("文件保存完成...")));
@@ -277,19 +277,53 @@ TEST_F(SchemeCommandsTest, UnknownKindTakesOnlyThePreviewColours)
     EXPECT_EQ(m_log.back(), Status("文件成功打开..."));
 }
 
-TEST_F(SchemeCommandsTest, UnreadableFileChangesNoField)
+TEST_F(SchemeCommandsTest, UnreadableFileChangesNoFieldAndSaysWhyInChinese)
 {
-    m_editor.fields.SetText(Field::ForeColor, "#123456");
-    EXPECT_EQ(Click("EditOpenSrc", m_dir.Path().string()), SchemeOutcome::Failed);
-    ASSERT_EQ(m_dialogs.messages.size(), 1U);
-    EXPECT_EQ(m_dialogs.messages[0].text,
-              "文件:\"" + m_dir.Path().string() + "\"无法打开（" + std::strerror(EISDIR) + "）。");
-    EXPECT_EQ(FieldSets(), 0U);
-    EXPECT_EQ(m_log.back(), Status("文件打开失败..."));
-    EXPECT_FALSE(m_editor.waiting);
+    // Too large: a scheme with other preview colours that must not be taken either.
+    std::string huge = "[KIND]\r\nVALUE=all\r\n[COLORSETTING]\r\nFORECOLORVALUE=#FF0000\r\n"
+                       "BACKCOLORVALUE=#00FF00\r\n";
+    huge.resize(SchemeFile::kMaxBytes + 1, ' ');
+    test::WriteBytes(m_dir.File("huge.QVN"), huge);
+    struct Case {
+        std::string path;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {m_dir.Path().string(), "这是一个文件夹"},
+        {m_dir.File("none.QVN"), "文件或文件夹不存在"},
+        {m_dir.File("huge.QVN"), "文件过大，超过 4 MiB"},
+    };
+    for (const Case& c : cases) {
+        m_editor.fields.SetText(Field::ForeColor, "#123456");
+        m_dialogs.messages.clear();
+        EXPECT_EQ(Click("EditOpenSrc", c.path), SchemeOutcome::Failed) << c.path;
+        ASSERT_EQ(m_dialogs.messages.size(), 1U) << c.path;
+        EXPECT_EQ(m_dialogs.messages[0].text,
+                  "文件:\"" + c.path + "\"无法打开（" + c.reason + "）。");
+        EXPECT_EQ(FieldSets(), 0U) << c.path;
+        EXPECT_EQ(m_editor.fields.Text(Field::ForeColor), "#123456") << c.path;
+        EXPECT_FALSE(Logged(Status("文件成功打开..."))) << c.path;
+        EXPECT_EQ(m_log.back(), Status("文件打开失败...")) << c.path;
+        EXPECT_FALSE(m_editor.waiting) << c.path;
+    }
 
     EXPECT_EQ(Click("EditOpenSrc", std::nullopt), SchemeOutcome::Cancelled);
     EXPECT_EQ(m_log, Log{"ask open 打开设置方案文件..."});
+}
+
+TEST_F(SchemeCommandsTest, AFileWithoutPermissionIsReportedInChinese)
+{
+    const std::string path = m_dir.File("secret.QVN");
+    test::WriteBytes(path, "[KIND]\r\nVALUE=all\r\n");
+    ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+    EXPECT_TRUE(test::AsUnprivilegedUser(m_dir.Path(), [&] {
+        m_log.clear();
+        m_dialogs.answers.push_back(path);
+        return m_commands.Save(SchemeKind::Scroll, "t") == SchemeOutcome::Failed &&
+               m_dialogs.messages.size() == 1 &&
+               m_dialogs.messages[0].text == "文件:\"" + path + "\"保存失败（没有权限）。";
+    }));
+    EXPECT_EQ(test::ReadBytes(path), "[KIND]\r\nVALUE=all\r\n");
 }
 
 struct ButtonCase {
@@ -321,8 +355,8 @@ TEST_P(SchemeButtonTest, RunsItsOwnCommand)
     ASSERT_EQ(dialogs.requests.size(), 1U);
     EXPECT_EQ(dialogs.requests[0].title, c.title);
     EXPECT_EQ(dialogs.requests[0].kind, c.saves ? FileDialogKind::Save : FileDialogKind::Open);
-    const std::string kind = SchemeFile::Read(path).contents.kind;
-    EXPECT_EQ(kind, c.saves ? SchemeKindWord(*c.saves) : "all");
+    const SchemeFileKind kind = SchemeFile::Read(path).contents.kind;
+    EXPECT_EQ(kind, static_cast<SchemeFileKind>(c.saves ? *c.saves : SchemeKind::All));
     EXPECT_EQ(log.back(), c.saves ? "status 文件保存完成..." : "status 文件成功打开...");
 }
 
@@ -345,10 +379,11 @@ TEST(SchemeButtonTable, HoldsExactlyTheNineButtons)
     EXPECT_EQ(FindSchemeButton("OpenAll"), nullptr);
     for (const SchemeButton& button : SchemeButtons())
         EXPECT_EQ(FindSchemeButton(button.name), &button);
-    EXPECT_EQ(PageOfKind("scroll"), 0);
-    EXPECT_EQ(PageOfKind("link"), 3);
-    EXPECT_EQ(PageOfKind("all"), std::nullopt);
-    EXPECT_EQ(PageOfKind("Scroll"), std::nullopt);
+    EXPECT_EQ(PageOfKind(SchemeFileKind::Scroll), 0);
+    EXPECT_EQ(PageOfKind(SchemeFileKind::Link), 3);
+    EXPECT_EQ(PageOfKind(SchemeFileKind::All), std::nullopt);
+    EXPECT_EQ(PageOfKind(SchemeFileKind::OtherWord), std::nullopt);
+    EXPECT_EQ(PageOfKind(SchemeFileKind::Err), std::nullopt);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "scheme/SchemeFile.h"
 
 #include "TempDir.h"
+#include "model/CssBuilder.h"
 #include "model/StyleSettings.h"
 #include "model/TextCodec.h"
 #include "scheme/IniProfile.h"
@@ -67,7 +68,7 @@ TEST_P(SchemeRoundTrip, ReadGivesBackWhatWasWritten)
 
     const SchemeReadResult read = SchemeFile::Read(path);
     ASSERT_TRUE(read.file);
-    EXPECT_EQ(read.contents.kind, SchemeKindWord(kind));
+    EXPECT_EQ(read.contents.kind, static_cast<SchemeFileKind>(kind));
     EXPECT_EQ(read.contents.foreColor, settings.Text(Field::ForeColor));
     EXPECT_EQ(read.contents.backColor, settings.Text(Field::BackColor));
     EXPECT_EQ(read.contents.values, PairsOf(kind, settings));
@@ -82,7 +83,7 @@ TEST_F(SchemeFileTest, ButtonFileFromStartUpTextsReadsBack)
 {
     ASSERT_TRUE(SchemeFile::Write(Path(), SchemeKind::Button, StyleSettings()).Ok());
     const SchemeContents contents = SchemeFile::Read(Path()).contents;
-    EXPECT_EQ(contents.kind, "button");
+    EXPECT_EQ(contents.kind, SchemeFileKind::Button);
     EXPECT_EQ(contents.values, PairsOf(SchemeKind::Button, StyleSettings()));
     ASSERT_EQ(contents.values.size(), 11U);
     EXPECT_EQ(contents.values[5].second, "宋体,verdana,Arial, Helvetica");
@@ -93,7 +94,8 @@ TEST_F(SchemeFileTest, ButtonFileFromStartUpTextsReadsBack)
 struct ParseCase {
     const char* what;
     std::string file;
-    std::string kind;
+    SchemeFileKind kind;
+    std::string kindText;
     const char* foreColor;
     const char* backColor;
     Pairs values; // empty: no pairs
@@ -110,6 +112,7 @@ TEST_P(SchemeParse, ReadsTheFileAsTheFormatSays)
     const SchemeReadResult read = SchemeFile::Read(path);
     ASSERT_TRUE(read.file) << c.what;
     EXPECT_EQ(read.contents.kind, c.kind) << c.what;
+    EXPECT_EQ(read.contents.kindText, c.kindText) << c.what;
     EXPECT_EQ(read.contents.foreColor, c.foreColor) << c.what;
     EXPECT_EQ(read.contents.backColor, c.backColor) << c.what;
     if (c.values.empty()) {
@@ -144,18 +147,27 @@ INSTANTIATE_TEST_SUITE_P(
     Files, SchemeParse,
     ::testing::Values(
         ParseCase{"kind in any case",
-                  "[KIND]\r\nVALUE=Link\r\n[COLORSETTING]\r\nVALUE4=#123456\r\n", "link", "#000000",
-                  "#FFB84D", LinkDefaultsWith(Field::Link1, "#123456")},
+                  "[KIND]\r\nVALUE=Link\r\n[COLORSETTING]\r\nVALUE4=#123456\r\n",
+                  SchemeFileKind::Link, "link", "#000000", "#FFB84D",
+                  LinkDefaultsWith(Field::Link1, "#123456")},
         ParseCase{"no KIND section: colours still read",
                   "[COLORSETTING]\r\nFORECOLORVALUE=#FF0000\r\nVALUE1=#ABCDEF\r\n",
+                  SchemeFileKind::Err,
                   "err",
                   "#FF0000",
                   "#FFB84D",
                   {}},
-        ParseCase{"ERR is no kind", "[KIND]\r\nVALUE=ERR\r\n", "err", "#000000", "#FFB84D", {}},
+        ParseCase{"ERR is no kind",
+                  "[KIND]\r\nVALUE=ERR\r\n",
+                  SchemeFileKind::Err,
+                  "err",
+                  "#000000",
+                  "#FFB84D",
+                  {}},
         ParseCase{"unknown kind word: colours only",
                   "[KIND]\r\nVALUE=table\r\n[COLORSETTING]\r\nVALUE1=x\r\n"
                   "BACKCOLORVALUE=#00FF00\r\n",
+                  SchemeFileKind::OtherWord,
                   "table",
                   "#000000",
                   "#00FF00",
@@ -165,11 +177,11 @@ INSTANTIATE_TEST_SUITE_P(
                   "VALUE2=#222222\r\nVALUE3=#333333\r\nVALUE4=#444444\r\n"
                   "VALUE6=\xBA\xDA\xCC\xE5\r\nVALUE7=12\r\nVALUE8=2\r\nVALUE9=Solid\r\n"
                   "VALUE10=Bold\r\nVALUE11=UnderLine\r\n",
-                  "button", "#000000", "#FFB84D", ButtonFromFile()},
+                  SchemeFileKind::Button, "button", "#000000", "#FFB84D", ButtonFromFile()},
         ParseCase{"hand-written layout",
                   "\r\n[ kind ]\nvalue = scroll\n[colorsetting]\n"
                   "  value8 = Hand\nforecolorvalue = #0000FF\n",
-                  "scroll", "#0000FF", "#FFB84D",
+                  SchemeFileKind::Scroll, "scroll", "#0000FF", "#FFB84D",
                   Pairs{{Field::a1, "#D4D0C8"},
                         {Field::b1, "#FFFFFF"},
                         {Field::c1, "#D4D0C8"},
@@ -178,28 +190,177 @@ INSTANTIATE_TEST_SUITE_P(
                         {Field::f1, "#000000"},
                         {Field::h1, "#D4D0C8"},
                         {Field::BodyCursor, "Hand"}}},
-        ParseCase{"invalid GBK becomes U+FFFD",
-                  "[KIND]\r\nVALUE=all\r\n[COLORSETTING]\r\nFORECOLORVALUE=\x81\r\n", "all",
-                  "\xEF\xBF\xBD", "#FFB84D", PairsOf(SchemeKind::All, StyleSettings())},
+        ParseCase{"a byte that is no GBK character shows as its private-use mark",
+                  "[KIND]\r\nVALUE=all\r\n[COLORSETTING]\r\nFORECOLORVALUE=\x81\r\n",
+                  SchemeFileKind::All, "all", "\uF781", "#FFB84D",
+                  PairsOf(SchemeKind::All, StyleSettings())},
         ParseCase{"GBK value that starts with the bytes of a UTF-8 mark",
                   "[KIND]\r\nVALUE=all\r\n[COLORSETTING]\r\nBACKCOLORVALUE=\xEF\xBB\xBF\xCB\r\n",
-                  "all", "#000000", "锘克", PairsOf(SchemeKind::All, StyleSettings())},
+                  SchemeFileKind::All, "all", "#000000", "锘克",
+                  PairsOf(SchemeKind::All, StyleSettings())},
         ParseCase{"NUL inside the kind word",
                   "[KIND]\r\nVALUE=scr\0oll\r\n"s,
+                  SchemeFileKind::OtherWord,
                   "scr\0oll"s,
                   "#000000",
                   "#FFB84D",
                   {}},
         ParseCase{"UTF-8 file with its mark",
-                  "\xEF\xBB\xBF[KIND]\r\nVALUE=edit\r\n[COLORSETTING]\r\nVALUE8=宋体\r\n", "edit",
-                  "#000000", "#FFB84D",
+                  "\xEF\xBB\xBF[KIND]\r\nVALUE=edit\r\n[COLORSETTING]\r\nVALUE8=宋体\r\n",
+                  SchemeFileKind::Edit, "edit", "#000000", "#FFB84D",
                   [] {
                       Pairs pairs = PairsOf(SchemeKind::Edit, StyleSettings());
                       pairs[7].second = "宋体";
                       return pairs;
                   }()},
-        ParseCase{"empty file", "", "err", "#000000", "#FFB84D", {}}),
+        ParseCase{"empty file", "", SchemeFileKind::Err, "err", "#000000", "#FFB84D", {}}),
     [](const auto& p) { return "case" + std::to_string(p.index); });
+
+std::string Utf16(std::u16string_view text, bool bigEndian = false)
+{
+    std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    for (const char16_t unit : text) {
+        const auto high = static_cast<char>(unit >> 8U);
+        const auto low = static_cast<char>(unit & 0xFFU);
+        bytes += bigEndian ? high : low;
+        bytes += bigEndian ? low : high;
+    }
+    return bytes;
+}
+
+// Files as people make them: each reads as the same scroll scheme.
+struct SameSchemeCase {
+    const char* what;
+    std::string file;
+};
+
+class SchemeFilesAsMade : public ::testing::TestWithParam<SameSchemeCase> {};
+
+TEST_P(SchemeFilesAsMade, ReadLikeTheWindowsProgramAndSurviveASave)
+{
+    const SameSchemeCase& c = GetParam();
+    const test::TempDir dir;
+    const std::string path = dir.File("made.QVN");
+    test::WriteBytes(path, c.file);
+    const SchemeReadResult read = SchemeFile::Read(path);
+    ASSERT_TRUE(read.file) << c.what;
+    EXPECT_EQ(read.contents.kind, SchemeFileKind::Scroll) << c.what;
+    EXPECT_EQ(read.contents.foreColor, "#0000FF") << c.what;
+    ASSERT_EQ(read.contents.values.size(), 8U) << c.what;
+    EXPECT_EQ(read.contents.values[0].second, "#010203") << c.what;
+    EXPECT_EQ(read.contents.values[7].second, "宋体") << c.what;
+
+    // Saved again with nothing edited: every byte stays, the line ends and encoding too.
+    const auto text = [&read](Field field) {
+        if (field == Field::ForeColor)
+            return read.contents.foreColor;
+        if (field == Field::BackColor)
+            return read.contents.backColor;
+        for (const auto& [f, t] : read.contents.values) {
+            if (f == field)
+                return t;
+        }
+        return std::string("?");
+    };
+    ASSERT_TRUE(SchemeFile::Write(path, SchemeKind::Scroll, text).Ok()) << c.what;
+    EXPECT_EQ(test::ReadBytes(path), c.file) << c.what;
+}
+
+// A complete scroll scheme in the given line ends; VALUE8 holds 宋体 in GBK.
+std::string ScrollFile(std::string_view end, std::string_view kind = "scroll")
+{
+    std::string text = JoinTexts(
+        {"[KIND]", end, "VALUE=", kind, end, "[COLORSETTING]", end, "VALUE1=#010203", end});
+    for (int i = 2; i <= 7; ++i)
+        text += JoinTexts({"VALUE", std::to_string(i), "=#FFFFFF", end});
+    return JoinTexts({text, "VALUE8=\xCB\xCE\xCC\xE5", end, "FORECOLORVALUE=#0000FF", end,
+                      "BACKCOLORVALUE=#FFB84D", end});
+}
+
+// The same scheme as UTF-16 (宋体 as its own characters), with one value replaced.
+std::string ScrollFile16(std::u16string_view end, bool bigEndian,
+                         std::u16string_view value2 = u"#FFFFFF")
+{
+    std::u16string text = u"[KIND]";
+    auto line = [&](std::u16string_view part) {
+        text.append(part).append(end);
+    };
+    line(u"");
+    line(u"VALUE=scroll");
+    line(u"[COLORSETTING]");
+    line(u"VALUE1=#010203");
+    line(std::u16string(u"VALUE2=").append(value2));
+    for (const char16_t* item : {u"VALUE3=#FFFFFF", u"VALUE4=#FFFFFF", u"VALUE5=#FFFFFF",
+                                 u"VALUE6=#FFFFFF", u"VALUE7=#FFFFFF", u"VALUE8=\u5B8B\u4F53",
+                                 u"FORECOLORVALUE=#0000FF", u"BACKCOLORVALUE=#FFB84D"})
+        line(item);
+    return Utf16(text, bigEndian);
+}
+
+std::string Replaced(std::string text, std::string_view from, std::string_view to)
+{
+    text.replace(text.find(from), from.size(), to);
+    return text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SchemeFilesAsMade,
+    ::testing::Values(
+        SameSchemeCase{"CR LF", ScrollFile("\r\n")}, SameSchemeCase{"LF only", ScrollFile("\n")},
+        SameSchemeCase{"CR only", ScrollFile("\r")},
+        SameSchemeCase{"CR CR LF", ScrollFile("\r\r\n")},
+        SameSchemeCase{"kind in quotes with a stray blank", ScrollFile("\r\n", "\"scroll\" ")},
+        SameSchemeCase{"kind in capitals", ScrollFile("\r\n", "Scroll")},
+        SameSchemeCase{
+            "quoted and padded values, ^Z at the end",
+            Replaced(Replaced(Replaced(ScrollFile("\r\n"), "VALUE1=#010203", "VALUE1 = '#010203'"),
+                              "VALUE8=\xCB\xCE\xCC\xE5", "VALUE8=\"\xCB\xCE\xCC\xE5\""),
+                     "FORECOLORVALUE=#0000FF", "FORECOLORVALUE=#0000FF \t") +
+                "\x1A"},
+        SameSchemeCase{"UTF-16 LE, CR LF", ScrollFile16(u"\r\n", false)},
+        SameSchemeCase{"UTF-16 BE, CR only, an unpaired surrogate",
+                       ScrollFile16(u"\r", true, u"\xDC00#")},
+        SameSchemeCase{"UTF-16 LE, a character that looks like a byte mark",
+                       ScrollFile16(u"\n", false, u"\xF780")},
+        SameSchemeCase{"bytes that are no GBK in a value",
+                       Replaced(ScrollFile("\r\n"), "VALUE2=#FFFFFF", "VALUE2=\x80\xFF#\x81")},
+        SameSchemeCase{"GBK bytes of a character that looks like a byte mark",
+                       Replaced(ScrollFile("\r\n"), "VALUE2=#FFFFFF", "VALUE2=\x83\x39\xD8\x37")},
+        SameSchemeCase{"UTF-8 mark and bytes that are no UTF-8",
+                       "\xEF\xBB\xBF" +
+                           Replaced(Replaced(ScrollFile("\n"), "\xCB\xCE\xCC\xE5", "宋体"),
+                                    "VALUE2=#FFFFFF", "VALUE2=\xC3(\xEF\x9E\x80")}),
+    [](const auto& p) { return "case" + std::to_string(p.index); });
+
+TEST_F(SchemeFileTest, BytesThatAreNoCharacterShowAsMarksAndAreWrittenBack)
+{
+    test::WriteBytes(Path(),
+                     "[KIND]\r\nVALUE=edit\r\n[COLORSETTING]\r\nVALUE8=\x80\xCB\xCE\xFF\r\n");
+    const SchemeContents contents = SchemeFile::Read(Path()).contents;
+    ASSERT_EQ(contents.values.size(), 12U);
+    EXPECT_EQ(contents.values[7].second, "\uF780宋\uF7FF");
+
+    // Edited around the marks: the marks go back as their bytes, the rest as GBK.
+    StyleSettings settings;
+    settings.SetText(Field::FontList, contents.values[7].second + "体");
+    ASSERT_TRUE(SchemeFile::Write(Path(), SchemeKind::Edit, settings).Ok());
+    EXPECT_EQ(IniProfile(test::ReadBytes(Path())).Read("COLORSETTING", "VALUE8", "?"),
+              "\x80\xCB\xCE\xFF\xCC\xE5");
+}
+
+TEST_F(SchemeFileTest, AnEditedUtf16FileStaysUtf16)
+{
+    test::WriteBytes(Path(), Utf16(u"[KIND]\r\nVALUE=link\r\n"));
+    StyleSettings settings;
+    settings.SetText(Field::a1, "#ABCDEF");
+    settings.SetText(Field::BodyCursor, " 宋体 ");
+    ASSERT_TRUE(SchemeFile::Write(Path(), SchemeKind::Scroll, settings).Ok());
+    EXPECT_EQ(test::ReadBytes(Path()),
+              Utf16(u"[KIND]\r\nVALUE=scroll\r\n[COLORSETTING]\r\nVALUE1=#ABCDEF\r\n"
+                    u"VALUE2=#FFFFFF\r\nVALUE3=#D4D0C8\r\nVALUE4=#000000\r\nVALUE5=#808080\r\n"
+                    u"VALUE6=#000000\r\nVALUE7=#D4D0C8\r\nVALUE8=\u5B8B\u4F53\r\n"
+                    u"FORECOLORVALUE=#000000\r\nBACKCOLORVALUE=#FFB84D\r\n"));
+}
 
 TEST_F(SchemeFileTest, AllFileKeysFollowTheFieldTable)
 {
@@ -227,7 +388,7 @@ TEST_F(SchemeFileTest, ScrollSavedOverAnAllFileKeepsTheOtherItems)
     EXPECT_EQ(test::ReadBytes(Path()), expected);
 
     const SchemeContents contents = SchemeFile::Read(Path()).contents;
-    EXPECT_EQ(contents.kind, "scroll");
+    EXPECT_EQ(contents.kind, SchemeFileKind::Scroll);
     EXPECT_EQ(contents.values.size(), 8U);
     EXPECT_EQ(IniProfile(test::ReadBytes(Path())).Read("COLORSETTING", "VALUE9", "?"), "#D4D0C8");
 }
@@ -243,7 +404,8 @@ TEST_F(SchemeFileTest, UpdatesAnExistingFileInPlace)
     ASSERT_TRUE(SchemeFile::Write(Path(), SchemeKind::Edit, settings).Ok());
 
     const std::string after = test::ReadBytes(Path());
-    std::string expected = "; saved by hand\n[Notes]\nwho = me\n\n[kind]\nvalue=edit\n\n"
+    // The kind item already names the kind and keeps its line as it stands.
+    std::string expected = "; saved by hand\n[Notes]\nwho = me\n\n[kind]\nvalue = edit\n\n"
                            "[ColorSetting]\nVALUE1=#ABCDEF\nVALUE99=kept\n";
     for (std::size_t i = 1; i < 12; ++i)
         expected += "VALUE" + std::to_string(i + 1) + "=" +
@@ -346,21 +508,24 @@ TEST_F(SchemeFileTest, ReadSurvivesWhateverCanBeChosen)
     test::WriteBytes(Path("binary"), binary);
     SchemeReadResult read = SchemeFile::Read(Path("binary"));
     EXPECT_TRUE(read.file);
-    EXPECT_EQ(read.contents.kind, "all");
+    EXPECT_EQ(read.contents.kind, SchemeFileKind::All);
 
-    std::string huge = "[KIND]\r\nVALUE=all\r\n";
+    // Too large: reported as such, with nothing read.
+    std::string huge = "[KIND]\r\nVALUE=all\r\n[COLORSETTING]\r\nFORECOLORVALUE=#123456\r\n";
     huge.resize(SchemeFile::kMaxBytes + 1, ' ');
     test::WriteBytes(Path("huge"), huge);
     read = SchemeFile::Read(Path("huge"));
-    EXPECT_TRUE(read.file);
-    EXPECT_EQ(read.contents.kind, "err");
-    EXPECT_EQ(read.contents.foreColor, "#000000");
+    EXPECT_FALSE(read.file);
+    EXPECT_EQ(read.file.Fault(), FileFault::TooLarge);
+    EXPECT_EQ(read.file.Reason(), "larger than 4 MiB");
+    EXPECT_EQ(read.file.ChineseReason(), "文件过大，超过 4 MiB");
+    EXPECT_EQ(read.contents.kind, SchemeFileKind::Err);
     EXPECT_TRUE(read.contents.values.empty());
 
     // Not readable at all: the system's reason.
     read = SchemeFile::Read(m_dir.Path().string());
     EXPECT_EQ(read.file.Error(), EISDIR);
-    EXPECT_EQ(read.contents.kind, "err");
+    EXPECT_EQ(read.contents.kind, SchemeFileKind::Err);
     read = SchemeFile::Read(Path("none"));
     EXPECT_EQ(read.file.Reason(), std::strerror(ENOENT));
 

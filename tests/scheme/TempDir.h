@@ -80,4 +80,28 @@ inline bool AsUnprivilegedUser(const std::filesystem::path& dir, const std::func
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+enum class Unprivileged { Passed, Failed, CannotSwitch };
+
+// Runs check in a child process as the user nobody (group nogroup, no other groups), as
+// setpriv --reuid=nobody --regid=nogroup --clear-groups would. CannotSwitch when this
+// process may not change its user (it is not root).
+inline Unprivileged AsNobody(const std::function<bool()>& check)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const bool dropped =
+            ::setgroups(0, nullptr) == 0 && ::setgid(65534) == 0 && ::setuid(65534) == 0;
+        if (!dropped)
+            ::_exit(2);
+        ::_exit(check() ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (!WIFEXITED(status))
+        return Unprivileged::Failed;
+    if (WEXITSTATUS(status) == 2)
+        return Unprivileged::CannotSwitch;
+    return WEXITSTATUS(status) == 0 ? Unprivileged::Passed : Unprivileged::Failed;
+}
+
 } // namespace lumetrix::test

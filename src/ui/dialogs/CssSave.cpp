@@ -16,7 +16,8 @@ bool SaveCssFile(Dialogs& dialogs, QWidget* parent, const CssSaveForm& form, std
     const FileResult written = SafeFile::Write(QFile::encodeName(*path).toStdString(), bytes);
     if (written)
         return true;
-    dialogs.Message(parent, form.failureText(*path, QString::fromStdString(written.Reason())),
+    dialogs.Message(parent,
+                    form.failureText(*path, QString::fromStdString(written.ChineseReason())),
                     form.failureTitle, form.failureIcon);
     return false;
 }

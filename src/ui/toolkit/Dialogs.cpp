@@ -1,7 +1,6 @@
 #include "Dialogs.h"
 
 #include "Colors.h"
-#include "Fonts.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -28,14 +27,9 @@ std::int32_t QtDialogs::ChooseColor(QWidget* parent)
 std::optional<QString> QtDialogs::ChooseFont(QWidget* parent)
 {
     QFontDialog dialog(QFont(), parent);
-    HideInterfaceFont(dialog);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    const QString family = dialog.selectedFont().family();
-    // Typing its name still reaches the hidden interface font; it stands for the full face.
-    if (family == QString::fromUtf8(kInterfaceFamily))
-        return QString::fromUtf8(kSongFamily);
-    return family;
+    return dialog.selectedFont().family();
 }
 
 namespace {

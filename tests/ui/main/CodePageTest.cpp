@@ -167,15 +167,16 @@ private slots:
         QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::NoDotAndDotDot).size(), 0);
     }
 
-    // A file that cannot be written is reported with its name and the system's reason.
+    // A file that cannot be written is reported with its name and the system's reason in
+    // Chinese.
     void FailedSaveIsReported_data()
     {
         QTest::addColumn<QString>("relative");
         QTest::addColumn<QString>("reason");
         QTest::newRow("missing folder") << "no/such/folder/a.css"
-                                        << "No such file or directory";
+                                        << "（文件或文件夹不存在）";
         QTest::newRow("a folder") << "folder.css"
-                                  << "";
+                                  << "（这是一个文件夹）";
     }
 
     void FailedSaveIsReported()

@@ -178,9 +178,9 @@ private slots:
             const QString reason =
                 message.text.mid(before.size(), message.text.size() - before.size() - after.size());
             QVERIFY2(!reason.isEmpty(), qPrintable(message.text));
-            if (outcome == Outcome::MissingFolder)
-                QVERIFY2(reason.contains(QStringLiteral("No such file or directory")),
-                         qPrintable(reason));
+            QCOMPARE(reason, outcome == Outcome::MissingFolder
+                                 ? QStringLiteral("文件或文件夹不存在")
+                                 : QStringLiteral("这是一个文件夹"));
             QCOMPARE(message.title, page ? QStringLiteral("保存为CSS文件....") : QString());
             QCOMPARE(message.icon, page ? MessageIcon::Error : MessageIcon::Warning);
             QVERIFY(QDir(dir.path()).entryList(QDir::Files).isEmpty());

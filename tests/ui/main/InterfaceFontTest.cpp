@@ -1,6 +1,6 @@
-// The interface font: 宋体 is the cut-down face compiled into the program, it draws exactly as
-// the full system face does, every text of the windows is in it, and any other character
-// still comes from the full face.
+// The program's fonts: 宋体 and 黑体 stand for the installed Noto CJK faces, 宋体 9 pt is the
+// application font, every text of the windows is drawn by that one face, and the font dialog
+// offers the system's families as they are.
 #include "WindowFixture.h"
 #include "ui/main/Hints.h"
 #include "ui/main/UsageNotes.h"
@@ -8,7 +8,6 @@
 #include "ui/toolkit/Fonts.h"
 
 #include <QAbstractButton>
-#include <QComboBox>
 #include <QFontDatabase>
 #include <QFontDialog>
 #include <QFontInfo>
@@ -16,7 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QRawFont>
 #include <QStringListModel>
@@ -29,8 +27,8 @@ using lumetrix::testing::WindowFixture;
 
 namespace {
 
-const QString kInterface = QString::fromUtf8(kInterfaceFamily);
-const QString kFull = QString::fromUtf8(kSongFamily);
+const QString kSong = QString::fromUtf8(kSongFamily);
+const QString kHei = QString::fromUtf8(kHeiFamily);
 
 QFont FontOf(const QString& family, int pixels)
 {
@@ -39,35 +37,28 @@ QFont FontOf(const QString& family, int pixels)
     return font;
 }
 
-QImage Draw(const QFont& font, const QString& text)
-{
-    QImage image(QFontMetrics(font).horizontalAdvance(text) + 8, QFontMetrics(font).height() + 4,
-                 QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.setFont(font);
-    painter.setPen(Qt::black);
-    painter.drawText(QPointF(2, 2 + QFontMetrics(font).ascent()), text);
-    painter.end();
-    return image;
-}
-
-// The families that draw the parts of `text` in `font`, and how many glyphs each.
-QList<QPair<QString, int>> Runs(const QFont& font, const QString& text)
+// The families that draw the parts of `text` in `font`, lower-cased, and how many glyphs each.
+QMap<QString, int> GlyphsByFamily(const QFont& font, const QString& text)
 {
     QTextLayout layout(text, font);
     layout.beginLayout();
     layout.createLine();
     layout.endLayout();
-    QList<QPair<QString, int>> runs;
+    QMap<QString, int> glyphs;
     for (const QGlyphRun& run : layout.glyphRuns())
-        runs.append({run.rawFont().familyName(), int(run.glyphIndexes().size())});
-    return runs;
+        glyphs[run.rawFont().familyName().toLower()] += int(run.glyphIndexes().size());
+    return glyphs;
 }
 
-QRawFont InterfaceRawFont()
+// The family list of a font dialog: the view whose model holds the Song face.
+QListView* FamilyList(const QFontDialog& dialog)
 {
-    return QRawFont::fromFont(FontOf(kInterface, 12));
+    for (QListView* view : dialog.findChildren<QListView*>()) {
+        const auto* model = qobject_cast<QStringListModel*>(view->model());
+        if (model != nullptr && model->stringList().contains(kSong))
+            return view;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -78,97 +69,58 @@ class InterfaceFontTest final : public QObject {
 private slots:
     void initTestCase() { InstallProgramFonts(); }
 
-    void songTiIsTheInterfaceFont();
-    void latinAndHanShareOneFontEngine();
-    void drawsAsTheFullFace_data();
-    void drawsAsTheFullFace();
-    void otherCharactersComeFromTheFullFace();
-    void holdsEveryTextOfTheMainWindow();
-    void fontDialogDoesNotOfferIt();
-    void fontDialogGivesTheFullFaceForIt_data();
-    void fontDialogGivesTheFullFaceForIt();
+    void namesDrawInTheInstalledFaces_data();
+    void namesDrawInTheInstalledFaces();
+    void applicationFontIsSongTi9Points();
+    void mixedTextStaysInTheSongFace();
+    void everyTextOfTheMainWindowIsInTheSongFace();
+    void fontDialogListsTheSystemFamilies();
+    void fontDialogGivesTheFamilyChosen_data();
+    void fontDialogGivesTheFamilyChosen();
 };
 
-void InterfaceFontTest::songTiIsTheInterfaceFont()
+void InterfaceFontTest::namesDrawInTheInstalledFaces_data()
 {
-    QCOMPARE(QFontInfo(SongFontPixels(12)).family(), kInterface);
-    QCOMPARE(QFontInfo(QApplication::font()).family(), kInterface);
-    // Not a stand-in that fontconfig found for an unknown name.
-    QVERIFY(QRawFont::fromFont(SongFontPixels(12)).supportsCharacter(QChar(0x6EDA))); // 滚
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("family");
+    QTest::addRow("宋体") << QString::fromUtf8(kSongTi) << kSong;
+    QTest::addRow("黑体") << QString::fromUtf8(kHeiTi) << kHei;
+    QTest::addRow("SimSun") << QStringLiteral("SimSun") << kSong;
 }
 
-// Qt gives the Latin and the Han parts of a text one font engine only for a face it counts as
-// Latin; otherwise every interface text loads the font twice, with two glyph caches.
-void InterfaceFontTest::latinAndHanShareOneFontEngine()
+// Not a stand-in that fontconfig found for an unknown name: the face itself, with its Han
+// characters.
+void InterfaceFontTest::namesDrawInTheInstalledFaces()
 {
-    QVERIFY(QFontDatabase::writingSystems(kInterface).contains(QFontDatabase::Latin));
-    // Runs are split wherever the drawing font engine changes.
-    const auto runs = Runs(SongFontPixels(12), QString::fromUtf8("滚动条 Scrollbar 按钮"));
-    QCOMPARE(runs.size(), 1);
-    QCOMPARE(runs.first().first.compare(kInterface, Qt::CaseInsensitive), 0);
+    QFETCH(QString, name);
+    QFETCH(QString, family);
+    const QFont font = FontOf(name, 12);
+    QCOMPARE(QFontInfo(font).family(), family);
+    const QRawFont raw = QRawFont::fromFont(font);
+    QCOMPARE(raw.familyName().toLower(), family.toLower());
+    QVERIFY(raw.supportsCharacter(QChar(0x6EDA))); // 滚
 }
 
-void InterfaceFontTest::drawsAsTheFullFace_data()
+void InterfaceFontTest::applicationFontIsSongTi9Points()
 {
-    QTest::addColumn<int>("pixels");
-    QTest::addRow("12px (9 pt)") << 12;
-    QTest::addRow("16px") << 16;
+    const QFont font = QApplication::font();
+    QCOMPARE(font.family(), QString::fromUtf8(kSongTi));
+    QCOMPARE(font.pointSize(), 9);
+    QCOMPARE(QFontInfo(font).family(), kSong);
 }
 
-// Every character of the interface font draws exactly as in the full face (same outlines,
-// same hints, same advances), so the program looks as it would with the full face.
-void InterfaceFontTest::drawsAsTheFullFace()
+// Latin, common and rare Han characters in one text all come from the Song face: no other face
+// is loaded for a part of it, and a character the user types is drawn in the same style.
+void InterfaceFontTest::mixedTextStaysInTheSongFace()
 {
-    QFETCH(int, pixels);
-    const QFont cut = FontOf(kInterface, pixels);
-    const QFont full = FontOf(kFull, pixels);
-    const QRawFont raw = InterfaceRawFont();
-    QStringList lines(1);
-    int characters = 0;
-    for (char32_t c = 0x20; c < 0x10000; ++c) {
-        if (!raw.supportsCharacter(c))
-            continue;
-        ++characters;
-        if (lines.last().size() == 32)
-            lines.append(QString());
-        lines.last() += QString::fromUcs4(&c, 1);
-    }
-    QVERIFY(characters > 200);
-    for (const QString& line : lines) {
-        for (const auto& [family, glyphs] : Runs(cut, line))
-            QVERIFY2(family.compare(kInterface, Qt::CaseInsensitive) == 0, qPrintable(line));
-        QCOMPARE(QFontMetrics(cut).horizontalAdvance(line),
-                 QFontMetrics(full).horizontalAdvance(line));
-        const QImage drawn = Draw(cut, line);
-        QVERIFY2(drawn == Draw(full, line), qPrintable(line));
-        QImage blank(drawn.size(), drawn.format());
-        blank.fill(Qt::white);
-        QVERIFY(drawn != blank);
-    }
-    QCOMPARE(QFontMetrics(cut).height(), QFontMetrics(full).height());
-    QCOMPARE(QFontMetrics(cut).ascent(), QFontMetrics(full).ascent());
-}
-
-// A character the program never writes itself (typed by the user, say) is drawn by the full
-// Song face, not by whatever face the system would pick.
-void InterfaceFontTest::otherCharactersComeFromTheFullFace()
-{
-    const QString rare = QString::fromUtf8("鑫");
-    QVERIFY2(!InterfaceRawFont().supportsCharacter(rare.at(0)), "pick a character the program "
-                                                                "does not use");
-    const QString text = QString::fromUtf8("按钮鑫");
-    // Glyph runs come by face, not in the order of the text.
-    QMap<QString, int> glyphsByFamily;
-    for (const auto& [family, glyphs] : Runs(SongFontPixels(12), text))
-        glyphsByFamily[family.toLower()] += glyphs;
-    const QMap<QString, int> expected = {{kInterface.toLower(), 2}, {kFull.toLower(), 1}};
-    QCOMPARE(glyphsByFamily, expected);
-    QCOMPARE(Draw(SongFontPixels(12), text), Draw(FontOf(kFull, 12), text));
+    const QString text = QString::fromUtf8("滚动条 Scrollbar 按钮鑫 #FF0080");
+    const QMap<QString, int> expected = {{kSong.toLower(), int(text.size())}};
+    QCOMPARE(GlyphsByFamily(SongFontPixels(12), text), expected);
 }
 
 // Every text the main window shows, on any page, as label, caption, field, tab, tooltip,
-// hint or note, is drawn by the interface font itself.
-void InterfaceFontTest::holdsEveryTextOfTheMainWindow()
+// hint or note, has its characters in the Song face.
+void InterfaceFontTest::everyTextOfTheMainWindowIsInTheSongFace()
 {
     WindowFixture fixture;
     fixture.Create();
@@ -198,7 +150,8 @@ void InterfaceFontTest::holdsEveryTextOfTheMainWindow()
     // The walk reached the other pages.
     QVERIFY(texts.contains(QString::fromUtf8("全部代码")));
 
-    const QRawFont font = InterfaceRawFont();
+    const QRawFont font = QRawFont::fromFont(SongFontPixels(12));
+    QCOMPARE(font.familyName().toLower(), kSong.toLower());
     QSet<char32_t> missing;
     for (const QString& text : texts) {
         for (const char32_t c : text.toUcs4()) {
@@ -209,77 +162,61 @@ void InterfaceFontTest::holdsEveryTextOfTheMainWindow()
     QString names;
     for (const char32_t c : missing)
         names += QString::fromUcs4(&c, 1);
-    QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("not in the font: ") + names));
+    QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("not in the face: ") + names));
 }
 
-// The font tool puts the family chosen in the font dialog into the user's style sheet: the
-// dialog lists the system's families, not the program's own interface font.
-void InterfaceFontTest::fontDialogDoesNotOfferIt()
+// The program's font dialog lists every family the system has, none hidden: the font tool
+// puts the one chosen into the user's style sheet.
+void InterfaceFontTest::fontDialogListsTheSystemFamilies()
 {
-    QFontDialog dialog;
-    HideInterfaceFont(dialog);
-    QListView* families = nullptr;
-    for (QListView* view : dialog.findChildren<QListView*>()) {
-        if (static_cast<QStringListModel*>(view->model())->stringList().contains(kFull))
-            families = view;
-    }
-    QVERIFY(families != nullptr);
-    const auto hiddenRows = [families] {
-        QStringList hidden;
-        const QStringList rows = static_cast<QStringListModel*>(families->model())->stringList();
-        for (int row = 0; row < rows.size(); ++row) {
-            if (families->isRowHidden(row))
-                hidden << rows[row];
+    QStringList listed;
+    QStringList hidden;
+    QTimer::singleShot(0, this, [&] {
+        auto* dialog = qobject_cast<QFontDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr)
+            return;
+        if (QListView* families = FamilyList(*dialog)) {
+            listed = static_cast<QStringListModel*>(families->model())->stringList();
+            for (int row = 0; row < listed.size(); ++row) {
+                if (families->isRowHidden(row))
+                    hidden << listed[row];
+            }
         }
-        return hidden;
-    };
-    QCOMPARE(hiddenRows(), QStringList{kInterface});
-
-    // Choosing a writing system fills the list anew; one that the interface font claims, so
-    // that it is listed again.
-    auto* systems = dialog.findChild<QComboBox*>();
-    QVERIFY(systems != nullptr);
-    const QList<QFontDatabase::WritingSystem> claimed = QFontDatabase::writingSystems(kInterface);
-    QVERIFY(!claimed.isEmpty());
-    const int index = systems->findText(QFontDatabase::writingSystemName(claimed.first()));
-    QVERIFY(index > 0);
-    systems->setCurrentIndex(index);
-    emit systems->activated(index);
-    QVERIFY(static_cast<QStringListModel*>(families->model())->stringList().contains(kInterface));
-    QCOMPARE(hiddenRows(), QStringList{kInterface});
+        dialog->reject();
+    });
+    QtDialogs dialogs;
+    QCOMPARE(dialogs.ChooseFont(nullptr), std::nullopt);
+    QVERIFY(listed.contains(kHei));
+    QCOMPARE(hidden, QStringList());
+    const QStringList system = QFontDatabase::families();
+    for (const QString& family : system)
+        QVERIFY2(listed.contains(family), qPrintable(family));
 }
 
-void InterfaceFontTest::fontDialogGivesTheFullFaceForIt_data()
+void InterfaceFontTest::fontDialogGivesTheFamilyChosen_data()
 {
-    QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("family");
-    QTest::addRow("the interface font's name") << kInterface << kFull;
-    QTest::addRow("another family")
-        << QStringLiteral("DejaVu Sans") << QStringLiteral("DejaVu Sans");
+    QTest::addRow("the Song face") << kSong;
+    QTest::addRow("the Hei face") << kHei;
 }
 
-// The program's font dialog, typed into as a user would: a name that reaches the hidden
-// interface font gives the full face it was cut from.
-void InterfaceFontTest::fontDialogGivesTheFullFaceForIt()
+// Typed into as a user would, the dialog gives the family itself, not the name it stands for
+// inside the program.
+void InterfaceFontTest::fontDialogGivesTheFamilyChosen()
 {
-    QFETCH(QString, typed);
     QFETCH(QString, family);
     bool typedIn = false;
     QTimer::singleShot(0, this, [&] {
         auto* dialog = qobject_cast<QFontDialog*>(QApplication::activeModalWidget());
         if (dialog == nullptr)
             return;
-        // Typing goes to the family list (its edit box is read-only), which looks for the
-        // first family that starts with what was typed.
-        QListView* families = nullptr;
-        for (QListView* view : dialog->findChildren<QListView*>()) {
-            if (static_cast<QStringListModel*>(view->model())->stringList().contains(kFull))
-                families = view;
-        }
+        QListView* families = FamilyList(*dialog);
         if (families == nullptr)
             return;
+        // Typing goes to the family list (its edit box is read-only), which looks for the
+        // first family that starts with what was typed.
         families->setFocus();
-        QTest::keyClicks(families, typed);
+        QTest::keyClicks(families, family);
         typedIn = true;
         dialog->accept();
     });
