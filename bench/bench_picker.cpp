@@ -2,21 +2,26 @@
 // (pointer position, pixel read, text) and the processor time that automatic mode takes at
 // one sample every 10 ms. Budget: median sample at most 0.5 ms, automatic mode under 5 % of
 // one core with the pointer resting on the screen. Exits 1 when a figure is over its budget.
-// Also shown, outside the budget: automatic mode when every sample finds a new colour, so
-// that the picker repaints `P` and `Hexs` a hundred times a second.
+// Every figure is taken twice: with the magnifier off, and with it on (an 11 x 11 square read
+// with each sample, shown beside the pointer). Also shown, outside the budget: automatic mode
+// when every sample finds a new colour, so that the picker repaints `P`, `Hexs` and the
+// magnifier a hundred times a second.
 #include "PreviewHarness.h"
 #include "model/ColorValue.h"
+#include "ui/picker/Magnifier.h"
 #include "ui/picker/PickerHost.h"
 #include "ui/picker/PickerState.h"
 #include "ui/picker/PickerWindow.h"
 #include "ui/picker/ScreenPixel.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCursor>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 #include <chrono>
@@ -118,6 +123,66 @@ double Automatic(PickerWindow& picker, double seconds, const char* what)
     return share;
 }
 
+struct Figures {
+    bench::Summary sample;
+    bench::Summary read;
+    double still = 0;
+    double changing = 0;
+};
+
+Figures Measure(PickerWindow& picker, const QPoint (&spots)[2], QRect flickerPlace, bool magnifier)
+{
+    auto* box = picker.findChild<QCheckBox*>(QStringLiteral("Magnifier"));
+    if (box->isChecked() != magnifier)
+        box->click();
+    const char* with = magnifier ? "magnifier on" : "magnifier off";
+    // One sample at a time, the pointer alternating between the two colours so that every
+    // sample writes a new text and background. Moving the pointer is not timed. With the
+    // magnifier on, the picker samples as it does while picking (in automatic mode).
+    constexpr int kSamples = 2000;
+    std::vector<double> sample;
+    std::vector<double> readOnly;
+    ScreenPixel screen;
+    auto* timer = picker.findChild<QTimer*>(QStringLiteral("时钟1"));
+    timer->setInterval(1000000); // running, so that the picker is picking, but not ticking
+    timer->start();
+    for (int i = 0; i < kSamples; ++i) {
+        QCursor::setPos(spots[i % 2]);
+        const auto t0 = std::chrono::steady_clock::now();
+        picker.Sample();
+        const auto t1 = std::chrono::steady_clock::now();
+        const std::optional<ScreenPixel::Sight> sight =
+            screen.Look(magnifier ? Magnifier::kRadius : 0);
+        const std::string text = ColorValue::ToText(sight ? sight->Centre() : 0);
+        const auto t2 = std::chrono::steady_clock::now();
+        sample.push_back(Microseconds(t1 - t0));
+        readOnly.push_back(Microseconds(t2 - t1));
+        if (i % 100 == 0)
+            QCoreApplication::processEvents();
+    }
+    timer->stop();
+    timer->setInterval(PickerWindow::kAutoInterval);
+    Figures figures;
+    figures.sample = bench::Summarize(sample);
+    figures.read = bench::Summarize(readOnly);
+    std::printf("%s: PickerWindow::Sample (pointer, pixels, text, P, Hexs%s): median %.1f us, "
+                "p90 %.1f us, min %.1f us, max %.1f us over %d samples\n",
+                with, magnifier ? ", magnifier" : "", figures.sample.median, figures.sample.p90,
+                figures.sample.min, figures.sample.max, kSamples);
+    std::printf("%s: pointer + pixels + text only: median %.1f us, p90 %.1f us\n", with,
+                figures.read.median, figures.read.p90);
+
+    QCursor::setPos(spots[0]);
+    std::string what = std::string(with) + ", one colour under the pointer";
+    figures.still = Automatic(picker, 3.0, what.c_str());
+    QCursor::setPos(flickerPlace.center());
+    what = std::string(with) + ", colour under the pointer changing every 10 ms";
+    figures.changing = Automatic(picker, 3.0, what.c_str());
+    // Back to drag mode for the next round.
+    picker.findChild<QRadioButton*>(QStringLiteral("Drag"))->click();
+    return figures;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -126,6 +191,7 @@ int main(int argc, char** argv)
     const QRect flickerPlace(1100, 700, 60, 40);
     const pid_t flicker = StartFlicker(argc, argv, flickerPlace);
     QApplication app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true); // the magnifier's choice stays out of the user's
 
     QWidget* red = ColourWindow(QColor(255, 0, 0), QRect(900, 700, 60, 40));
     QWidget* green = ColourWindow(QColor(0, 200, 0), QRect(1000, 700, 60, 40));
@@ -139,47 +205,22 @@ int main(int argc, char** argv)
     }
     QTest::qWait(200);
     const QPoint spots[] = {red->geometry().center(), green->geometry().center()};
-
-    // One sample at a time, the pointer alternating between the two colours so that every
-    // sample writes a new text and background. Moving the pointer is not timed.
-    constexpr int kSamples = 2000;
-    std::vector<double> sample;
-    std::vector<double> readOnly;
-    ScreenPixel screen;
-    for (int i = 0; i < kSamples; ++i) {
-        QCursor::setPos(spots[i % 2]);
-        const auto t0 = std::chrono::steady_clock::now();
-        picker.Sample();
-        const auto t1 = std::chrono::steady_clock::now();
-        const std::optional<std::int32_t> pixel = screen.UnderPointer();
-        const std::string text = ColorValue::ToText(pixel.value_or(0));
-        const auto t2 = std::chrono::steady_clock::now();
-        sample.push_back(Microseconds(t1 - t0));
-        readOnly.push_back(Microseconds(t2 - t1));
-        if (i % 100 == 0)
-            QCoreApplication::processEvents();
-    }
-    const bench::Summary whole = bench::Summarize(sample);
-    const bench::Summary read = bench::Summarize(readOnly);
-    std::printf("route: %s\n",
-                screen.CurrentRoute() == ScreenPixel::Route::X11 ? "X server" : "Qt screens");
-    std::printf("PickerWindow::Sample (pointer, pixel, text, P and Hexs): median %.1f us, "
-                "p90 %.1f us, min %.1f us, max %.1f us over %d samples\n",
-                whole.median, whole.p90, whole.min, whole.max, kSamples);
-    std::printf("pointer + pixel + text only: median %.1f us, p90 %.1f us\n", read.median,
-                read.p90);
-
-    QCursor::setPos(spots[0]);
-    const double still = Automatic(picker, 3.0, "one colour under the pointer");
-    QCursor::setPos(flickerPlace.center());
-    const double changing = Automatic(picker, 3.0, "colour under the pointer changing every 10 ms");
+    std::printf("route: %s\n", ScreenPixel().CurrentRoute() == ScreenPixel::Route::X11
+                                   ? "X server"
+                                   : "Qt screens");
+    const Figures off = Measure(picker, spots, flickerPlace, false);
+    const Figures on = Measure(picker, spots, flickerPlace, true);
     kill(flicker, SIGTERM);
     waitpid(flicker, nullptr, 0);
 
-    const bool ok = whole.median <= 500.0 && still < 5.0;
-    std::printf("budget (median sample <= 500 us, automatic mode on a resting screen < 5 %%): "
-                "%s; with a new colour at every sample %.2f %%\n",
-                ok ? "met" : "EXCEEDED", changing);
+    bool ok = true;
+    for (const Figures* figures : {&off, &on}) {
+        const bool met = figures->sample.median <= 500.0 && figures->still < 5.0;
+        ok = ok && met;
+        std::printf("budget, magnifier %s (median sample <= 500 us, automatic mode on a resting "
+                    "screen < 5 %%): %s; with a new colour at every sample %.2f %%\n",
+                    figures == &off ? "off" : "on", met ? "met" : "EXCEEDED", figures->changing);
+    }
     delete red;
     delete green;
     return ok ? 0 : 1;

@@ -1,10 +1,13 @@
 #include "PickerWindow.h"
 
 #include "CrosshairBox.h"
+#include "Magnifier.h"
 #include "PickerCrosshair.h"
 #include "PickerHost.h"
+#include "PickerPicture.h"
 #include "PickerState.h"
 #include "ScreenPixel.h"
+#include "ScreenPortal.h"
 #include "icons/IconNames.h"
 #include "model/ColorValue.h"
 #include "model/Fields.h"
@@ -18,6 +21,7 @@
 
 #include <QCheckBox>
 #include <QCursor>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -25,6 +29,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 namespace lumetrix {
 
@@ -64,6 +69,10 @@ PickerWindow::PickerWindow(PickerHost& host, QString tag, std::unique_ptr<Screen
     m_p = Place(new CrosshairBox(this), "P", 235, 7, 32, 32);
     m_autoOk = Place(new QCheckBox(QStringLiteral("自动确定"), this), "AutoOK", 4, 44, 96, 16);
     m_autoOk->setChecked(true);
+    // In the free space beside AutoOK: the form's own controls keep their places.
+    m_magnifierBox =
+        Place(new QCheckBox(QStringLiteral("放大镜"), this), "Magnifier", 104, 44, 96, 16);
+    m_magnifierBox->setChecked(Magnifier::Wanted());
     m_drag = Place(new QRadioButton(QStringLiteral("拖动模式"), this), "Drag", 4, 64, 88, 14);
     m_drag->setChecked(true);
     m_autoGet = Place(new QRadioButton(QStringLiteral("自动获取颜色值(按F2确定)"), this), "AutoGet",
@@ -83,6 +92,13 @@ PickerWindow::PickerWindow(PickerHost& host, QString tag, std::unique_ptr<Screen
             Sample();
     });
     connect(m_p, &CrosshairBox::LeftReleased, this, &PickerWindow::EndDragging);
+    connect(m_magnifierBox, &QCheckBox::clicked, this, [this](bool checked) {
+        Magnifier::Remember(checked);
+        if (checked && IsPicking())
+            Sample();
+        else
+            HideMagnifier();
+    });
     connect(m_autoGet, &QRadioButton::clicked, this, [this](bool selected) {
         if (selected)
             m_timer->start();
@@ -92,7 +108,8 @@ PickerWindow::PickerWindow(PickerHost& host, QString tag, std::unique_ptr<Screen
     connect(m_ok, &PictureButton::clicked, this, &PickerWindow::Confirm);
     connect(m_cancel, &PictureButton::clicked, this, &PickerWindow::Cancel);
     for (QWidget* control : {static_cast<QWidget*>(m_hexs), static_cast<QWidget*>(m_autoOk),
-                             static_cast<QWidget*>(m_drag), static_cast<QWidget*>(m_autoGet)})
+                             static_cast<QWidget*>(m_magnifierBox), static_cast<QWidget*>(m_drag),
+                             static_cast<QWidget*>(m_autoGet)})
         control->installEventFilter(this);
 
     PaintFaces();
@@ -111,6 +128,7 @@ PickerWindow::~PickerWindow()
 {
     if (!m_left) {
         m_left = true;
+        m_pictures.clear();
         m_host.RestoreMainWindow();
     }
 }
@@ -123,30 +141,188 @@ void PickerWindow::Open(PickerHost& host, const QString& tag)
     }
     host.MinimizeMainWindow();
     PickerWindow window(host, tag);
-    window.exec();
+    window.Run();
+}
+
+int PickerWindow::Run()
+{
+    if (m_screen->CurrentRoute() == ScreenPixel::Route::Portal && !m_screen->HasPicture()) {
+        // The screen as it is now, before the picker covers any of it.
+        ScreenPortal portal;
+        const ScreenPortal::Shot shot = portal.TakeScreenshot(kScreenshotTimeout);
+        if (shot.outcome == ScreenPortal::Outcome::Done)
+            m_screen->SetPicture(shot.picture, ScreenPixel::DesktopGeometry());
+        else
+            m_pickColorInstead = true;
+    }
+    if (m_screen->CurrentRoute() == ScreenPixel::Route::Portal && m_screen->HasPicture())
+        ShowPicture();
+    if (m_pictures.empty()) {
+        if (m_pickColorInstead)
+            QTimer::singleShot(0, this, &PickerWindow::PickWithPortal);
+        return exec();
+    }
+    // The picture is modal over the main window and the picker is its transient child: the
+    // desktop keeps the picker above the picture, and both take input.
+    setWindowModality(Qt::NonModal);
+    create();
+    windowHandle()->setTransientParent(m_pictures.front()->windowHandle());
+    show();
+    QEventLoop loop;
+    connect(this, &QDialog::finished, &loop, &QEventLoop::quit);
+    if (!m_left)
+        loop.exec(QEventLoop::DialogExec);
+    return result();
+}
+
+void PickerWindow::ShowPicture()
+{
+    QList<QScreen*> screens = QGuiApplication::screens();
+    if (QScreen* primary = QGuiApplication::primaryScreen()) {
+        screens.removeOne(primary);
+        screens.prepend(primary);
+    }
+    for (QScreen* screen : screens) {
+        auto picture = std::make_unique<PickerPicture>(
+            *m_screen, screen, [this](const QKeyEvent& event) { return TakeKey(event); });
+        PickerPicture* shown = picture.get();
+        connect(shown, &PickerPicture::Pressed, this, [this](QPoint spot) {
+            m_screen->SetPointer(spot);
+            if (!m_dragging)
+                StartDragging();
+            Sample();
+        });
+        connect(shown, &PickerPicture::Moved, this, [this](QPoint spot) {
+            m_screen->SetPointer(spot);
+            if (m_dragging)
+                Sample();
+        });
+        connect(shown, &PickerPicture::Released, this, [this](QPoint spot) {
+            m_screen->SetPointer(spot);
+            if (!m_dragging)
+                return;
+            Sample();
+            EndDragging();
+        });
+        if (m_pictures.empty()) {
+            shown->setWindowModality(Qt::ApplicationModal);
+        } else {
+            shown->winId(); // the native window, to give it its transient parent
+            shown->windowHandle()->setTransientParent(m_pictures.front()->windowHandle());
+        }
+        shown->showFullScreen();
+        m_pictures.push_back(std::move(picture));
+    }
+    m_hint->setText(QStringLiteral("请在画面上的颜色处拖动:"));
+}
+
+std::vector<PickerPicture*> PickerWindow::Pictures() const
+{
+    std::vector<PickerPicture*> pictures;
+    for (const auto& picture : m_pictures)
+        pictures.push_back(picture.get());
+    return pictures;
+}
+
+void PickerWindow::PickWithPortal()
+{
+    // The desktop's own picker: one click gives one colour, confirmed as a release is.
+    ScreenPortal portal;
+    const ScreenPortal::Pick pick = portal.PickColor(kPickColorTimeout);
+    if (m_left)
+        return;
+    switch (pick.outcome) {
+    case ScreenPortal::Outcome::Done:
+        ShowColor(FromQColor(pick.color));
+        if (m_autoOk->isChecked())
+            Confirm();
+        break;
+    case ScreenPortal::Outcome::Refused:
+        Cancel();
+        break;
+    case ScreenPortal::Outcome::Failed:
+    case ScreenPortal::Outcome::Missing:
+        m_screen->MarkUnreadable();
+        SayUnreadable();
+        break;
+    }
+}
+
+bool PickerWindow::IsPicking() const
+{
+    return m_dragging || m_timer->isActive();
 }
 
 void PickerWindow::Sample()
 {
-    const std::optional<std::int32_t> color = m_screen->UnderPointer();
-    if (!color) {
+    // The square around the pointer comes in the same read as its centre pixel.
+    const bool magnify = m_magnifierBox->isChecked() && IsPicking();
+    const std::optional<ScreenPixel::Sight> sight =
+        m_screen->Look(magnify ? Magnifier::kRadius : 0);
+    if (!sight) {
         // Nothing is made up: the last colour stays.
         if (!m_screen->Available())
             SayUnreadable();
         return;
     }
-    m_host.Picking().sampledColor = *color;
-    m_p->SetBackground(ToQColor(*color));
+    ShowColor(sight->Centre());
+    if (magnify)
+        ShowMagnifier(*sight);
+}
+
+void PickerWindow::ShowColor(std::int32_t color)
+{
+    m_host.Picking().sampledColor = color;
+    m_sampledHere = true;
+    m_p->SetBackground(ToQColor(color));
     // A pixel is never negative, so the conversion has nothing to report.
-    const QString text = QString::fromStdString(ColorValue::ToText(*color));
+    const QString text = QString::fromStdString(ColorValue::ToText(color));
     if (m_hexs->text() != text)
         m_hexs->setText(text);
+}
+
+void PickerWindow::ShowMagnifier(const ScreenPixel::Sight& sight)
+{
+    if (!m_pictures.empty()) {
+        for (const auto& picture : m_pictures)
+            picture->ShowMagnifier(sight);
+        return;
+    }
+    // The view is placed in logical pixels, beside the device pixel that was read.
+    QPoint logical = QCursor::pos();
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect device = ScreenPixel::DeviceGeometry(*screen);
+        if (device.contains(sight.pointer)) {
+            const QPointF offset =
+                QPointF(sight.pointer - device.topLeft()) / screen->devicePixelRatio();
+            logical = device.topLeft() + offset.toPoint();
+            break;
+        }
+    }
+    if (!m_magnifier)
+        m_magnifier = std::make_unique<MagnifierWindow>();
+    m_magnifier->Show(sight, logical);
+}
+
+void PickerWindow::HideMagnifier()
+{
+    if (m_magnifier)
+        m_magnifier->hide();
+    for (const auto& picture : m_pictures)
+        picture->HideMagnifier();
 }
 
 void PickerWindow::Confirm()
 {
     if (m_left)
         return;
+    // A screen that cannot be read has given no colour of its own: an earlier colour, or
+    // the black of program start, would land in the field as if it had been picked.
+    if (!m_screen->Available() && !m_sampledHere) {
+        Leave();
+        QDialog::done(Rejected);
+        return;
+    }
     Leave();
     m_host.ApplyPickedColor(m_tag, m_host.Picking().sampledColor);
     QDialog::done(Accepted);
@@ -171,7 +347,14 @@ void PickerWindow::Leave()
     m_timer->stop();
     if (QWidget::mouseGrabber() == m_p)
         m_p->releaseMouse();
+    HideMagnifier();
     hide();
+    // Later, as this may run inside one of their own mouse events.
+    for (auto& picture : m_pictures) {
+        picture->hide();
+        picture.release()->deleteLater();
+    }
+    m_pictures.clear();
     m_host.RestoreMainWindow();
 }
 
@@ -179,7 +362,9 @@ void PickerWindow::StartDragging()
 {
     m_p->SetPictureShown(false);
     m_p->setCursor(PickerCrosshair::Cursor());
-    m_p->grabMouse();
+    // Over the picture the pointer is the picture's to report; a grab would take it away.
+    if (m_pictures.empty())
+        m_p->grabMouse();
     m_dragging = true;
 }
 
@@ -189,6 +374,8 @@ void PickerWindow::EndDragging()
     m_dragging = false;
     if (QWidget::mouseGrabber() == m_p)
         m_p->releaseMouse();
+    if (!IsPicking())
+        HideMagnifier();
     if (m_autoOk->isChecked())
         Confirm();
 }
@@ -197,6 +384,8 @@ void PickerWindow::StopAutomatic()
 {
     m_timer->stop();
     m_drag->setChecked(true);
+    if (!IsPicking())
+        HideMagnifier();
 }
 
 void PickerWindow::SayUnreadable()
@@ -234,6 +423,8 @@ void PickerWindow::showEvent(QShowEvent* event)
 
 void PickerWindow::keyPressEvent(QKeyEvent* event)
 {
+    if (HandleArrow(*event))
+        return;
     // Only the keys below act, and only on release; Escape does not close the picker.
     if (event->key() == Qt::Key_Escape) {
         event->accept();
@@ -255,10 +446,48 @@ bool PickerWindow::eventFilter(QObject* watched, QEvent* event)
 {
     // The edit box keeps its key releases to itself, so the keys of these controls are
     // taken before they reach them.
-    if (event->type() == QEvent::KeyRelease &&
-        (watched == m_hexs || watched == m_autoOk || watched == m_drag || watched == m_autoGet))
-        return HandleKeyRelease(*static_cast<QKeyEvent*>(event));
+    if ((event->type() == QEvent::KeyRelease || event->type() == QEvent::KeyPress) &&
+        (watched == m_hexs || watched == m_autoOk || watched == m_magnifierBox ||
+         watched == m_drag || watched == m_autoGet))
+        return TakeKey(*static_cast<QKeyEvent*>(event));
     return QDialog::eventFilter(watched, event);
+}
+
+bool PickerWindow::TakeKey(const QKeyEvent& event)
+{
+    if (event.type() == QEvent::KeyPress)
+        return HandleArrow(event);
+    if (event.type() == QEvent::KeyRelease)
+        return HandleKeyRelease(event);
+    return false;
+}
+
+bool PickerWindow::HandleArrow(const QKeyEvent& event)
+{
+    if (m_left || !IsPicking())
+        return false;
+    const int step = event.modifiers().testFlag(Qt::ShiftModifier) ? 10 : 1;
+    QPoint by;
+    switch (event.key()) {
+    case Qt::Key_Left:
+        by = {-step, 0};
+        break;
+    case Qt::Key_Right:
+        by = {step, 0};
+        break;
+    case Qt::Key_Up:
+        by = {0, -step};
+        break;
+    case Qt::Key_Down:
+        by = {0, step};
+        break;
+    default:
+        return false;
+    }
+    // Read at once: the pointer's own motion event may come later, or not at all.
+    if (m_screen->MovePointer(by))
+        Sample();
+    return true;
 }
 
 bool PickerWindow::HandleKeyRelease(const QKeyEvent& event)

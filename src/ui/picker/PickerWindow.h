@@ -1,8 +1,12 @@
 #pragma once
 
+#include "ScreenPixel.h"
+
 #include <QDialog>
 #include <QString>
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 class QCheckBox;
 class QLabel;
@@ -14,14 +18,18 @@ namespace lumetrix {
 
 class CrosshairBox;
 class DrawingBoard;
+class MagnifierWindow;
 class PickerHost;
+class PickerPicture;
 class PictureButton;
-class ScreenPixel;
 
 // Takes the colour of any pixel of the screen for one field of the main window, named by
 // its tag: by dragging from the cross-hair `P`, or every 10 ms until F2 freezes it.
 // Confirming hands the last sampled colour to the host; the main window is minimised
-// while the picker is open and restored however it closes.
+// while the picker is open and restored however it closes. Where the screen cannot be
+// read directly, the desktop portal's picture of it is shown full screen and picked from.
+// While picking, a magnifier follows the pointer and the arrow keys move the pointer by
+// one device pixel (ten with Shift).
 class PickerWindow final : public QDialog {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(PickerWindow)
@@ -29,6 +37,10 @@ class PickerWindow final : public QDialog {
 public:
     static constexpr int kAutoInterval = 10; // ms between automatic samples
     static constexpr QSize kClientSize{272, 98};
+    // How long the desktop may take to hand over the screen (it may ask the user first),
+    // and to let the user click a colour with its own picker.
+    static constexpr int kScreenshotTimeout = 60000;
+    static constexpr int kPickColorTimeout = 120000;
 
     // `screen` reads the pixels; by default the way this session allows.
     PickerWindow(PickerHost& host, QString tag, std::unique_ptr<ScreenPixel> screen = {});
@@ -37,6 +49,19 @@ public:
     // For a section tag sets currentSection, then minimises the main window and runs the
     // picker; returns when it has closed.
     static void Open(PickerHost& host, const QString& tag);
+    // Runs the picker until it closes, over the portal's picture where that is the route;
+    // returns the dialog result.
+    int Run();
+
+    // The picture windows of this opening (none unless the portal route has a picture).
+    std::vector<PickerPicture*> Pictures() const;
+    // The magnifier's own window (X11 and other directly read screens); null until needed.
+    MagnifierWindow* MagnifierView() const { return m_magnifier.get(); }
+    // Dragging or sampling automatically: the magnifier shows and the arrow keys move.
+    bool IsPicking() const;
+    // The picker's keys, from wherever they were typed: arrows on press, Enter and F2 on
+    // release. True when the key was used.
+    bool TakeKey(const QKeyEvent& event);
 
     const QString& Tag() const { return m_tag; }
     bool Dragging() const { return m_dragging; }
@@ -58,6 +83,12 @@ protected:
 private:
     // Enter confirms; F2 stops automatic sampling and confirms when AutoOK is checked.
     bool HandleKeyRelease(const QKeyEvent& event);
+    bool HandleArrow(const QKeyEvent& event);
+    void ShowPicture();
+    void PickWithPortal();
+    void ShowColor(std::int32_t color);
+    void ShowMagnifier(const ScreenPixel::Sight& sight);
+    void HideMagnifier();
     void StartDragging();
     void EndDragging();
     void StopAutomatic();
@@ -72,12 +103,17 @@ private:
     bool m_dragging = false;
     bool m_left = false;
     bool m_saidUnreadable = false;
+    bool m_sampledHere = false; // a pixel was read in this opening
+    bool m_pickColorInstead = false;
+    std::unique_ptr<MagnifierWindow> m_magnifier;
+    std::vector<std::unique_ptr<PickerPicture>> m_pictures;
 
     QLineEdit* m_hexs;
     QLabel* m_hint;
     DrawingBoard* m_faceBoard;
     CrosshairBox* m_p;
     QCheckBox* m_autoOk;
+    QCheckBox* m_magnifierBox;
     QRadioButton* m_drag;
     QRadioButton* m_autoGet;
     PictureButton* m_cancel;

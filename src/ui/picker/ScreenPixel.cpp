@@ -1,5 +1,6 @@
 #include "ScreenPixel.h"
 
+#include "ScreenPortal.h"
 #include "ui/toolkit/Colors.h"
 
 #include <QCursor>
@@ -8,6 +9,7 @@
 #include <QPixmap>
 #include <QRect>
 #include <QScreen>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
@@ -46,6 +48,8 @@ int Channel(std::uint32_t pixel, std::uint32_t mask)
 struct ScreenPixel::X11Server {
     struct Root {
         xcb_window_t window = 0;
+        int width = 0;
+        int height = 0;
         int bitsPerPixel = 0;
         std::uint32_t red = 0;
         std::uint32_t green = 0;
@@ -74,6 +78,8 @@ struct ScreenPixel::X11Server {
             const xcb_screen_t* screen = screens.data;
             Root root;
             root.window = screen->root;
+            root.width = screen->width_in_pixels;
+            root.height = screen->height_in_pixels;
             for (auto formats = xcb_setup_pixmap_formats_iterator(setup); formats.rem;
                  xcb_format_next(&formats)) {
                 if (formats.data->depth == screen->root_depth)
@@ -151,69 +157,114 @@ struct ScreenPixel::X11Server {
         return QPoint(reply->root_x, reply->root_y);
     }
 
-    std::optional<xcb_get_image_cookie_t> RequestPixel(QPoint device) const
+    // Asks for the square of side 2 * radius + 1 around `centre`, cut to the root window
+    // (the server answers a request reaching past its edge with an error, not pixels).
+    struct AreaRequest {
+        xcb_get_image_cookie_t cookie;
+        QRect asked; // the whole square
+        QRect taken; // the part inside the root window
+    };
+    std::optional<AreaRequest> RequestArea(QPoint centre, int radius) const
     {
         if (roots.empty())
             return std::nullopt;
         const Root& root = roots[pointerRoot];
         const int bytes = root.bitsPerPixel / 8;
-        if (!root.trueColor || bytes < 2 || bytes > 4 || device.x() < 0 || device.y() < 0 ||
-            device.x() > 0x7FFF || device.y() > 0x7FFF)
+        const QRect asked(centre - QPoint(radius, radius), QSize(2 * radius + 1, 2 * radius + 1));
+        const QRect taken = asked & QRect(0, 0, root.width, root.height);
+        if (!root.trueColor || bytes < 2 || bytes > 4 || !taken.contains(centre))
             return std::nullopt;
-        return xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, root.window,
-                             static_cast<std::int16_t>(device.x()),
-                             static_cast<std::int16_t>(device.y()), 1, 1, ~0U);
+        const auto cookie = xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, root.window,
+                                          static_cast<std::int16_t>(taken.x()),
+                                          static_cast<std::int16_t>(taken.y()),
+                                          static_cast<std::uint16_t>(taken.width()),
+                                          static_cast<std::uint16_t>(taken.height()), ~0U);
+        return AreaRequest{cookie, asked, taken};
     }
 
-    std::optional<std::int32_t> TakePixel(std::optional<xcb_get_image_cookie_t> cookie) const
+    // The square as asked; pixels outside the root window stay transparent.
+    std::optional<QImage> TakeArea(const std::optional<AreaRequest>& request) const
     {
-        if (!cookie)
+        if (!request)
             return std::nullopt;
         const Root& root = roots[pointerRoot];
         const int bytes = root.bitsPerPixel / 8;
         xcb_generic_error_t* error = nullptr;
         const ReplyPtr<xcb_get_image_reply_t> reply(
-            xcb_get_image_reply(connection, *cookie, &error));
-        std::free(error); // outside the root window: no pixel there
-        if (!reply || xcb_get_image_data_length(reply.get()) < bytes)
+            xcb_get_image_reply(connection, request->cookie, &error));
+        std::free(error);
+        if (!reply)
+            return std::nullopt;
+        // Rows are padded to the format's scanline unit.
+        const int length = xcb_get_image_data_length(reply.get());
+        const int rowBytes = request->taken.height() > 0 ? length / request->taken.height() : 0;
+        if (rowBytes < request->taken.width() * bytes)
             return std::nullopt;
         const std::uint8_t* data = xcb_get_image_data(reply.get());
-        std::uint32_t pixel = 0;
-        for (int i = 0; i < bytes; ++i) {
-            const int shift = 8 * (lsbFirst ? i : bytes - 1 - i);
-            pixel |= static_cast<std::uint32_t>(data[i]) << shift;
+        QImage area(request->asked.size(), QImage::Format_ARGB32);
+        area.fill(Qt::transparent);
+        const QPoint shift = request->taken.topLeft() - request->asked.topLeft();
+        for (int y = 0; y < request->taken.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(area.scanLine(y + shift.y()));
+            for (int x = 0; x < request->taken.width(); ++x) {
+                const std::uint8_t* at = data + y * rowBytes + x * bytes;
+                std::uint32_t pixel = 0;
+                for (int i = 0; i < bytes; ++i) {
+                    const int bit = 8 * (lsbFirst ? i : bytes - 1 - i);
+                    pixel |= static_cast<std::uint32_t>(at[i]) << bit;
+                }
+                line[x + shift.x()] = qRgb(Channel(pixel, root.red), Channel(pixel, root.green),
+                                           Channel(pixel, root.blue));
+            }
         }
-        return ColorValue::FromRgb(Channel(pixel, root.red), Channel(pixel, root.green),
-                                   Channel(pixel, root.blue));
+        return area;
     }
 
-    std::optional<std::int32_t> Pixel(QPoint device) const
+    std::optional<QImage> Area(QPoint centre, int radius) const
     {
-        return TakePixel(RequestPixel(device));
+        return TakeArea(RequestArea(centre, radius));
     }
 
-    // The pixel is asked for where the pointer was last, in the same trip as the pointer
+    // The area is asked for where the pointer was last, in the same trip as the pointer
     // itself; only a moved pointer costs a second trip. The server answers in order, so
-    // the pixel is read after the pointer was found there.
-    std::optional<std::int32_t> UnderPointer()
+    // the pixels are read after the pointer was found there.
+    std::optional<Sight> UnderPointer(int radius)
     {
         if (roots.empty())
             return std::nullopt;
         const std::size_t root = pointerRoot;
         const auto pointerCookie = xcb_query_pointer(connection, roots[root].window);
         const std::optional<QPoint> guessed = lastPointer;
-        const std::optional<xcb_get_image_cookie_t> guess =
-            guessed ? RequestPixel(*guessed) : std::nullopt;
+        const std::optional<AreaRequest> guess =
+            guessed ? RequestArea(*guessed, radius) : std::nullopt;
         const ReplyPtr<xcb_query_pointer_reply_t> reply(
             xcb_query_pointer_reply(connection, pointerCookie, nullptr));
-        if (reply && reply->same_screen && guessed == QPoint(reply->root_x, reply->root_y))
-            return TakePixel(guess);
-        if (guess)
-            xcb_discard_reply(connection, guess->sequence);
-        lastPointer = reply && reply->same_screen
-                          ? std::optional<QPoint>(QPoint(reply->root_x, reply->root_y))
-                          : Pointer();
-        return lastPointer ? Pixel(*lastPointer) : std::nullopt;
+        std::optional<QImage> area;
+        if (reply && reply->same_screen && guessed == QPoint(reply->root_x, reply->root_y)) {
+            area = TakeArea(guess);
+        } else {
+            if (guess)
+                xcb_discard_reply(connection, guess->cookie.sequence);
+            lastPointer = reply && reply->same_screen
+                              ? std::optional<QPoint>(QPoint(reply->root_x, reply->root_y))
+                              : Pointer();
+            if (lastPointer)
+                area = Area(*lastPointer, radius);
+        }
+        if (!area)
+            return std::nullopt;
+        return Sight{*lastPointer, std::move(*area)};
+    }
+
+    // Moves the pointer by whole device pixels, from where it is now.
+    bool MovePointer(QPoint by)
+    {
+        if (roots.empty())
+            return false;
+        xcb_warp_pointer(connection, XCB_NONE, XCB_NONE, 0, 0, 0, 0,
+                         static_cast<std::int16_t>(by.x()), static_cast<std::int16_t>(by.y()));
+        xcb_flush(connection);
+        return true;
     }
 };
 
@@ -223,9 +274,15 @@ struct ScreenPixel::X11Server {};
 
 #endif
 
+std::int32_t ScreenPixel::Sight::Centre() const
+{
+    return FromQColor(area.pixelColor(area.width() / 2, area.height() / 2));
+}
+
 ScreenPixel::ScreenPixel()
 {
     const QByteArray platform = QGuiApplication::platformName().toUtf8();
+    const std::string_view name(platform.constData(), static_cast<std::size_t>(platform.size()));
     bool xwayland = false;
 #ifdef LUMETRIX_HAVE_XCB
     if (platform == "xcb") {
@@ -236,7 +293,9 @@ ScreenPixel::ScreenPixel()
         }
     }
 #endif
-    m_route = ChooseRoute(std::string_view(platform.constData(), platform.size()), xwayland);
+    // The session bus is asked only where the screen cannot be read directly.
+    const bool direct = ChooseRoute(name, xwayland, false) != Route::Unreadable;
+    m_route = ChooseRoute(name, xwayland, !direct && ScreenPortal::ScreenshotVersion() > 0);
     if (m_route == Route::X11 && !m_x11)
         m_route = Route::QtScreen;
 }
@@ -259,13 +318,16 @@ ScreenPixel::ScreenPixel(Route route) : m_route(route)
 
 ScreenPixel::~ScreenPixel() = default;
 
-ScreenPixel::Route ScreenPixel::ChooseRoute(std::string_view platformName, bool xwayland)
+ScreenPixel::Route ScreenPixel::ChooseRoute(std::string_view platformName, bool xwayland,
+                                            bool portalOffered)
 {
-    if (platformName == "xcb")
-        return xwayland ? Route::Unreadable : Route::X11;
-    // Wayland lets no client read the screen; only a portal's interactive picker could.
-    if (platformName.substr(0, 7) == "wayland")
-        return Route::Unreadable;
+    const bool wayland = platformName.substr(0, 7) == "wayland";
+    if (platformName == "xcb" && !xwayland)
+        return Route::X11;
+    // Wayland lets no client read the screen, and Xwayland's root window shows only the X
+    // clients: there only the desktop portal can hand over a picture of the screen.
+    if (platformName == "xcb" || wayland)
+        return portalOffered ? Route::Portal : Route::Unreadable;
     return Route::QtScreen;
 }
 
@@ -275,6 +337,14 @@ QRect ScreenPixel::DeviceGeometry(const QScreen& screen)
     const qreal ratio = screen.devicePixelRatio();
     return {logical.topLeft(), QSize(static_cast<int>(std::ceil(logical.width() * ratio)),
                                      static_cast<int>(std::ceil(logical.height() * ratio)))};
+}
+
+QRect ScreenPixel::DesktopGeometry()
+{
+    QRect desktop;
+    for (const QScreen* screen : QGuiApplication::screens())
+        desktop |= screen->geometry();
+    return desktop;
 }
 
 std::optional<QPoint> ScreenPixel::PointerPosition()
@@ -288,6 +358,8 @@ std::optional<QPoint> ScreenPixel::PointerPosition()
 #endif
     case Route::QtScreen:
         return PointerPositionFromQt();
+    case Route::Portal:
+        return m_pointer;
     case Route::Unreadable:
         break;
     }
@@ -299,12 +371,16 @@ std::optional<std::int32_t> ScreenPixel::At(QPoint device)
     switch (m_route) {
     case Route::X11:
 #ifdef LUMETRIX_HAVE_XCB
-        return m_x11->Pixel(device);
-#else
-        return std::nullopt;
+        if (const std::optional<QImage> area = m_x11->Area(device, 0))
+            return FromQColor(area->pixelColor(0, 0));
 #endif
+        return std::nullopt;
     case Route::QtScreen:
         return AtFromQt(device);
+    case Route::Portal:
+        if (!m_picture.valid(device))
+            return std::nullopt;
+        return FromQColor(m_picture.pixelColor(device));
     case Route::Unreadable:
         break;
     }
@@ -313,14 +389,110 @@ std::optional<std::int32_t> ScreenPixel::At(QPoint device)
 
 std::optional<std::int32_t> ScreenPixel::UnderPointer()
 {
+    const std::optional<Sight> sight = Look(0);
+    if (!sight)
+        return std::nullopt;
+    return sight->Centre();
+}
+
+std::optional<ScreenPixel::Sight> ScreenPixel::Look(int radius)
+{
 #ifdef LUMETRIX_HAVE_XCB
     if (m_route == Route::X11)
-        return m_x11->UnderPointer();
+        return m_x11->UnderPointer(radius);
 #endif
     const std::optional<QPoint> position = PointerPosition();
     if (!position)
         return std::nullopt;
-    return At(*position);
+    if (m_route == Route::Portal) {
+        std::optional<QImage> area = AreaFromPicture(*position, radius);
+        if (!area)
+            return std::nullopt;
+        return Sight{*position, std::move(*area)};
+    }
+    // Other platforms: one read per pixel, fine for the few pixels of a square.
+    if (!At(*position))
+        return std::nullopt;
+    QImage area(2 * radius + 1, 2 * radius + 1, QImage::Format_ARGB32);
+    area.fill(Qt::transparent);
+    for (int y = -radius; y <= radius; ++y) {
+        for (int x = -radius; x <= radius; ++x) {
+            if (const std::optional<std::int32_t> pixel = At(*position + QPoint(x, y)))
+                area.setPixelColor(x + radius, y + radius, ToQColor(*pixel));
+        }
+    }
+    return Sight{*position, std::move(area)};
+}
+
+bool ScreenPixel::MovePointer(QPoint by)
+{
+    switch (m_route) {
+    case Route::X11:
+#ifdef LUMETRIX_HAVE_XCB
+        return m_x11->MovePointer(by);
+#else
+        return false;
+#endif
+    case Route::QtScreen:
+        QCursor::setPos(QCursor::pos() + by);
+        return true;
+    case Route::Portal:
+        if (!m_pointer || m_picture.isNull())
+            return false;
+        m_pointer = QPoint(std::clamp(m_pointer->x() + by.x(), 0, m_picture.width() - 1),
+                           std::clamp(m_pointer->y() + by.y(), 0, m_picture.height() - 1));
+        return true;
+    case Route::Unreadable:
+        break;
+    }
+    return false;
+}
+
+void ScreenPixel::SetPicture(QImage picture, QRect desktop)
+{
+    m_picture = std::move(picture).convertToFormat(QImage::Format_ARGB32);
+    m_desktop = desktop;
+    m_pointer.reset();
+}
+
+QRectF ScreenPixel::PicturePart(const QRect& logical) const
+{
+    if (m_desktop.isEmpty())
+        return {};
+    const qreal scaleX = qreal(m_picture.width()) / m_desktop.width();
+    const qreal scaleY = qreal(m_picture.height()) / m_desktop.height();
+    const QPointF offset = logical.topLeft() - m_desktop.topLeft();
+    return {offset.x() * scaleX, offset.y() * scaleY, logical.width() * scaleX,
+            logical.height() * scaleY};
+}
+
+QPoint ScreenPixel::PictureSpot(QPointF logical) const
+{
+    if (m_desktop.isEmpty())
+        return {};
+    const qreal scaleX = qreal(m_picture.width()) / m_desktop.width();
+    const qreal scaleY = qreal(m_picture.height()) / m_desktop.height();
+    const QPointF offset = logical - QPointF(m_desktop.topLeft());
+    // The pixel that holds the point: truncated, and kept on the picture at its far edges.
+    return {
+        std::clamp(static_cast<int>(std::floor(offset.x() * scaleX)), 0, m_picture.width() - 1),
+        std::clamp(static_cast<int>(std::floor(offset.y() * scaleY)), 0, m_picture.height() - 1)};
+}
+
+std::optional<QImage> ScreenPixel::AreaFromPicture(QPoint centre, int radius) const
+{
+    if (!m_picture.valid(centre))
+        return std::nullopt;
+    QImage area(2 * radius + 1, 2 * radius + 1, QImage::Format_ARGB32);
+    area.fill(Qt::transparent);
+    for (int y = -radius; y <= radius; ++y) {
+        for (int x = -radius; x <= radius; ++x) {
+            const QPoint at = centre + QPoint(x, y);
+            if (m_picture.valid(at))
+                area.setPixel(x + radius, y + radius, m_picture.pixel(at));
+        }
+    }
+    return area;
 }
 
 std::optional<QPoint> ScreenPixel::PointerPositionFromQt() const

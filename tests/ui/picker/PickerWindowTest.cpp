@@ -5,8 +5,10 @@
 #include "../main/WindowFixture.h"
 #include "ui/main/MainWindow.h"
 #include "ui/picker/CrosshairBox.h"
+#include "ui/picker/Magnifier.h"
 #include "ui/picker/PickerCrosshair.h"
 #include "ui/picker/PickerHost.h"
+#include "ui/picker/PickerPicture.h"
 #include "ui/picker/PickerState.h"
 #include "ui/picker/ScreenPixel.h"
 #include "ui/toolkit/ColorEdit.h"
@@ -21,8 +23,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QProcess>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -108,6 +112,99 @@ void KeyRelease(QWidget* widget, Qt::Key key)
     QTest::keyRelease(widget, key);
 }
 
+// One-device-pixel checks of four colours, so that every step of one pixel changes the
+// colour and a step of ten does not.
+QColor CheckerColour(QPoint local)
+{
+    static const QColor colours[4] = {QColor(250, 0, 0), QColor(0, 0, 250), QColor(250, 250, 250),
+                                      QColor(10, 10, 10)};
+    return colours[(local.x() & 1) + 2 * (local.y() & 1)];
+}
+
+class Checker final : public QWidget {
+public:
+    explicit Checker(QRect geometry)
+        : QWidget(nullptr, Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint | Qt::Tool)
+    {
+        setAttribute(Qt::WA_ShowWithoutActivating);
+        setGeometry(geometry);
+        show();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        const qreal ratio = devicePixelRatioF();
+        QImage image(QSize(width(), height()) * ratio, QImage::Format_RGB32);
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                image.setPixelColor(x, y, CheckerColour({x, y}));
+        }
+        image.setDevicePixelRatio(ratio);
+        QPainter(this).drawImage(0, 0, image);
+    }
+};
+
+// Puts the X pointer on a device pixel, exactly (QCursor::setPos knows logical pixels only).
+void WarpTo(QPoint device)
+{
+#ifdef LUMETRIX_HAVE_XCB
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11->connection();
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    xcb_warp_pointer(connection, XCB_NONE, root, 0, 0, 0, 0, std::int16_t(device.x()),
+                     std::int16_t(device.y()));
+    xcb_flush(connection);
+#else
+    QCursor::setPos(device);
+#endif
+}
+
+// Runs `script` once a picker shows, modal or not, and closes it if the script did not.
+class WhenPickerShows final {
+public:
+    explicit WhenPickerShows(std::function<void(PickerWindow&)> script)
+        : m_script(std::move(script))
+    {
+        QObject::connect(&m_poll, &QTimer::timeout, [this] {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                auto* picker = qobject_cast<PickerWindow*>(widget);
+                if (picker == nullptr || !picker->isVisible())
+                    continue;
+                m_poll.stop();
+                m_ran = true;
+                m_script(*picker);
+                if (picker->isVisible())
+                    picker->reject();
+                return;
+            }
+        });
+        m_poll.start(20);
+    }
+    bool Ran() const { return m_ran; }
+
+private:
+    std::function<void(PickerWindow&)> m_script;
+    QTimer m_poll;
+    bool m_ran = false;
+};
+
+// A picture of the desktop in which every device pixel has a colour of its own.
+QColor PatternAt(QPoint pixel)
+{
+    return QColor(pixel.x() & 0xFF, pixel.y() & 0xFF, ((pixel.x() >> 8) << 4) | (pixel.y() >> 8));
+}
+
+QImage Pattern(QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x)
+            image.setPixelColor(x, y, PatternAt({x, y}));
+    }
+    return image;
+}
+
 // Runs `script` inside the modal loop of the picker that opens next, and makes sure that the
 // picker closes even when the script stops at a failed check.
 void WhilePickerOpen(std::function<void(PickerWindow&)> script)
@@ -143,6 +240,8 @@ private:
 private slots:
     void initTestCase()
     {
+        // The magnifier's remembered choice goes to a settings file of the tests' own.
+        QStandardPaths::setTestModeEnabled(true);
         // Down in the corner, clear of the main window (centred) and the picker (top left).
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         const QPoint corner = screen.bottomRight() - QPoint(200, 80);
@@ -159,7 +258,11 @@ private slots:
         m_red.reset();
         m_green.reset();
     }
-    void init() { PointAt({5, 5}); }
+    void init()
+    {
+        Magnifier::Remember(true);
+        PointAt({5, 5});
+    }
 
     void routeByPlatform_data();
     void routeByPlatform();
@@ -185,6 +288,7 @@ private slots:
     void cancelWritesNothing_data();
     void cancelWritesNothing();
     void lostFocusReleasesCapture();
+    void unreadableScreen_data();
     void unreadableScreen();
 
     void openSetsSectionAndMinimises_data();
@@ -192,30 +296,49 @@ private slots:
     void sampledColorLivesForTheRun();
     void mainWindowPicks();
     void mainWindowCancel();
+
+    void magnifierPlacement_data();
+    void magnifierPlacement();
+    void magnifierShowsPixelsAroundPointer_data();
+    void magnifierShowsPixelsAroundPointer();
+    void magnifierChoiceIsRemembered();
+    void arrowKeysMoveByDevicePixels_data();
+    void arrowKeysMoveByDevicePixels();
+    void picksFromPortalPicture();
 };
 
 void PickerWindowTest::routeByPlatform_data()
 {
     QTest::addColumn<QString>("platform");
     QTest::addColumn<bool>("xwayland");
+    QTest::addColumn<bool>("portal"); // the desktop offers the screenshot portal
     QTest::addColumn<int>("route");
-    QTest::newRow("X11") << "xcb" << false << int(ScreenPixel::Route::X11);
-    QTest::newRow("Xwayland") << "xcb" << true << int(ScreenPixel::Route::Unreadable);
-    QTest::newRow("Wayland") << "wayland" << false << int(ScreenPixel::Route::Unreadable);
-    QTest::newRow("Wayland EGL") << "wayland-egl" << false << int(ScreenPixel::Route::Unreadable);
-    QTest::newRow("Windows") << "windows" << false << int(ScreenPixel::Route::QtScreen);
-    QTest::newRow("offscreen") << "offscreen" << false << int(ScreenPixel::Route::QtScreen);
+    const int x11 = int(ScreenPixel::Route::X11);
+    const int portal = int(ScreenPixel::Route::Portal);
+    const int none = int(ScreenPixel::Route::Unreadable);
+    const int qt = int(ScreenPixel::Route::QtScreen);
+    QTest::newRow("X11") << "xcb" << false << false << x11;
+    QTest::newRow("X11, portal too: the server is read directly") << "xcb" << false << true << x11;
+    QTest::newRow("Xwayland with a portal") << "xcb" << true << true << portal;
+    QTest::newRow("Xwayland without") << "xcb" << true << false << none;
+    QTest::newRow("Wayland with a portal") << "wayland" << false << true << portal;
+    QTest::newRow("Wayland without") << "wayland" << false << false << none;
+    QTest::newRow("Wayland EGL with a portal") << "wayland-egl" << false << true << portal;
+    QTest::newRow("Wayland EGL without") << "wayland-egl" << false << false << none;
+    QTest::newRow("Windows") << "windows" << false << false << qt;
+    QTest::newRow("offscreen") << "offscreen" << false << true << qt;
 }
 
 void PickerWindowTest::routeByPlatform()
 {
     QFETCH(QString, platform);
     QFETCH(bool, xwayland);
+    QFETCH(bool, portal);
     QFETCH(int, route);
     const QByteArray name = platform.toUtf8();
-    QCOMPARE(
-        int(ScreenPixel::ChooseRoute(std::string_view(name.constData(), name.size()), xwayland)),
-        route);
+    QCOMPARE(int(ScreenPixel::ChooseRoute(std::string_view(name.constData(), name.size()), xwayland,
+                                          portal)),
+             route);
 }
 
 void PickerWindowTest::readsKnownPixels_data()
@@ -256,9 +379,9 @@ void PickerWindowTest::readsKnownPixels()
     palette.setColor(QPalette::Window, kRed);
     m_red->setPalette(palette);
     QTRY_COMPARE(screen.UnderPointer(), std::optional<std::int32_t>(Value(kRed)));
-    // Then the pointer moves.
+    // Then the pointer moves (Qt moves it on a connection of its own: wait for the server).
     QCursor::setPos(m_green->Centre());
-    QCOMPARE(screen.UnderPointer(), Value(kGreen));
+    QTRY_COMPARE(screen.UnderPointer(), std::optional<std::int32_t>(Value(kGreen)));
 }
 
 void PickerWindowTest::scaledScreenKeepsEveryDevicePixel()
@@ -694,8 +817,20 @@ void PickerWindowTest::lostFocusReleasesCapture()
     QVERIFY(picker.Dragging());
 }
 
+void PickerWindowTest::unreadableScreen_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("release after a drag") << "release";
+    QTest::newRow("F2 in automatic mode") << "F2";
+    QTest::newRow("Enter") << "Enter";
+    QTest::newRow("Ok with AutoOK off") << "Ok";
+}
+
 void PickerWindowTest::unreadableScreen()
 {
+    // A colour from earlier in the run must not be passed off as a pick from a screen that
+    // gave nothing: every way of confirming closes the picker and writes nothing.
+    QFETCH(QString, how);
     FakeHost host;
     host.state.sampledColor = ColorValue::FromRgb(7, 8, 9);
     PickerWindow picker(host, QStringLiteral("aa"),
@@ -704,15 +839,31 @@ void PickerWindowTest::unreadableScreen()
     QVERIFY(QTest::qWaitForWindowActive(&picker));
     auto* hint = Child<QLabel>(picker, "透明标签2");
     QCOMPARE(hint->text(), QStringLiteral("无法读取屏幕颜色"));
-    QTest::mouseClick(Child<QRadioButton>(picker, "AutoGet"), Qt::LeftButton);
-    PointAt(m_red->Centre());
-    QTest::qWait(100);
+    auto* hexs = Child<QLineEdit>(picker, "Hexs");
+    auto* p = Child<CrosshairBox>(picker, "P");
+    if (how == QLatin1String("release")) {
+        QTest::mousePress(p, Qt::LeftButton, {}, QPoint(15, 15));
+        PointAt(m_red->Centre());
+        QTest::qWait(100);
+        QTest::mouseRelease(p, Qt::LeftButton, {}, QPoint(15, 15));
+    } else if (how == QLatin1String("F2")) {
+        QTest::mouseClick(Child<QRadioButton>(picker, "AutoGet"), Qt::LeftButton);
+        PointAt(m_red->Centre());
+        QTest::qWait(100);
+        KeyRelease(hexs, Qt::Key_F2);
+    } else if (how == QLatin1String("Enter")) {
+        KeyRelease(hexs, Qt::Key_Return);
+    } else {
+        QTest::mouseClick(Child<QCheckBox>(picker, "AutoOK"), Qt::LeftButton);
+        QTest::mouseClick(Child<PictureButton>(picker, "Ok"), Qt::LeftButton);
+    }
+    QVERIFY(host.applied.isEmpty());
+    QVERIFY(!picker.isVisible());
+    QCOMPARE(picker.result(), int(QDialog::Rejected));
+    QCOMPARE(host.restored, 1);
     QCOMPARE(host.state.sampledColor, ColorValue::FromRgb(7, 8, 9));
-    QVERIFY(Child<QLineEdit>(picker, "Hexs")->text().isEmpty());
-    QCOMPARE(Child<CrosshairBox>(picker, "P")->Background(), std::nullopt);
-    KeyRelease(Child<QLineEdit>(picker, "Hexs"), Qt::Key_F2);
-    QCOMPARE(host.applied, (QList<QPair<QString, std::int32_t>>{
-                               {QStringLiteral("aa"), ColorValue::FromRgb(7, 8, 9)}}));
+    QVERIFY(hexs->text().isEmpty());
+    QCOMPARE(p->Background(), std::nullopt);
 }
 
 void PickerWindowTest::openSetsSectionAndMinimises_data()
@@ -828,6 +979,333 @@ void PickerWindowTest::mainWindowCancel()
     QCOMPARE(fx.Find<DrawingBoard>("画板3")->Snapshot(), board);
     QCOMPARE(fx.window->AsPickerHost().Picking().currentSection,
              std::optional<Section>(Section::Button));
+}
+
+void PickerWindowTest::magnifierPlacement_data()
+{
+    QTest::addColumn<QPoint>("pointer");
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<QPoint>("place");
+    const QSize size = Magnifier::Size();
+    const int gap = Magnifier::kGap;
+    const QRect screen(0, 0, 1280, 1024);
+    QTest::newRow("room below right") << QPoint(400, 300) << screen << QPoint(400 + gap, 300 + gap);
+    QTest::newRow("right edge: left of the pointer")
+        << QPoint(1250, 300) << screen << QPoint(1250 - gap - size.width(), 300 + gap);
+    QTest::newRow("bottom edge: above the pointer")
+        << QPoint(400, 1000) << screen << QPoint(400 + gap, 1000 - gap - size.height());
+    QTest::newRow("bottom-right corner")
+        << QPoint(1279, 1023) << screen
+        << QPoint(1279 - gap - size.width(), 1023 - gap - size.height());
+    QTest::newRow("exactly fits below right")
+        << QPoint(1280 - gap - size.width(), 1024 - gap - size.height()) << screen
+        << QPoint(1280 - size.width(), 1024 - size.height());
+    QTest::newRow("second screen, at its left edge")
+        << QPoint(1282, 10) << QRect(1280, 0, 800, 600) << QPoint(1282 + gap, 10 + gap);
+    QTest::newRow("second screen, at its right edge")
+        << QPoint(2075, 10) << QRect(1280, 0, 800, 600)
+        << QPoint(2075 - gap - size.width(), 10 + gap);
+    QTest::newRow("screen smaller than the view")
+        << QPoint(30, 30) << QRect(0, 0, 60, 60) << QPoint(0, 0);
+}
+
+void PickerWindowTest::magnifierPlacement()
+{
+    QFETCH(QPoint, pointer);
+    QFETCH(QRect, screen);
+    QFETCH(QPoint, place);
+    const QPoint at = Magnifier::Place(pointer, Magnifier::Size(), screen);
+    QCOMPARE(at, place);
+    const QRect view(at, Magnifier::Size());
+    if (screen.width() >= view.width() && screen.height() >= view.height()) {
+        QVERIFY(screen.contains(view));
+        QVERIFY(!view.adjusted(-Magnifier::kRadius, -Magnifier::kRadius, Magnifier::kRadius,
+                               Magnifier::kRadius)
+                     .contains(pointer));
+    }
+}
+
+void PickerWindowTest::magnifierShowsPixelsAroundPointer_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<bool>("automatic"); // else a drag from P
+    QTest::newRow("on the checks, automatic") << "checks" << true;
+    QTest::newRow("on the checks, dragging") << "checks" << false;
+    QTest::newRow("top-left corner of the screen") << "top-left" << true;
+    QTest::newRow("bottom-right corner of the screen") << "bottom-right" << true;
+}
+
+void PickerWindowTest::magnifierShowsPixelsAroundPointer()
+{
+    QFETCH(QString, where);
+    QFETCH(bool, automatic);
+    const QRect logicalScreen = QGuiApplication::primaryScreen()->geometry();
+    const QRect deviceScreen = ScreenPixel::DeviceGeometry(*QGuiApplication::primaryScreen());
+    Checker checks(QRect(logicalScreen.center() - QPoint(20, 20), QSize(40, 40)));
+    QVERIFY(QTest::qWaitForWindowExposed(&checks));
+    const QPoint checksOrigin = Device(checks.geometry().topLeft());
+    QTRY_COMPARE(ScreenPixel().At(checksOrigin + QPoint(1, 0)),
+                 std::optional<std::int32_t>(Value(CheckerColour({1, 0}))));
+
+    FakeHost host;
+    PickerWindow picker(host, QStringLiteral("aa"));
+    picker.show();
+    QVERIFY(QTest::qWaitForWindowActive(&picker));
+    QVERIFY(Child<QCheckBox>(picker, "Magnifier")->isChecked());
+    QPoint pointer = checksOrigin + QPoint(17, 22);
+    if (where == QLatin1String("top-left"))
+        pointer = deviceScreen.topLeft();
+    else if (where == QLatin1String("bottom-right"))
+        pointer =
+            deviceScreen.topLeft() + QPoint(deviceScreen.width() - 1, deviceScreen.height() - 1);
+    // Not picking yet: no magnifier.
+    WarpTo(pointer);
+    QTest::qWait(50);
+    QCOMPARE(picker.MagnifierView(), nullptr);
+    if (automatic) {
+        QTest::mouseClick(Child<QRadioButton>(picker, "AutoGet"), Qt::LeftButton);
+    } else {
+        QTest::mousePress(Child<CrosshairBox>(picker, "P"), Qt::LeftButton, {}, QPoint(15, 15));
+        // Two moves apart in time: the second alone would be dropped as no move at all.
+        WarpTo(pointer + QPoint(1, 0));
+        QTest::qWait(50);
+        WarpTo(pointer);
+    }
+    QTRY_VERIFY(picker.MagnifierView() != nullptr && picker.MagnifierView()->isVisible());
+    MagnifierWindow* view = picker.MagnifierView();
+    QTRY_COMPARE(ScreenPixel().PointerPosition(), std::optional<QPoint>(pointer));
+    ScreenPixel screen;
+    QTRY_COMPARE(view->Area().pixelColor(Magnifier::kRadius, Magnifier::kRadius),
+                 ToQColor(*screen.At(pointer)));
+    QCOMPARE(host.state.sampledColor, *screen.At(pointer));
+
+    // Every cell is the device pixel at its offset from the pointer; beyond the screen the
+    // cells are empty.
+    const QImage area = view->Area();
+    QCOMPARE(area.size(), QSize(2 * Magnifier::kRadius + 1, 2 * Magnifier::kRadius + 1));
+    for (int y = 0; y < area.height(); ++y) {
+        for (int x = 0; x < area.width(); ++x) {
+            const QPoint at =
+                pointer + QPoint(x, y) - QPoint(Magnifier::kRadius, Magnifier::kRadius);
+            if (deviceScreen.contains(at)) {
+                QCOMPARE(area.pixelColor(x, y), ToQColor(*screen.At(at)));
+                if (where == QLatin1String("checks"))
+                    QCOMPARE(area.pixelColor(x, y), CheckerColour(at - checksOrigin));
+            } else {
+                QCOMPARE(area.pixelColor(x, y).alpha(), 0);
+            }
+        }
+    }
+
+    // Beside the pointer, on the screen, clear of the pixels it shows.
+    const QPoint logicalPointer = QCursor::pos();
+    QCOMPARE(view->pos(), Magnifier::Place(logicalPointer, view->size(), logicalScreen));
+    QVERIFY(logicalScreen.contains(view->geometry()));
+    QVERIFY(!view->geometry().contains(logicalPointer));
+
+    // The picture: cells 8 pixels wide, the centre framed black and white.
+    const QImage shot = view->grab().toImage();
+    const qreal ratio = shot.devicePixelRatio();
+    const auto pixel = [&](int x, int y) {
+        return shot.pixelColor(int(x * ratio), int(y * ratio));
+    };
+    const int z = Magnifier::kZoom;
+    for (const QPoint cell : {QPoint(0, 0), QPoint(3, 7), QPoint(10, 10)}) {
+        const QColor expected =
+            area.pixelColor(cell).alpha() == 0 ? QColor(128, 128, 128) : area.pixelColor(cell);
+        QCOMPARE(pixel(1 + cell.x() * z + z / 2, 1 + cell.y() * z + z / 2), expected);
+    }
+    const int centre = 1 + Magnifier::kRadius * z;
+    QCOMPARE(pixel(centre + z / 2, centre + z / 2), area.pixelColor(5, 5));
+    QCOMPARE(pixel(centre - 1, centre + z / 2), QColor(Qt::black));
+    QCOMPARE(pixel(centre, centre + z / 2), QColor(Qt::white));
+    QCOMPARE(pixel(centre + z - 1, centre + z / 2), QColor(Qt::white));
+
+    // Picking ends: the magnifier goes.
+    if (automatic) {
+        QTest::mouseClick(Child<QCheckBox>(picker, "AutoOK"), Qt::LeftButton);
+        KeyRelease(Child<QLineEdit>(picker, "Hexs"), Qt::Key_F2);
+    } else {
+        QTest::mouseRelease(Child<CrosshairBox>(picker, "P"), Qt::LeftButton, {}, QPoint(15, 15));
+    }
+    QVERIFY(!view->isVisible());
+}
+
+void PickerWindowTest::magnifierChoiceIsRemembered()
+{
+    FakeHost host;
+    {
+        PickerWindow picker(host, QStringLiteral("aa"));
+        picker.show();
+        QVERIFY(QTest::qWaitForWindowActive(&picker));
+        auto* box = Child<QCheckBox>(picker, "Magnifier");
+        QCOMPARE(box->text(), QStringLiteral("放大镜"));
+        QTest::mouseClick(Child<QRadioButton>(picker, "AutoGet"), Qt::LeftButton);
+        PointAt(m_red->Centre());
+        QTRY_VERIFY(picker.MagnifierView() != nullptr && picker.MagnifierView()->isVisible());
+        QTest::mouseClick(box, Qt::LeftButton);
+        QVERIFY(!box->isChecked());
+        QVERIFY(!picker.MagnifierView()->isVisible());
+        PointAt(m_green->Centre());
+        QTRY_COMPARE(host.state.sampledColor, Value(kGreen));
+        QVERIFY(!picker.MagnifierView()->isVisible());
+    }
+    QVERIFY(!Magnifier::Wanted());
+    PickerWindow picker(host, QStringLiteral("aa"));
+    picker.show();
+    QVERIFY(QTest::qWaitForWindowActive(&picker));
+    auto* box = Child<QCheckBox>(picker, "Magnifier");
+    QVERIFY(!box->isChecked());
+    QTest::mouseClick(Child<QRadioButton>(picker, "AutoGet"), Qt::LeftButton);
+    PointAt(m_red->Centre());
+    QTRY_COMPARE(host.state.sampledColor, Value(kRed));
+    QCOMPARE(picker.MagnifierView(), nullptr);
+    // Turned on while picking, it shows at once.
+    QTest::mouseClick(box, Qt::LeftButton);
+    QVERIFY(Magnifier::Wanted());
+    QVERIFY(picker.MagnifierView() != nullptr && picker.MagnifierView()->isVisible());
+    // Its place leaves the form's controls where they were.
+    QCOMPARE(box->geometry(), QRect(104, 44, 96, 16));
+    for (QWidget* other : picker.findChildren<QWidget*>()) {
+        if (other != box && other->parentWidget() == &picker && other->isVisible())
+            QVERIFY2(!other->geometry().intersects(box->geometry()),
+                     qPrintable(other->objectName()));
+    }
+}
+
+void PickerWindowTest::arrowKeysMoveByDevicePixels_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("shift");
+    QTest::addColumn<QPoint>("move");
+    for (const char* mode : {"automatic", "drag"}) {
+        const auto row = [mode](const char* name, Qt::Key key, bool shift, QPoint move) {
+            QTest::addRow("%s, %s", mode, name)
+                << QString::fromLatin1(mode) << int(key) << shift << move;
+        };
+        row("right", Qt::Key_Right, false, {1, 0});
+        row("left", Qt::Key_Left, false, {-1, 0});
+        row("down", Qt::Key_Down, false, {0, 1});
+        row("up", Qt::Key_Up, false, {0, -1});
+        row("shift right", Qt::Key_Right, true, {10, 0});
+        row("shift up", Qt::Key_Up, true, {0, -10});
+    }
+    QTest::newRow("not picking: the pointer stays")
+        << QStringLiteral("idle") << int(Qt::Key_Right) << false << QPoint(0, 0);
+}
+
+void PickerWindowTest::arrowKeysMoveByDevicePixels()
+{
+    QFETCH(QString, mode);
+    QFETCH(int, key);
+    QFETCH(bool, shift);
+    QFETCH(QPoint, move);
+    const QRect logicalScreen = QGuiApplication::primaryScreen()->geometry();
+    Checker checks(QRect(logicalScreen.center() - QPoint(20, 20), QSize(40, 40)));
+    QVERIFY(QTest::qWaitForWindowExposed(&checks));
+    const QPoint checksOrigin = Device(checks.geometry().topLeft());
+    QTRY_COMPARE(ScreenPixel().At(checksOrigin + QPoint(1, 1)),
+                 std::optional<std::int32_t>(Value(CheckerColour({1, 1}))));
+
+    FakeHost host;
+    PickerWindow picker(host, QStringLiteral("aa"));
+    picker.show();
+    QVERIFY(QTest::qWaitForWindowActive(&picker));
+    auto* hexs = Child<QLineEdit>(picker, "Hexs");
+    const QPoint start = checksOrigin + QPoint(25, 25);
+    WarpTo(start);
+    ScreenPixel screen;
+    QTRY_COMPARE(screen.PointerPosition(), std::optional<QPoint>(start));
+    if (mode == QLatin1String("automatic")) {
+        QTest::mouseClick(Child<QRadioButton>(picker, "AutoGet"), Qt::LeftButton);
+        QTRY_COMPARE(host.state.sampledColor, Value(CheckerColour(start - checksOrigin)));
+    } else if (mode == QLatin1String("drag")) {
+        QTest::mousePress(Child<CrosshairBox>(picker, "P"), Qt::LeftButton, {}, QPoint(15, 15));
+        QVERIFY(picker.Dragging());
+    }
+    hexs->setFocus();
+    const std::int32_t before = host.state.sampledColor;
+    QTest::keyPress(hexs, Qt::Key(key), shift ? Qt::ShiftModifier : Qt::NoModifier);
+    const QPoint end = start + move;
+    QTRY_COMPARE(screen.PointerPosition(), std::optional<QPoint>(end));
+    if (mode == QLatin1String("idle")) {
+        QTest::qWait(50);
+        QCOMPARE(screen.PointerPosition(), std::optional<QPoint>(start));
+        QCOMPARE(host.state.sampledColor, before);
+        QVERIFY(hexs->text().isEmpty());
+    } else {
+        // Read at once, at the pixel the pointer was moved to.
+        QCOMPARE(host.state.sampledColor, Value(CheckerColour(end - checksOrigin)));
+        QCOMPARE(hexs->text(), QString::fromStdString(
+                                   ColorValue::ToText(Value(CheckerColour(end - checksOrigin)))));
+    }
+    QTest::keyRelease(hexs, Qt::Key(key), shift ? Qt::ShiftModifier : Qt::NoModifier);
+    QVERIFY(picker.isVisible());
+    QVERIFY(host.applied.isEmpty());
+}
+
+void PickerWindowTest::picksFromPortalPicture()
+{
+    // The portal's route without the portal: the picture is given, and the picture windows,
+    // the picker above them and the mapping from the pointer to the picture's device pixel
+    // are what is tested. (The real portal is tested under sway.)
+    const QRect desktop = ScreenPixel::DesktopGeometry();
+    const qreal ratio = QGuiApplication::primaryScreen()->devicePixelRatio();
+    const QSize pictureSize(int(desktop.width() * ratio), int(desktop.height() * ratio));
+    auto screen = std::make_unique<ScreenPixel>(ScreenPixel::Route::Portal);
+    screen->SetPicture(Pattern(pictureSize), desktop);
+    FakeHost host;
+    PickerWindow picker(host, QStringLiteral("butaa"), std::move(screen));
+    const auto device = [&](QPoint logical) {
+        return QPoint(int(logical.x() * ratio), int(logical.y() * ratio));
+    };
+    const auto text = [](QPoint pixel) {
+        return QString::fromStdString(ColorValue::ToText(Value(PatternAt(pixel))));
+    };
+    const QPoint letGo(desktop.width() * 3 / 4 + 1, desktop.height() * 3 / 4 + 1);
+    const WhenPickerShows script([&](PickerWindow& shown) {
+        QCOMPARE(&shown, &picker);
+        const std::vector<PickerPicture*> pictures = picker.Pictures();
+        QCOMPARE(int(pictures.size()), QGuiApplication::screens().size());
+        PickerPicture* picture = pictures.front();
+        QVERIFY(QTest::qWaitForWindowExposed(picture));
+        QCOMPARE(picture->geometry(), QGuiApplication::primaryScreen()->geometry());
+        QVERIFY(picture->isFullScreen());
+        // The picture is modal over the main window; the picker is its child, above it.
+        QCOMPARE(picture->windowModality(), Qt::ApplicationModal);
+        QCOMPARE(picker.windowModality(), Qt::NonModal);
+        QCOMPARE(picker.windowHandle()->transientParent(), picture->windowHandle());
+        QCOMPARE(Child<QLabel>(picker, "透明标签2")->text(),
+                 QStringLiteral("请在画面上的颜色处拖动:"));
+        // The picture shows the desktop's device pixels one to one.
+        const QImage drawn = picture->grab().toImage();
+        QCOMPARE(drawn.pixelColor(device({300, 200})), PatternAt(device({300, 200})));
+
+        auto* hexs = Child<QLineEdit>(picker, "Hexs");
+        QTest::mousePress(picture, Qt::LeftButton, {}, QPoint(301, 157));
+        QVERIFY(picker.Dragging());
+        QCOMPARE(hexs->text(), text(device({301, 157})));
+        QTest::mouseMove(picture, QPoint(500, 260));
+        QCOMPARE(hexs->text(), text(device({500, 260})));
+        QVERIFY(picture->MagnifierShown());
+        // Keys typed on the picture: one picture pixel, ten with Shift.
+        QTest::keyPress(picture, Qt::Key_Right);
+        QCOMPARE(hexs->text(), text(device({500, 260}) + QPoint(1, 0)));
+        QTest::keyPress(picture, Qt::Key_Down, Qt::ShiftModifier);
+        QCOMPARE(hexs->text(), text(device({500, 260}) + QPoint(1, 10)));
+        QTest::keyRelease(picture, Qt::Key_Down, Qt::ShiftModifier);
+        QVERIFY(host.applied.isEmpty());
+        // Release confirms (AutoOK): the pixel under the pointer where it was let go.
+        QTest::mouseRelease(picture, Qt::LeftButton, {}, letGo);
+        QVERIFY(!picker.isVisible());
+    });
+    QCOMPARE(picker.Run(), int(QDialog::Accepted));
+    QVERIFY(script.Ran());
+    QCOMPARE(host.applied, (QList<QPair<QString, std::int32_t>>{
+                               {QStringLiteral("butaa"), Value(PatternAt(device(letGo)))}}));
+    QCOMPARE(host.restored, 1);
+    QVERIFY(picker.Pictures().empty());
 }
 
 QTEST_MAIN(PickerWindowTest)

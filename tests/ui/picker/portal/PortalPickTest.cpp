@@ -1,0 +1,259 @@
+// Picking through the desktop's real screenshot portal, in a headless sway session set up
+// by sway-session.sh: the screen shows two known colours, the portal's picture of it is
+// picked from with a pointer of the compositor's own seat (our virtual pointer client).
+#include "ui/picker/CrosshairBox.h"
+#include "ui/picker/PickerHost.h"
+#include "ui/picker/PickerPicture.h"
+#include "ui/picker/PickerState.h"
+#include "ui/picker/PickerWindow.h"
+#include "ui/picker/ScreenPixel.h"
+#include "ui/toolkit/Colors.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPainter>
+#include <QProcess>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+using namespace lumetrix;
+
+namespace {
+
+const QColor kLeft(200, 30, 40);
+const QColor kRight(20, 160, 90);
+const QColor kLine(0, 0, 255);
+
+class FakeHost final : public PickerHost {
+public:
+    int restored = 0;
+    QList<QPair<QString, std::int32_t>> applied;
+    PickerState state;
+    void MinimizeMainWindow() override {}
+    void RestoreMainWindow() override { ++restored; }
+    void ApplyPickedColor(const QString& tag, std::int32_t color) override
+    {
+        applied.append({tag, color});
+    }
+    PickerState& Picking() override { return state; }
+};
+
+// Fills its screen: the left half one colour, the right half another, and a vertical line
+// one device pixel wide at the middle of the right half.
+class Halves final : public QWidget {
+public:
+    Halves() { setWindowTitle(QStringLiteral("halves")); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        const qreal ratio = devicePixelRatioF();
+        QImage image(QSize(width(), height()) * ratio, QImage::Format_RGB32);
+        image.fill(kLeft);
+        QPainter painter(&image);
+        painter.fillRect(
+            QRect(image.width() / 2, 0, image.width() - image.width() / 2, image.height()), kRight);
+        painter.fillRect(QRect(image.width() * 3 / 4, 0, 1, image.height()), kLine);
+        painter.end();
+        image.setDevicePixelRatio(ratio);
+        QPainter(this).drawImage(0, 0, image);
+    }
+};
+
+// The compositor's pointer, moved and clicked by our virtual pointer client, which lives as
+// long as the test so that the seat keeps its pointer. Positions are logical pixels.
+class SeatPointer final {
+public:
+    bool Start()
+    {
+        const QSize size = QGuiApplication::primaryScreen()->geometry().size();
+        m_client.start(qEnvironmentVariable("LUMETRIX_VIRTUAL_POINTER"),
+                       {QString::number(size.width()), QString::number(size.height())});
+        return m_client.waitForStarted(5000);
+    }
+    ~SeatPointer()
+    {
+        m_client.closeWriteChannel();
+        if (!m_client.waitForFinished(3000)) {
+            m_client.kill();
+            m_client.waitForFinished(3000);
+        }
+    }
+    SeatPointer() = default;
+    SeatPointer(const SeatPointer&) = delete;
+    SeatPointer& operator=(const SeatPointer&) = delete;
+
+    bool Do(const QString& commands)
+    {
+        m_client.write(commands.toUtf8() + '\n');
+        // The answer comes once the compositor has the events; Qt then has them to read.
+        if (!m_client.waitForReadyRead(10000))
+            return false;
+        const QByteArray answer = m_client.readLine().trimmed();
+        if (answer != "ok")
+            qWarning() << "virtual pointer:" << answer << m_client.readAllStandardError();
+        return answer == "ok";
+    }
+    bool Move(QPoint to, const QString& then = {})
+    {
+        return Do(QStringLiteral("move %1 %2 %3").arg(to.x()).arg(to.y()).arg(then));
+    }
+
+private:
+    QProcess m_client;
+};
+
+PickerWindow* OpenPicker()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* picker = qobject_cast<PickerWindow*>(widget); picker && picker->isVisible())
+            return picker;
+    }
+    return nullptr;
+}
+
+// Runs `script` once the picker of the next opening is shown. It looks every 50 ms rather
+// than waiting, since the picker first waits for the portal in an event loop of its own.
+class WhilePickerOpen final {
+public:
+    explicit WhilePickerOpen(std::function<void(PickerWindow&)> script)
+        : m_script(std::move(script))
+    {
+        QObject::connect(&m_poll, &QTimer::timeout, [this] {
+            PickerWindow* picker = OpenPicker();
+            if (picker == nullptr)
+                return;
+            m_poll.stop();
+            m_script(*picker);
+            if (picker->isVisible())
+                picker->reject();
+        });
+        m_poll.start(50);
+    }
+
+private:
+    std::function<void(PickerWindow&)> m_script;
+    QTimer m_poll;
+};
+
+// A picture of the whole session for people to look at, when asked for.
+void Shoot(const QString& name)
+{
+    const QString dir = qEnvironmentVariable("LUMETRIX_SHOT_DIR");
+    if (dir.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("grim")).isEmpty())
+        return;
+    QProcess::execute(QStringLiteral("grim"),
+                      {qEnvironmentVariable("XDG_RUNTIME_DIR") + QLatin1Char('/') + name});
+}
+
+} // namespace
+
+class PortalPickTest final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void portalIsTheRoute();
+    void picksThroughThePicture();
+
+private:
+    Halves m_halves;
+    SeatPointer m_pointer;
+};
+
+void PortalPickTest::initTestCase()
+{
+
+    QVERIFY(!qEnvironmentVariable("LUMETRIX_VIRTUAL_POINTER").isEmpty());
+    QVERIFY(m_pointer.Start());
+    QVERIFY(m_pointer.Move({1, 1}));
+    QCOMPARE(QGuiApplication::platformName(), QStringLiteral("wayland"));
+    // The only tiled window: it fills the output (the session draws no borders).
+    m_halves.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&m_halves));
+    QTest::qWait(500); // the compositor's next frame shows it
+}
+
+void PortalPickTest::portalIsTheRoute()
+{
+    QCOMPARE(int(ScreenPixel().CurrentRoute()), int(ScreenPixel::Route::Portal));
+}
+
+void PortalPickTest::picksThroughThePicture()
+{
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const qreal ratio = QGuiApplication::primaryScreen()->devicePixelRatio();
+    // Low on the screen, clear of the picker, which sway centres (and which covers much of a
+    // screen scaled by 2).
+    const int low = screen.height() * 7 / 8;
+    const QPoint left(screen.width() / 4, low);
+    const QPoint right(screen.width() * 5 / 8, low);
+    // A few device pixels left of the border between the halves: the arrow keys then walk
+    // onto it, and on to the one-pixel line, by a known number of device pixels.
+    const int borderDevice = static_cast<int>(screen.width() * ratio) / 2;
+    const int lineDevice = static_cast<int>(screen.width() * ratio) * 3 / 4;
+    const QPoint nearBorder(static_cast<int>((borderDevice - 3) / ratio), low);
+    const int startDevice = static_cast<int>(nearBorder.x() * ratio);
+    FakeHost host;
+    bool ran = false;
+    const WhilePickerOpen whileOpen([&](PickerWindow& picker) {
+        ran = true;
+        const std::vector<PickerPicture*> pictures = picker.Pictures();
+        QCOMPARE(pictures.size(), std::size_t(1));
+        QVERIFY(QTest::qWaitForWindowExposed(pictures.front()));
+        QTest::qWait(300);
+        auto* hexs = picker.findChild<QLineEdit*>(QStringLiteral("Hexs"));
+        // Press on the picture and drag: the colour follows the pointer.
+        QVERIFY(m_pointer.Move(left, QStringLiteral("press")));
+        QTRY_COMPARE_WITH_TIMEOUT(hexs->text(), QStringLiteral("#C81E28"), 5000);
+        QVERIFY(picker.Dragging());
+        QVERIFY(pictures.front()->MagnifierShown());
+        QVERIFY(m_pointer.Move(right));
+        QTRY_COMPARE_WITH_TIMEOUT(hexs->text(), QStringLiteral("#14A05A"), 5000);
+        // The arrow keys walk device pixel by device pixel: onto the border, then to the
+        // one-pixel line, ten at a time with Shift.
+        QVERIFY(m_pointer.Move(nearBorder));
+        QTRY_COMPARE_WITH_TIMEOUT(hexs->text(), QStringLiteral("#C81E28"), 5000);
+        const auto key = [&](Qt::Key which, Qt::KeyboardModifiers modifiers = {}) {
+            QTest::keyPress(pictures.front(), which, modifiers);
+            QTest::keyRelease(pictures.front(), which, modifiers);
+        };
+        for (int x = startDevice; x < borderDevice - 1; ++x)
+            key(Qt::Key_Right);
+        QCOMPARE(hexs->text(), QStringLiteral("#C81E28"));
+        key(Qt::Key_Right);
+        QCOMPARE(hexs->text(), QStringLiteral("#14A05A"));
+        key(Qt::Key_Left);
+        QCOMPARE(hexs->text(), QStringLiteral("#C81E28"));
+        key(Qt::Key_Right);
+        const int toLine = lineDevice - borderDevice;
+        for (int i = 0; i < toLine / 10; ++i)
+            key(Qt::Key_Right, Qt::ShiftModifier);
+        for (int i = 0; i < toLine % 10 - 1; ++i)
+            key(Qt::Key_Right);
+        QCOMPARE(hexs->text(), QStringLiteral("#14A05A"));
+        key(Qt::Key_Right);
+        QCOMPARE(hexs->text(), QStringLiteral("#0000FF"));
+        key(Qt::Key_Right);
+        QCOMPARE(hexs->text(), QStringLiteral("#14A05A"));
+        key(Qt::Key_Left);
+        QCOMPARE(hexs->text(), QStringLiteral("#0000FF"));
+        QTest::qWait(200);
+        Shoot(QStringLiteral("picker-sway.png"));
+        // Releasing confirms (AutoOK is on) with the pixel under the pointer at that moment,
+        // which is where the compositor's pointer is: back in the right half.
+        QVERIFY(m_pointer.Move(right, QStringLiteral("release")));
+        QTRY_VERIFY_WITH_TIMEOUT(!picker.isVisible(), 5000);
+    });
+    PickerWindow::Open(host, QStringLiteral("aa"));
+    QVERIFY(ran);
+    QCOMPARE(host.applied,
+             (QList<QPair<QString, std::int32_t>>{{QStringLiteral("aa"), FromQColor(kRight)}}));
+    QCOMPARE(host.restored, 1);
+}
+
+QTEST_MAIN(PortalPickTest)
+#include "PortalPickTest.moc"
