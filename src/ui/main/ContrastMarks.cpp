@@ -5,6 +5,7 @@
 #include "ui/toolkit/StatusBar.h"
 
 #include <QPainter>
+#include <QPen>
 
 namespace lumetrix {
 
@@ -17,13 +18,15 @@ QString Utf8(const std::string& text)
 
 } // namespace
 
-ContrastMark::ContrastMark(QWidget* field) : QAbstractButton(field)
+// Beside the field rather than inside it, so that Tab reaches it as a control of the page.
+ContrastMark::ContrastMark(QWidget* field) : QAbstractButton(field->parentWidget())
 {
     setCursor(Qt::PointingHandCursor);
-    setFocusPolicy(Qt::NoFocus);
+    // Reached with Tab like any command; Space applies the fix.
+    setFocusPolicy(Qt::TabFocus);
     resize(kSize, kSize);
     // Inside the field's right end, where the reserved margin keeps the text clear of it.
-    move(field->width() - kSize - 3, (field->height() - kSize) / 2);
+    move(field->x() + field->width() - kSize - 3, field->y() + (field->height() - kSize) / 2);
     hide();
 }
 
@@ -38,11 +41,23 @@ void ContrastMark::paintEvent(QPaintEvent*)
     painter.setBrush(Qt::white);
     painter.drawRect(QRectF(kSize / 2.0 - 1.0, 2.5, 2.0, 4.5));
     painter.drawRect(QRectF(kSize / 2.0 - 1.0, 8.0, 2.0, 2.0));
+    if (hasFocus()) {
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(Qt::black, 1.0, Qt::DotLine));
+        painter.drawEllipse(QRectF(0.5, 0.5, kSize - 1.0, kSize - 1.0));
+    }
 }
 
 void ContrastMark::enterEvent(QEnterEvent* event)
 {
     QAbstractButton::enterEvent(event);
+    Q_EMIT Hovered();
+}
+
+// A keyboard user gets the ratio where a pointer user gets it on hover.
+void ContrastMark::focusInEvent(QFocusEvent* event)
+{
+    QAbstractButton::focusInEvent(event);
     Q_EMIT Hovered();
 }
 
@@ -56,6 +71,11 @@ ContrastMarks::ContrastMarks(MainWindow& window) : QObject(&window), m_window(wi
         const std::string_view name = Info(pair.fore).name;
         mark->setObjectName(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())) +
                             QStringLiteral("Contrast"));
+        // Named for screen readers after the field it fixes; its ratio becomes its description.
+        QString label = Utf8(std::string(Info(pair.fore).label));
+        while (label.endsWith(u':') || label.endsWith(u'：'))
+            label.chop(1);
+        mark->setAccessibleName(QStringLiteral("改善对比度：") + label.trimmed());
         const Field fore = pair.fore;
         connect(mark, &ContrastMark::Hovered, this, [this, fore] {
             const QString text = Description(fore);
@@ -63,7 +83,7 @@ ContrastMarks::ContrastMarks(MainWindow& window) : QObject(&window), m_window(wi
                 m_window.State()->SetPanelText(0, text);
         });
         connect(mark, &QAbstractButton::clicked, this, [this, fore] { Fix(fore); });
-        m_entries.push_back({pair, mark});
+        m_entries.push_back({pair, field, mark});
         for (const Field watched : {pair.fore, pair.back}) {
             if (ColorEdit* edit = m_window.ColorField(watched))
                 connect(edit, &QLineEdit::textChanged, this, &ContrastMarks::Update,
@@ -130,9 +150,12 @@ void ContrastMarks::Update()
     for (const Entry& entry : m_entries) {
         const Contrast::Measure m = Contrast::MeasurePair(settings, entry.pair);
         const bool poor = m.ratio && *m.ratio < Contrast::kReadable;
-        auto* field = static_cast<QLineEdit*>(entry.mark->parentWidget());
+        QLineEdit* field = entry.field;
         field->setTextMargins(0, 0, poor ? ContrastMark::kSize + 3 : 0, 0);
         entry.mark->setVisible(poor);
+        if (poor)
+            entry.mark->raise();
+        entry.mark->setAccessibleDescription(poor ? Description(entry.pair.fore) : QString());
     }
 }
 

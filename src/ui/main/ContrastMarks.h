@@ -4,6 +4,7 @@
 #include "model/Fields.h"
 
 #include <QAbstractButton>
+#include <QLineEdit>
 #include <QObject>
 #include <QString>
 #include <vector>
@@ -29,6 +30,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 };
 
 // Watches the colour pairs a reader sees (Contrast::ReadingPairs) and marks each text-colour
@@ -52,6 +54,7 @@ public:
 private:
     struct Entry {
         Contrast::Pair pair;
+        QLineEdit* field;
         ContrastMark* mark;
     };
     const Entry* Find(Field fore) const;

@@ -148,13 +148,15 @@ private slots:
                      "BodySaveSrc BodyOpenSrc BodyGetCode SaveAll BodyLook About");
         QTest::newRow("button") << 1 << QStringList{};
         QTest::newRow("text box") << 2 << QStringList{};
+        // The start-up link colour is hard to read on the page colour: its mark is a stop too.
         QTest::newRow("link") << 3
-                              << Names("LinkSaveSrc LinkOpenSrc LinkGetCode LinkLook "
-                                       "Link2 Link2Set Link2Get Link2FontSize Link2SS "
-                                       "Link1 Link1Sel Link1Get Link1FontSize Link1SS "
-                                       "Link3 Link3Set Link3Get Link3FontSize Link3SS "
-                                       "Link4 Link4Set Link4Get Link4FontSize Link4SS");
-        QTest::newRow("code") << 5 << Names("Code SaveCss Copycss UD");
+                              << Names(
+                                     "LinkSaveSrc LinkOpenSrc LinkGetCode LinkLook "
+                                     "Link2 Link2Set Link2Get Link2FontSize Link2SS "
+                                     "Link1 Link1Contrast Link1Sel Link1Get Link1FontSize Link1SS "
+                                     "Link3 Link3Set Link3Get Link3FontSize Link3SS "
+                                     "Link4 Link4Set Link4Get Link4FontSize Link4SS");
+        QTest::newRow("code") << 5 << Names("Code SaveCss Copycss StandardCss UD");
     }
     void TabGoesThroughThePageInReadingOrderAndWraps()
     {

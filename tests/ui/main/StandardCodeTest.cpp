@@ -196,6 +196,24 @@ private slots:
                  QString::fromStdString(before.Text(Field::BackColor)));
     }
 
+    // A keyboard user reaches the mark with Tab, hears its ratio, and fixes with Space.
+    void KeyboardReachesTheMarkAndSpaceFixes()
+    {
+        MainWindow& window = *m_fixture.window;
+        window.SetCurrentPage(MainWindow::LinkPage);
+        ContrastMark* mark = Mark(Field::Link1);
+        QVERIFY(mark->accessibleName().contains(QStringLiteral("对比度")));
+        QVERIFY(mark->accessibleDescription().contains(QStringLiteral("1.74:1 fail")));
+
+        mark->setFocus(Qt::TabFocusReason);
+        QVERIFY(window.State()->PanelText(0).contains(QStringLiteral("1.74:1 fail")));
+        QTest::keyClick(mark, Qt::Key_Space);
+        const Contrast::Measure after =
+            Contrast::MeasurePair(window.Settings(), {Field::Link1, Field::BackColor});
+        QVERIFY(*after.ratio >= Contrast::kReadable);
+        QVERIFY(!mark->isVisible());
+    }
+
     void FixGoesThroughTheFieldsChangeHandling()
     {
         MainWindow& window = *m_fixture.window;
