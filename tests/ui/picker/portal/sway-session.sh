@@ -37,8 +37,13 @@ if [ "$(id -u)" -eq 0 ] && [ -z "${LUMETRIX_SWAY_INNER:-}" ]; then
     for v in "${keep[@]}"; do
         [ -n "${!v:-}" ] && vars+=("$v=${!v}")
     done
-    # Whatever the session leaves running dies with the namespace's first process.
-    timeout -k 5 100 unshare --pid --fork --kill-child --mount --mount-proc \
+    # Whatever the session leaves running dies with the namespace's first process. The
+    # namespaces need a private /proc, which cannot be had where / is no mount point (a
+    # chroot); there the session runs without them and its own exit trap stops what it
+    # started (a PID namespace alone would not do: the portal looks its callers up in /proc).
+    ns=()
+    mountpoint -q / && ns=(unshare --pid --fork --kill-child --mount --mount-proc)
+    timeout -k 5 100 "${ns[@]}" \
         setpriv --reuid=nobody --regid=nogroup --clear-groups \
         env -i PATH=/usr/local/bin:/usr/bin:/bin HOME="$runtime" XDG_RUNTIME_DIR="$runtime" \
         LANG=C.UTF-8 LUMETRIX_SWAY_INNER=1 "${vars[@]}" \
