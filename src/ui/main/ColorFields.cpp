@@ -1,13 +1,27 @@
-// The colour fields of the section pages: the sample drawings at start-up, the change
-// handling of every colour field and the select buttons beside them.
+// The colour fields of the pages: their select and get buttons, the sample drawings at
+// start-up and the change handling of the section colours.
 #include "ColorFields.h"
 
 #include "ColorSamples.h"
-#include "MainWindow.h"
+#include "WindowFields.h"
+#include "ui/picker/PickerWindow.h"
 #include "ui/toolkit/Dialogs.h"
+#include "ui/toolkit/PictureButton.h"
 #include "ui/toolkit/Utf8.h"
 
+#include <stdexcept>
+#include <string>
+
 namespace lumetrix {
+
+namespace {
+
+std::size_t Index(Field field)
+{
+    return static_cast<std::size_t>(field);
+}
+
+} // namespace
 
 ColorValue::NoticeFn NegativeColorNotice(QWidget& window, Dialogs& dialogs)
 {
@@ -16,36 +30,82 @@ ColorValue::NoticeFn NegativeColorNotice(QWidget& window, Dialogs& dialogs)
     };
 }
 
+ColorFields::ColorFields(QWidget& window, WindowFields& fields, Dialogs& dialogs,
+                         std::function<void()> rebuildPreview)
+    : QObject(&window), m_window(window), m_fields(fields), m_dialogs(dialogs),
+      m_rebuildPreview(std::move(rebuildPreview))
+{
+    m_pickerHost = std::make_unique<WindowPickerHost>(
+        window,
+        PickedColorActions{
+            [this](Field field, const QString& text) { m_fields.SetFieldText(field, text); },
+            [this](std::string_view tag, std::int32_t value) {
+                if (m_samples != nullptr)
+                    m_samples->Redraw(tag, value);
+            },
+            [this] { m_rebuildPreview(); }, NegativeColorNotice(window, dialogs)});
+}
+
+ColorFields::~ColorFields() = default;
+
+void ColorFields::AddButtons(Field field, PictureButton* select, PictureButton* get)
+{
+    m_buttons[Index(field)] = {select, get};
+}
+
+void ColorFields::Connect()
+{
+    for (const FieldInfo& info : AllFields()) {
+        if (info.kind != FieldKind::Colour)
+            continue;
+        const Buttons& buttons = m_buttons[Index(info.field)];
+        if (buttons.select == nullptr || buttons.get == nullptr)
+            throw std::logic_error(std::string("colour fields: no select and get buttons for ") +
+                                   std::string(info.name));
+        const Field field = info.field;
+        const QString tag = Utf8(info.colorTag);
+        connect(buttons.select, &PictureButton::clicked, this,
+                [this, field] { ChooseColorFor(field); });
+        connect(buttons.get, &PictureButton::clicked, this, [this, tag] { OpenPicker(tag); });
+    }
+}
+
 // Start-up steps 5-6: the arrow colour starts black, then the button, text-box and scrollbar
 // samples are drawn.
-void MainWindow::DrawSamples()
+void ColorFields::DrawSamples()
 {
-    m_samples = new ColorSamples(*this, m_pickerHost->Picking().currentSection);
+    m_samples = new ColorSamples(m_window, m_pickerHost->Picking().currentSection);
     m_samples->DrawInitial();
 }
 
-void MainWindow::ColorFieldChanged(Field field)
+void ColorFields::FieldChanged(Field field)
 {
     if (m_samples != nullptr)
-        m_samples->FieldChanged(field, FieldText(field));
+        m_samples->FieldChanged(field, m_fields.FieldText(field));
 }
 
-void MainWindow::ChooseColorFor(Field field)
+void ColorFields::ChooseColorFor(Field field)
 {
-    const std::int32_t chosen = m_dialogs.ChooseColor(this);
+    const std::int32_t chosen = m_dialogs.ChooseColor(&m_window);
     if (chosen == -1)
         return;
-    const QString text =
-        QString::fromStdString(ColorValue::ToText(chosen, NegativeColorNotice(*this, m_dialogs)));
+    const QString text = QString::fromStdString(
+        ColorValue::ToText(chosen, NegativeColorNotice(m_window, m_dialogs)));
     // The write runs the field's own change handling; the element is painted here as well,
     // since an unchanged text runs nothing.
-    SetFieldText(field, text);
+    m_fields.SetFieldText(field, text);
     if (Info(field).section == Section::Preview) {
-        WritePreview();
+        m_rebuildPreview();
         return;
     }
     // What the field now says: for a negative answer that is its absolute value.
-    m_samples->Paint(Info(field).colorTag, ColorValue::FromText(text.toStdString()));
+    if (m_samples != nullptr)
+        m_samples->Paint(Info(field).colorTag, ColorValue::FromText(text.toStdString()));
+}
+
+void ColorFields::OpenPicker(const QString& tag)
+{
+    PickerWindow::Open(*m_pickerHost, tag);
 }
 
 } // namespace lumetrix

@@ -1,58 +1,74 @@
 #pragma once
 
+#include "WindowPickerHost.h"
 #include "model/ColorValue.h"
 #include "model/Fields.h"
-#include "ui/picker/PickerHost.h"
 
+#include <QObject>
 #include <QString>
-#include <cstdint>
+#include <array>
 #include <functional>
-#include <optional>
-#include <string_view>
+#include <memory>
 
 class QWidget;
 
 namespace lumetrix {
 
+class ColorSamples;
 class Dialogs;
+class PictureButton;
+class WindowFields;
 
 // Shows the negative-colour notice over the window: a message box with no icon and the
 // default title, waited for.
 ColorValue::NoticeFn NegativeColorNotice(QWidget& window, Dialogs& dialogs);
 
-// The field that a colour confirmed in the picker for `tag` goes to: a preview colour's field
-// always, a section colour's field only while its section is currentSection.
-std::optional<Field> PickedColorField(std::string_view tag, std::optional<Section> currentSection);
+// The colour fields' commands: the select button (the colour dialog) and the get button (the
+// screen picker) beside each colour field, the sample drawings that show the section colours,
+// and the window's picking state that the pickers share.
+class ColorFields final : public QObject {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(ColorFields)
 
-// What applying a picked colour may do to the window.
-struct PickedColorActions {
-    std::function<void(Field, const QString&)> writeField; // as if typed
-    std::function<void(std::string_view tag, std::int32_t color)> redrawSample;
-    std::function<void()> rebuildPreview;
-    ColorValue::NoticeFn notice; // for a negative colour
-};
-
-// Writes the colour's text into the field of `tag` and redraws what shows that field: its
-// sample element, or the preview page for the preview colours. A tag that leads nowhere
-// changes nothing.
-void ApplyPickedColor(const QString& tag, std::int32_t color, std::optional<Section> currentSection,
-                      const PickedColorActions& actions);
-
-// The main window as the picker sees it. It keeps the window's picking state: the section of
-// the colour operation in progress and the last colour read, which outlive each picker.
-class WindowPickerHost final : public PickerHost {
 public:
-    WindowPickerHost(QWidget& window, PickedColorActions actions);
+    // `window` is the dialogs' and pickers' parent and the owner of this part; the samples
+    // are found by name under it. `rebuildPreview` runs when a preview colour is chosen.
+    ColorFields(QWidget& window, WindowFields& fields, Dialogs& dialogs,
+                std::function<void()> rebuildPreview);
+    ~ColorFields() override;
 
-    void MinimizeMainWindow() override;
-    void RestoreMainWindow() override;
-    void ApplyPickedColor(const QString& tag, std::int32_t color) override;
-    PickerState& Picking() override { return m_state; }
+    // The page builders hand over the two buttons beside each colour field.
+    void AddButtons(Field field, PictureButton* select, PictureButton* get);
+    // Connects the buttons. A colour field without both buttons throws std::logic_error
+    // naming it, so that a page builder that forgets one fails at start, not at a click.
+    void Connect();
+
+    // Start-up: the sample drawings, once every page exists.
+    void DrawSamples();
+    // A section colour field's text changed: its sample element follows.
+    void FieldChanged(Field field);
+
+    // The select button: the colour dialog's answer goes into the field.
+    void ChooseColorFor(Field field);
+    // The get button: the screen picker for the field of `tag`.
+    void OpenPicker(const QString& tag);
+
+    PickerHost& AsPickerHost() { return *m_pickerHost; }
+    ColorSamples* Samples() const { return m_samples; } // nullptr before DrawSamples()
 
 private:
+    struct Buttons {
+        PictureButton* select = nullptr;
+        PictureButton* get = nullptr;
+    };
+
     QWidget& m_window;
-    PickedColorActions m_actions;
-    PickerState m_state;
+    WindowFields& m_fields;
+    Dialogs& m_dialogs;
+    std::function<void()> m_rebuildPreview;
+    std::unique_ptr<WindowPickerHost> m_pickerHost;
+    ColorSamples* m_samples = nullptr;
+    std::array<Buttons, kFieldCount> m_buttons{};
 };
 
 } // namespace lumetrix

@@ -6,7 +6,9 @@
 #include "ColorFields.h"
 #include "ColorSamples.h"
 #include "ContrastMarks.h"
+#include "FontPointerTools.h"
 #include "KeyboardNavigation.h"
+#include "PreviewPanel.h"
 #include "SchemeButtons.h"
 #include "SecondaryWindows.h"
 #include "Settings.h"
@@ -21,14 +23,9 @@
 #include "ui/toolkit/StatusBar.h"
 #include "ui/toolkit/Utf8.h"
 
-#include <QAbstractButton>
 #include <QApplication>
-#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QRadioButton>
-#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <stdexcept>
@@ -46,12 +43,8 @@ const QString kCaption = QStringLiteral("Lumetrix(v1.0)");
 MainWindow::MainWindow(Dialogs& dialogs, QWidget* parent, Construction construction)
     : QMainWindow(parent), m_dialogs(dialogs), m_marquee(MainSettings::CreditText())
 {
-    m_pickerHost = std::make_unique<WindowPickerHost>(
-        *this,
-        PickedColorActions{
-            [this](Field field, const QString& text) { SetFieldText(field, text); },
-            [this](std::string_view tag, std::int32_t value) { m_samples->Redraw(tag, value); },
-            [this] { WritePreview(); }, NegativeColorNotice(*this, m_dialogs)});
+    m_colorFields = new ColorFields(*this, *this, m_dialogs, [this] { WritePreview(); });
+    m_tools = new FontPointerTools(*this, *this, m_dialogs);
     setWindowTitle(kCaption);
     BuildWindow();
     ShowFirstPage();
@@ -135,11 +128,11 @@ void MainWindow::StartUp()
     // unpredictable name, created owner-only, so nothing can be planted there before.
 
     // 5-6. The sample drawings.
-    DrawSamples();
+    m_colorFields->DrawSamples();
 
     // 7. The hover sample and the link sample's background.
     m_hoverLine->SetTextColor(ToQColor(ColorValue::FromText("#0099FF")));
-    ShowLinkBackground();
+    m_previewPanel->ShowLinkBackground();
 
     // 8. The button faces the first page did not need for its first frame.
     PaintButtonFaces({FaceState::Normal, FaceState::Hot, FaceState::Pressed, FaceState::Disabled});
@@ -169,7 +162,8 @@ void MainWindow::CloseDown()
     m_clock->stop();
     if (m_secondary != nullptr)
         m_secondary->RemoveTooltips();
-    DeletePreviewFile();
+    if (m_previewPanel != nullptr)
+        m_previewPanel->RemoveFile();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
@@ -207,7 +201,23 @@ void MainWindow::MarqueeTick()
 
 PickerHost& MainWindow::AsPickerHost()
 {
-    return *m_pickerHost;
+    return m_colorFields->AsPickerHost();
+}
+
+ColorSamples* MainWindow::Samples() const
+{
+    return m_colorFields->Samples();
+}
+
+PreviewController* MainWindow::Preview() const
+{
+    return m_previewPanel != nullptr ? m_previewPanel->Controller() : nullptr;
+}
+
+void MainWindow::WritePreview()
+{
+    CompleteConstruction();
+    m_previewPanel->Write();
 }
 
 int MainWindow::CurrentPage() const
@@ -312,7 +322,7 @@ void MainWindow::ConnectCommands()
                 });
             } else {
                 connect(color, &QLineEdit::textChanged, this,
-                        [this, field] { ColorFieldChanged(field); });
+                        [this, field] { m_colorFields->FieldChanged(field); });
             }
             if (!info.resetText.empty())
                 connect(color, &ColorEdit::DoubleClicked, this,
@@ -331,16 +341,9 @@ void MainWindow::ConnectCommands()
         connect(button, &PictureButton::clicked, this, action);
     };
 
-    for (const FieldInfo& info : AllFields()) {
-        const Field field = info.field;
-        const ColorButtons& buttons = m_colorButtons[Index(field)];
-        if (info.kind != FieldKind::Colour)
-            continue;
-        const std::string_view tag = info.colorTag;
-        const QString tagText = Utf8(tag);
-        onClick(buttons.select, [this, field] { ChooseColorFor(field); });
-        onClick(buttons.get, [this, tagText] { OpenPicker(tagText); });
-    }
+    // The colour fields' select and get buttons, the font and pointer tools.
+    m_colorFields->Connect();
+    m_tools->Connect();
 
     // View source, preview and About.
     // The viewer takes the section by its word, from the one table of section words.
@@ -366,16 +369,6 @@ void MainWindow::ConnectCommands()
         });
     }
     onClick(m_about, [this] { m_secondary->OpenAbout(); });
-
-    // Font and pointer tools; a font choice puts the focus into its list.
-    for (const Field field : {Field::FontName, Field::FontList}) {
-        onClick(m_toolButtons[Index(field)], [this, field] { ChooseFontInto(field); });
-        for (QAbstractButton* choice : m_appendFont[Index(field)]->group()->buttons())
-            connect(choice, &QAbstractButton::clicked, this,
-                    [this, field] { FieldControl(field)->setFocus(); });
-    }
-    for (const Field field : {Field::BodyCursor, Field::ButCursor, Field::editCursor})
-        onClick(m_toolButtons[Index(field)], [this, field] { ChoosePointerInto(field); });
 
     // Scheme buttons.
     std::vector<PictureButton*> schemeButtons{m_saveAll};

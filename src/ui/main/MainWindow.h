@@ -12,30 +12,29 @@
 #include <QMainWindow>
 #include <QString>
 #include <array>
-#include <memory>
 
 class QLineEdit;
-class QPlainTextEdit;
-class QRadioButton;
 class QTabWidget;
 class QTimer;
 
 namespace lumetrix {
 
 class ColorEdit;
+class ColorFields;
+class ColorSamples;
+class CodePanel;
 class ContrastMarks;
 class Dialogs;
+class DrawingBoard;
+class FontPointerTools;
+class HoverLabel;
+class PickerHost;
 class PreviewController;
-class SpinEdit;
-class StatusBar;
-class CodePanel;
+class PreviewPanel;
 class SchemeFileButtons;
 class SecondaryWindows;
-class ColorSamples;
-class PickerHost;
-class WindowPickerHost;
-class DrawingBoard;
-class HoverLabel;
+class SpinEdit;
+class StatusBar;
 
 // The tabbed editor. Its field controls are the only store of the style texts; every
 // builder reads a snapshot of them (Settings()) at the moment it runs.
@@ -76,14 +75,14 @@ public:
     StyleSettings Settings(); // snapshot of all fields
 
     StatusBar* State() const { return m_state; }
-    ColorSamples* Samples() const { return m_samples; } // from start-up step 6 on
+    ColorSamples* Samples() const; // from start-up step 6 on
     QTabWidget* Tab() const { return m_tab; }
     int CurrentPage() const override;
     void SetCurrentPage(int page) override;
     // The window as its colour pickers see it, with the picking state it keeps for them.
     PickerHost& AsPickerHost();
     // The preview page behind page 4; nullptr before the first preview build.
-    PreviewController* Preview() const { return m_preview; }
+    PreviewController* Preview() const;
     // The code the code page, the code viewer, the saved style sheet and the preview write.
     CodeStyle Style() const;
     ContrastMarks* Contrasts() const { return m_contrasts; }
@@ -129,8 +128,8 @@ private:
     void BuildScrollPage(QWidget* page);
     void BuildButtonPage(QWidget* page);
     void BuildEditPage(QWidget* page);
-    void BuildLinkPage(QWidget* page);
-    void BuildPreviewPage(QWidget* page);
+    QWidget* BuildLinkPage(QWidget* page); // returns the link samples' area
+    void BuildPreviewPage(QWidget* page, QWidget* linkBack);
     void BuildCodePage(QWidget* page);
     QWidget* CreateField(Field field, QWidget* parent, int x, int y, int width);
     void CreateSchemeColumn(QWidget* box, Section section, const char* prefix);
@@ -140,8 +139,8 @@ private:
                         const char* get, int x, int y, int labelWidth);
     void CreateColorButtons(QWidget* parent, Field field, const char* select, const char* get,
                             int x, int y);
-    void CreateToolButton(QWidget* parent, const char* name, Field field, int x, int y,
-                          ButtonFace face);
+    PictureButton* CreateToolButton(QWidget* parent, const char* name, int x, int y,
+                                    ButtonFace face);
 
     void ShowFirstPage();
     void StartUp();
@@ -153,15 +152,7 @@ private:
     // The commands behind the controls.
     void StepListField(Field field, int direction);
     void ResetField(Field field);
-    void ChooseFontInto(Field fontList);
-    void ChoosePointerInto(Field pointerField);
-    void DrawSamples();
-    void ColorFieldChanged(Field field);
     void PaintButtonFaces(std::initializer_list<FaceState> states);
-    void OpenPicker(const QString& tag);
-    void ChooseColorFor(Field field);
-    void DeletePreviewFile();
-    void ShowLinkBackground();
 
     // The buttons of a section page's command column (and of page 0's command rows).
     struct SectionButtons {
@@ -170,36 +161,29 @@ private:
         PictureButton* viewCode = nullptr;
         PictureButton* look = nullptr;
     };
-    struct ColorButtons {
-        PictureButton* select = nullptr; // colour dialog
-        PictureButton* get = nullptr;    // screen picker
-    };
 
     Dialogs& m_dialogs;
     QTabWidget* m_tab = nullptr;
     StatusBar* m_state = nullptr;
-    ColorSamples* m_samples = nullptr;
     QTimer* m_clock = nullptr;
     DrawingBoard* m_scrollBoard = nullptr;
     DrawingBoard* m_faceBoard = nullptr; // hidden scratch board of the button faces
-    QWidget* m_linkBack = nullptr;
-    HoverLabel* m_hoverLine = nullptr; // L1, the link line in its hover colour
-    QWidget* m_previewHost = nullptr;
+    HoverLabel* m_hoverLine = nullptr;   // L1, the link line in its hover colour
+    // The parts. The colour fields and the tools exist before the first page is built, since
+    // its builder hands them their buttons; the panels are made with their pages.
+    ColorFields* m_colorFields = nullptr;
+    FontPointerTools* m_tools = nullptr;
+    PreviewPanel* m_previewPanel = nullptr;
     CodePanel* m_codePanel = nullptr;
     SchemeFileButtons* m_schemeButtons = nullptr;
     SecondaryWindows* m_secondary = nullptr;
     PictureButton* m_saveAll = nullptr;
     PictureButton* m_about = nullptr;
     std::array<QWidget*, kFieldCount> m_fields{};
-    std::array<ColorButtons, kFieldCount> m_colorButtons{};  // colour fields only
-    std::array<PictureButton*, kFieldCount> m_toolButtons{}; // font and pointer fields only
-    std::array<QRadioButton*, kFieldCount> m_appendFont{};   // font lists only: "添加到..."
-    std::array<SectionButtons, 4> m_sectionButtons{};        // Scroll, Button, Edit, Link
+    std::array<SectionButtons, 4> m_sectionButtons{}; // Scroll, Button, Edit, Link
     ButtonFaces m_faces;
     ListPositions m_listPositions;
     CreditMarquee m_marquee;
-    PreviewController* m_preview = nullptr;
-    std::unique_ptr<WindowPickerHost> m_pickerHost;
     ContrastMarks* m_contrasts = nullptr;
     bool m_complete = false;
     bool m_completionQueued = false;

@@ -2,8 +2,11 @@
 // Positions on pages 0-3 and 5 are relative to the page's picture box, which lies at (2, 21)
 // on the tab control, as in the design.
 #include "CodePanel.h"
+#include "ColorFields.h"
+#include "FontPointerTools.h"
 #include "FormLayout.h"
 #include "MainWindow.h"
+#include "PreviewPanel.h"
 #include "Settings.h"
 #include "ui/toolkit/ColorEdit.h"
 #include "ui/toolkit/Colors.h"
@@ -154,8 +157,8 @@ void MainWindow::BuildOtherPages()
 {
     BuildButtonPage(m_tab->widget(ButtonPage));
     BuildEditPage(m_tab->widget(EditPage));
-    BuildLinkPage(m_tab->widget(LinkPage));
-    BuildPreviewPage(m_tab->widget(PreviewPage));
+    QWidget* linkBack = BuildLinkPage(m_tab->widget(LinkPage));
+    BuildPreviewPage(m_tab->widget(PreviewPage), linkBack);
     BuildCodePage(m_tab->widget(CodePage));
 }
 
@@ -241,17 +244,18 @@ void MainWindow::CreateColorRow(QWidget* parent, Field field, const char* label,
 void MainWindow::CreateColorButtons(QWidget* parent, Field field, const char* select,
                                     const char* get, int x, int y)
 {
-    m_colorButtons[Index(field)] = {
-        CreateButton(parent, select, "", {x, y, kIconButton, kIconButton}, ButtonFace::Palette),
-        CreateButton(parent, get, "", {x + 26, y, kIconButton, kIconButton}, ButtonFace::Pipette)};
+    PictureButton* selectButton =
+        CreateButton(parent, select, "", {x, y, kIconButton, kIconButton}, ButtonFace::Palette);
+    PictureButton* getButton =
+        CreateButton(parent, get, "", {x + 26, y, kIconButton, kIconButton}, ButtonFace::Pipette);
+    m_colorFields->AddButtons(field, selectButton, getButton);
 }
 
-// A font or pointer-file tool beside its field.
-void MainWindow::CreateToolButton(QWidget* parent, const char* name, Field field, int x, int y,
-                                  ButtonFace face)
+// The button of a font or pointer-file tool beside its field.
+PictureButton* MainWindow::CreateToolButton(QWidget* parent, const char* name, int x, int y,
+                                            ButtonFace face)
 {
-    m_toolButtons[Index(field)] =
-        CreateButton(parent, name, "", {x, y, kIconButton, kIconButton}, face);
+    return CreateButton(parent, name, "", {x, y, kIconButton, kIconButton}, face);
 }
 
 void MainWindow::BuildScrollPage(QWidget* page)
@@ -279,7 +283,8 @@ void MainWindow::BuildScrollPage(QWidget* page)
 
     Label(box, "BodyCursorLabel", Info(Field::BodyCursor).label, 128, 237, 110);
     CreateField(Field::BodyCursor, box, 240, 233, 153);
-    CreateToolButton(box, "BodyCust", Field::BodyCursor, 397, 232, ButtonFace::Pointer);
+    m_tools->AddPointerTool(Field::BodyCursor,
+                            CreateToolButton(box, "BodyCust", 397, 232, ButtonFace::Pointer));
 
     const auto command = [box, this](const char* name, const char* caption, int left, int top,
                                      ButtonFace face) {
@@ -333,12 +338,13 @@ void MainWindow::BuildButtonPage(QWidget* page)
 
     Label(box, "ButCursorLabel", Info(Field::ButCursor).label, 5, 257, 66);
     CreateField(Field::ButCursor, box, 74, 254, 161);
-    CreateToolButton(box, "ButCust", Field::ButCursor, 239, 253, ButtonFace::Pointer);
+    m_tools->AddPointerTool(Field::ButCursor,
+                            CreateToolButton(box, "ButCust", 239, 253, ButtonFace::Pointer));
     Label(box, "FontNameLabel", Info(Field::FontName).label, 5, 289, 66);
-    CreateField(Field::FontName, box, 74, 285, 161);
-    CreateToolButton(box, "ButFont", Field::FontName, 239, 284, ButtonFace::Font);
-
-    m_appendFont[Index(Field::FontName)] = CreateFontChoice(box, "But", 152, 120);
+    QWidget* fontName = CreateField(Field::FontName, box, 74, 285, 161);
+    PictureButton* fontTool = CreateToolButton(box, "ButFont", 239, 284, ButtonFace::Font);
+    m_tools->AddFontTool(Field::FontName, fontTool, CreateFontChoice(box, "But", 152, 120),
+                         fontName);
 
     CreateSchemeColumn(box, Section::Button, "But");
 }
@@ -394,23 +400,24 @@ void MainWindow::BuildEditPage(QWidget* page)
 
     Label(box, "editCursorLabel", Info(Field::editCursor).label, 5, 264, 64);
     CreateField(Field::editCursor, box, 71, 261, 155);
-    CreateToolButton(box, "EditCust", Field::editCursor, 230, 260, ButtonFace::Pointer);
+    m_tools->AddPointerTool(Field::editCursor,
+                            CreateToolButton(box, "EditCust", 230, 260, ButtonFace::Pointer));
     Label(box, "FontListLabel", Info(Field::FontList).label, 5, 293, 64);
-    CreateField(Field::FontList, box, 71, 289, 155);
-    CreateToolButton(box, "EditFont", Field::FontList, 230, 287, ButtonFace::Font);
-
-    m_appendFont[Index(Field::FontList)] = CreateFontChoice(box, "Edit", 145, 122);
+    QWidget* fontList = CreateField(Field::FontList, box, 71, 289, 155);
+    PictureButton* fontTool = CreateToolButton(box, "EditFont", 230, 287, ButtonFace::Font);
+    m_tools->AddFontTool(Field::FontList, fontTool, CreateFontChoice(box, "Edit", 145, 122),
+                         fontList);
 
     CreateSchemeColumn(box, Section::Edit, "Edit");
 }
 
-void MainWindow::BuildLinkPage(QWidget* page)
+QWidget* MainWindow::BuildLinkPage(QWidget* page)
 {
     QWidget* box = PageBox(page, "图片框4", kBoxWidth, kBoxHeight);
-    m_linkBack = Named(new QWidget(box), "LinkBack");
-    m_linkBack->setGeometry(7, 5, 256, 102);
-    m_linkBack->setAutoFillBackground(true);
-    m_linkBack->setMouseTracking(true);
+    auto* linkBack = Named(new QWidget(box), "LinkBack");
+    linkBack->setGeometry(7, 5, 256, 102);
+    linkBack->setAutoFillBackground(true);
+    linkBack->setMouseTracking(true);
 
     const QString address = Utf8(MainSettings::kSampleLinkAddress);
     static constexpr struct {
@@ -425,7 +432,7 @@ void MainWindow::BuildLinkPage(QWidget* page)
     };
     for (const auto& line : kLines) {
         auto* label =
-            Named(new HoverLabel(QString::fromUtf8(line.caption) + address, m_linkBack), line.name);
+            Named(new HoverLabel(QString::fromUtf8(line.caption) + address, linkBack), line.name);
         label->setGeometry(3, line.top, 248, 17);
         label->setFont(SongFontPixels(12));
         if (std::string_view(line.name) == "L1")
@@ -463,13 +470,13 @@ void MainWindow::BuildLinkPage(QWidget* page)
     buttons.open = command("LinkOpenSrc", "打开方案", 32, ButtonFace::OpenScheme);
     buttons.viewCode = command("LinkGetCode", "查看源码", 60, ButtonFace::ViewCode);
     buttons.look = command("LinkLook", "预览效果", 88, ButtonFace::Look);
+    return linkBack;
 }
 
-void MainWindow::BuildPreviewPage(QWidget* page)
+void MainWindow::BuildPreviewPage(QWidget* page, QWidget* linkBack)
 {
-    // The HTML view is created by the preview code inside this host, 421 x 297.
-    m_previewHost = Named(new QWidget(page), "IeHost");
-    m_previewHost->setGeometry(7, 25 - kStripHeight, 421, 297);
+    m_previewPanel = new PreviewPanel(
+        page, linkBack, *this, *m_state, [this] { return Settings(); }, [this] { return Style(); });
 
     const int y = 326 - kStripHeight;
     Label(page, "ForeColorLabel", Info(Field::ForeColor).label, 7, y + 5, 56);

@@ -1,7 +1,7 @@
 // The scheme buttons alone, over a plain field store instead of the main window.
+#include "FieldStore.h"
 #include "scheme/SchemeCommands.h"
 #include "ui/main/SchemeButtons.h"
-#include "ui/main/WindowFields.h"
 #include "ui/toolkit/FakeDialogs.h"
 #include "ui/toolkit/PictureButton.h"
 #include "ui/toolkit/StatusBar.h"
@@ -9,30 +9,11 @@
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QTest>
-#include <map>
 #include <stdexcept>
 
 using namespace lumetrix;
 
-namespace {
-
-class FieldStore final : public WindowFields {
-public:
-    std::map<Field, QString> texts;
-    int page = 0;
-    int writes = 0;
-
-    QString FieldText(Field field) override { return texts[field]; }
-    void SetFieldText(Field field, const QString& text) override
-    {
-        texts[field] = text;
-        ++writes;
-    }
-    int CurrentPage() const override { return page; }
-    void SetCurrentPage(int to) override { page = to; }
-};
-
-} // namespace
+using lumetrix::testing::FieldStore;
 
 class SchemeFileButtonsTest : public QObject {
     Q_OBJECT

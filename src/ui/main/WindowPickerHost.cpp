@@ -1,7 +1,9 @@
-// The get buttons: the screen picker for one field, and where its confirmed colour goes.
-#include "ColorFields.h"
-#include "MainWindow.h"
-#include "ui/picker/PickerWindow.h"
+// Where a colour confirmed in the screen picker goes, and the window as the picker sees it.
+#include "WindowPickerHost.h"
+
+#include <QWidget>
+#include <string>
+#include <utility>
 
 namespace lumetrix {
 
@@ -48,11 +50,6 @@ void WindowPickerHost::RestoreMainWindow()
 void WindowPickerHost::ApplyPickedColor(const QString& tag, std::int32_t color)
 {
     lumetrix::ApplyPickedColor(tag, color, m_state.currentSection, m_actions);
-}
-
-void MainWindow::OpenPicker(const QString& tag)
-{
-    PickerWindow::Open(*m_pickerHost, tag);
 }
 
 } // namespace lumetrix

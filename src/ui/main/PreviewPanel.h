@@ -1,0 +1,52 @@
+#pragma once
+
+#include "model/CodeStyle.h"
+#include "model/StyleSettings.h"
+
+#include <QObject>
+#include <functional>
+
+class QWidget;
+
+namespace lumetrix {
+
+class PreviewController;
+class StatusBar;
+class WindowFields;
+
+// Page 4, " 预览": the host of the HTML view, the preview build behind every trigger of the
+// page, the view's status in panel 0, the link samples' background (page 3 shows the links
+// on the preview background) and the preview file's end at closing. The web engine is loaded
+// by the first build only, so a window that never previews never loads it.
+class PreviewPanel final : public QObject {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(PreviewPanel)
+
+public:
+    // Makes the view's host on `page`. `linkBack` is the link samples' area of page 3.
+    // `settings` and `style` give the field texts and the code style at the moment of a build.
+    PreviewPanel(QWidget* page, QWidget* linkBack, WindowFields& fields, StatusBar& state,
+                 std::function<StyleSettings()> settings, std::function<CodeStyle()> style);
+
+    // Writes the preview file and shows it; the first call creates the view.
+    void Write();
+    // The link samples take the preview's background colour.
+    void ShowLinkBackground();
+    // Deletes the preview file, if a build made one (closing).
+    void RemoveFile();
+
+    QWidget* Host() const { return m_host; }
+    // nullptr before the first build.
+    PreviewController* Controller() const { return m_controller; }
+
+private:
+    QWidget* m_host;
+    QWidget* m_linkBack;
+    WindowFields& m_fields;
+    StatusBar& m_state;
+    std::function<StyleSettings()> m_settings;
+    std::function<CodeStyle()> m_style;
+    PreviewController* m_controller = nullptr;
+};
+
+} // namespace lumetrix

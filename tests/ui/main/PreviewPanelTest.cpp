@@ -1,0 +1,110 @@
+// The preview panel alone, over a plain field store instead of the main window. Its page is
+// never shown, so that no build here loads the web engine.
+#include "ui/main/PreviewPanel.h"
+
+#include "FieldStore.h"
+#include "ui/preview/PreviewController.h"
+#include "ui/toolkit/StatusBar.h"
+
+#include <QFile>
+#include <QPalette>
+#include <QTest>
+
+using namespace lumetrix;
+using lumetrix::testing::FieldStore;
+
+namespace {
+
+struct Panel {
+    QWidget window;
+    QWidget* page = new QWidget(&window);
+    QWidget* linkBack = new QWidget(&window);
+    FieldStore fields;
+    StatusBar state{100, &window};
+    StyleSettings settings;
+    PreviewPanel panel{page,
+                       linkBack,
+                       fields,
+                       state,
+                       [this] { return settings; },
+                       [] {
+                           return CodeStyle::Classic;
+                       }};
+};
+
+QByteArray FileText(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class PreviewPanelTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The link samples stand on the colour the background field says.
+    void LinkSamplesTakeTheBackgroundColour_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QColor>("color");
+        QTest::newRow("dark") << "#123456" << QColor(0x12, 0x34, 0x56);
+        QTest::newRow("white") << "#FFFFFF" << QColor(255, 255, 255);
+        QTest::newRow("black") << "#000000" << QColor(0, 0, 0);
+    }
+
+    void LinkSamplesTakeTheBackgroundColour()
+    {
+        QFETCH(QString, text);
+        QFETCH(QColor, color);
+        Panel p;
+        p.fields.texts[Field::BackColor] = text;
+        p.panel.ShowLinkBackground();
+        QCOMPARE(p.linkBack->palette().color(QPalette::Window), color);
+        QCOMPARE(p.fields.writes, 0);
+    }
+
+    // Nothing of the preview exists before the first build; closing without one is harmless.
+    void NothingBeforeTheFirstBuild()
+    {
+        Panel p;
+        QCOMPARE(p.panel.Host()->parentWidget(), p.page);
+        QCOMPARE(p.panel.Host()->objectName(), QStringLiteral("IeHost"));
+        p.panel.RemoveFile();
+        QVERIFY(p.panel.Controller() == nullptr);
+    }
+
+    // Each build writes the file from the field texts of its moment and brings the link
+    // samples' background up to date; the view's status goes to panel 0; closing deletes it.
+    void BuildWritesTheFileOfTheMoment()
+    {
+        Panel p;
+        p.settings.SetText(Field::BackColor, "#123456");
+        p.fields.texts[Field::BackColor] = QStringLiteral("#123456");
+        p.panel.Write();
+        PreviewController* controller = p.panel.Controller();
+        QVERIFY(controller != nullptr);
+        QVERIFY(controller->View() == nullptr); // the page was never shown
+        const QString path = controller->FilePath();
+        QVERIFY(FileText(path).contains("bgcolor=#123456"));
+        QCOMPARE(p.linkBack->palette().color(QPalette::Window), QColor(0x12, 0x34, 0x56));
+
+        p.settings.SetText(Field::BackColor, "#654321");
+        p.fields.texts[Field::BackColor] = QStringLiteral("#654321");
+        p.panel.Write();
+        QCOMPARE(p.panel.Controller(), controller); // one view for the window's life
+        QCOMPARE(controller->FilePath(), path);
+        QVERIFY(FileText(path).contains("bgcolor=#654321"));
+        QCOMPARE(p.linkBack->palette().color(QPalette::Window), QColor(0x65, 0x43, 0x21));
+
+        Q_EMIT controller->StatusText(QStringLiteral("完毕"));
+        QCOMPARE(p.state.PanelText(0), QStringLiteral("完毕"));
+
+        p.panel.RemoveFile();
+        QVERIFY(!QFile::exists(path));
+    }
+};
+
+QTEST_MAIN(PreviewPanelTest)
+#include "PreviewPanelTest.moc"
