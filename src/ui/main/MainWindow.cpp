@@ -11,7 +11,6 @@
 #include "SecondaryWindows.h"
 #include "Settings.h"
 #include "model/ColorValue.h"
-#include "model/SectionCode.h"
 #include "ui/toolkit/ColorEdit.h"
 #include "ui/toolkit/Colors.h"
 #include "ui/toolkit/DrawingBoard.h"
@@ -343,20 +342,9 @@ void MainWindow::ConnectCommands()
     }
 
     // View source, preview and About.
-    // The viewer takes the section by its word, from the one table of section words.
-    static constexpr struct {
-        Section section;
-        std::string_view word;
-    } kSections[] = {
-        {Section::Scroll, SectionCode::kScroll},
-        {Section::Button, SectionCode::kButton},
-        {Section::Edit, SectionCode::kEdit},
-        {Section::Link, SectionCode::kLink},
-    };
-    for (const auto& row : kSections) {
-        const SectionButtons& buttons = m_sectionButtons[SectionIndex(row.section)];
-        const QString word = Utf8(row.word);
-        onClick(buttons.viewCode, [this, word] { m_secondary->OpenCodeView(word); });
+    for (const Section section : {Section::Scroll, Section::Button, Section::Edit, Section::Link}) {
+        const SectionButtons& buttons = m_sectionButtons[SectionIndex(section)];
+        onClick(buttons.viewCode, [this, section] { m_secondary->OpenCodeView(section); });
         onClick(buttons.look, [this] {
             // Showing the page builds the preview; on the page already, build it here.
             if (CurrentPage() == PreviewPage)
@@ -390,10 +378,10 @@ void MainWindow::ConnectCommands()
     m_contrasts = new ContrastMarks(*this);
 }
 
-void MainWindow::OpenCodeView(const QString& sectionWord)
+void MainWindow::OpenCodeView(Section section)
 {
     CompleteConstruction();
-    m_secondary->OpenCodeView(sectionWord);
+    m_secondary->OpenCodeView(section);
 }
 
 void MainWindow::OpenSchemeFile(const QString& path)
