@@ -10,6 +10,7 @@
 #include "SchemeButtons.h"
 #include "SecondaryWindows.h"
 #include "Settings.h"
+#include "Version.h"
 #include "model/ColorValue.h"
 #include "ui/toolkit/ColorEdit.h"
 #include "ui/toolkit/Colors.h"
@@ -38,7 +39,11 @@ namespace lumetrix {
 
 namespace {
 
-const QString kCaption = QStringLiteral("Lumetrix(v1.0)");
+// The About window names the same version with a capital V.
+QString Caption()
+{
+    return QStringLiteral("Lumetrix(v%1)").arg(QString::fromUtf8(kShortVersion));
+}
 
 } // namespace
 
@@ -51,7 +56,7 @@ MainWindow::MainWindow(Dialogs& dialogs, QWidget* parent, Construction construct
             [this](Field field, const QString& text) { SetFieldText(field, text); },
             [this](std::string_view tag, std::int32_t value) { m_samples->Redraw(tag, value); },
             [this] { WritePreview(); }, NegativeColorNotice(*this, m_dialogs)});
-    setWindowTitle(kCaption);
+    setWindowTitle(Caption());
     BuildWindow();
     ShowFirstPage();
     if (construction == Construction::Whole)
@@ -193,7 +198,7 @@ void MainWindow::resizeEvent(QResizeEvent* event)
 
 void MainWindow::ResetCaption()
 {
-    setWindowTitle(kCaption);
+    setWindowTitle(Caption());
 }
 
 void MainWindow::MarqueeTick()

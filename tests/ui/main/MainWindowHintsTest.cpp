@@ -406,6 +406,9 @@ void MainWindowHintsTest::aboutButtonOpensTheAboutWindow()
     });
     QTest::mouseClick(about, Qt::LeftButton);
     QCOMPARE(title, QStringLiteral("Lumetrix(V1.0)"));
+    // The caption names the same version, with a small v.
+    QCOMPARE(m_window->windowTitle(),
+             QString(title).replace(QStringLiteral("(V"), QStringLiteral("(v")));
     QVERIFY(ownerless);
     const QPoint offset = frame.center() - m_window->frameGeometry().center();
     QVERIFY2(offset.manhattanLength() <= 2, "not centred over the main window");
