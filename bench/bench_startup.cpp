@@ -1,6 +1,7 @@
 // Start-up: process start to the first painted frame of the main window, for Lumetrix and for
-// an empty QMainWindow program built the same way, run in turn in one run under one X server.
-// Lumetrix should stay within 1.3 times the empty program's median.
+// its yardstick, an empty QMainWindow built the same way that shows one line of Chinese in the
+// interface face, run in turn in one run under one X server. Lumetrix should stay within 1.10
+// times the yardstick's median. The empty window without text is shown for reference.
 #include "startup/Clock.h"
 
 #include <QCoreApplication>
@@ -17,7 +18,7 @@
 
 namespace {
 
-constexpr double kAllowedRatio = 1.3;
+constexpr double kAllowedRatio = 1.10;
 // Each start begins on a settled machine, as a start from the desktop does: right after a
 // program ends, its exit (memory handed back, its X resources freed by the server) still runs
 // and slows whatever starts next, by up to a third here.
@@ -102,13 +103,10 @@ int main(int argc, char** argv)
         std::vector<double> wall;
         std::vector<double> cpu;
     };
-    Probe probes[] = {{"empty QMainWindow", empty, {}, {}, {}},
-                      {"the same with one line of Chinese text (for reference)",
-                       empty,
-                       {QStringLiteral("--text")},
-                       {},
-                       {}},
-                      {"Lumetrix", lumetrix, {}, {}, {}}};
+    Probe probes[] = {
+        {"empty QMainWindow (for reference)", empty, {}, {}, {}},
+        {"yardstick: the same with one line of Chinese", empty, {QStringLiteral("--text")}, {}, {}},
+        {"Lumetrix", lumetrix, {}, {}, {}}};
     for (int i = 0; i < runs; ++i) {
         // Each round starts with the next program, so none is always first or last.
         for (int k = 0; k < 3; ++k) {
@@ -134,11 +132,11 @@ int main(int argc, char** argv)
     const Probe& emptyProbe = probes[0];
     const Probe& textProbe = probes[1];
     const Probe& lumetrixProbe = probes[2];
-    const double ratio = Median(lumetrixProbe.wall) / Median(emptyProbe.wall);
-    std::printf("  ratio %.2f (allowed %.1f): %s; processor time %.2f; one line of Chinese "
-                "alone: %.2f\n",
+    const double ratio = Median(lumetrixProbe.wall) / Median(textProbe.wall);
+    std::printf("  ratio to the yardstick %.2f (allowed %.2f): %s; processor time %.2f; the "
+                "line of Chinese alone: %.2f\n",
                 ratio, kAllowedRatio, ratio <= kAllowedRatio ? "within" : "OVER",
-                Median(lumetrixProbe.cpu) / Median(emptyProbe.cpu),
+                Median(lumetrixProbe.cpu) / Median(textProbe.cpu),
                 Median(textProbe.wall) / Median(emptyProbe.wall));
     return 0;
 }

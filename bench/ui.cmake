@@ -4,11 +4,12 @@ add_executable(startup_probe_empty ${CMAKE_CURRENT_SOURCE_DIR}/startup/EmptyWind
                                    ${CMAKE_CURRENT_SOURCE_DIR}/startup/FirstPaint.h
                                    ${CMAKE_CURRENT_SOURCE_DIR}/startup/Clock.h)
 target_link_libraries(startup_probe_empty PRIVATE Qt6::Widgets lumetrix_warnings)
+target_include_directories(startup_probe_empty PRIVATE ${PROJECT_SOURCE_DIR}/src)
 
 add_executable(startup_probe_lumetrix ${CMAKE_CURRENT_SOURCE_DIR}/startup/LumetrixWindow.cpp
                                       ${CMAKE_CURRENT_SOURCE_DIR}/startup/FirstPaint.h
                                       ${CMAKE_CURRENT_SOURCE_DIR}/startup/Clock.h)
-target_link_libraries(startup_probe_lumetrix PRIVATE lumetrix-mainwindow lumetrix_warnings)
+target_link_libraries(startup_probe_lumetrix PRIVATE lumetrix-app lumetrix_warnings)
 
 add_executable(bench_startup ${CMAKE_CURRENT_SOURCE_DIR}/bench_startup.cpp
                              ${CMAKE_CURRENT_SOURCE_DIR}/startup/Clock.h)

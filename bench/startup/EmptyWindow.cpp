@@ -1,6 +1,8 @@
-// The yardstick: an empty QMainWindow of the main window's size, built like Lumetrix. With
-// "--text" it shows one line of Chinese text, to tell the cost of loading a CJK font apart.
+// The yardstick: an empty QMainWindow of the main window's size, built with Lumetrix's compiler
+// flags and Qt. With "--text" it shows one line of Chinese in the interface face, as Lumetrix's
+// first frame does; without, it tells the cost of loading a CJK font apart.
 #include "FirstPaint.h"
+#include "ui/toolkit/Fonts.h"
 
 #include <QLabel>
 #include <QMainWindow>
@@ -14,7 +16,7 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--text") == 0) {
             auto* label = new QLabel(QStringLiteral("滚动条 按钮 文本框 超级链接"), &window);
-            QFont font(QStringLiteral("Noto Serif CJK SC"));
+            QFont font(QString::fromUtf8(lumetrix::kSongFamily));
             font.setPixelSize(12);
             label->setFont(font);
             label->setGeometry(8, 8, 300, 16);

@@ -1,22 +1,25 @@
-// Lumetrix's start-up as the program does it, up to the first painted frame.
+// Lumetrix's start-up, through the program's own start function, up to the first painted frame.
 #include "FirstPaint.h"
-#include "ui/main/MainWindow.h"
-#include "ui/toolkit/Dialogs.h"
-#include "ui/toolkit/Fonts.h"
-#include "ui/toolkit/StartUpWarmUp.h"
+#include "app/ProgramStart.h"
+
+#include <memory>
+#include <vector>
 
 int main(int argc, char** argv)
 {
     const long long start = lumetrix::bench::StartFromArguments(argc, argv);
-    lumetrix::StartUpWarmUp warmUp;
-    QApplication app(argc, argv);
-    warmUp.Finish();
-    QApplication::setApplicationName(QStringLiteral("Lumetrix"));
-    lumetrix::InstallProgramFonts();
-    lumetrix::QtDialogs dialogs;
-    lumetrix::MainWindow window(dialogs, nullptr,
-                                lumetrix::MainWindow::Construction::FirstPageFirst);
-    lumetrix::bench::FirstPaint probe(window, start);
-    window.show();
-    return QApplication::exec();
+    // The program's command line has no "--since": it is the driver's, not the program's.
+    std::vector<char*> args;
+    for (int i = 0; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--since") == 0 && i + 1 < argc)
+            ++i;
+        else
+            args.push_back(argv[i]);
+    }
+    int count = static_cast<int>(args.size());
+    args.push_back(nullptr);
+    std::unique_ptr<lumetrix::bench::FirstPaint> probe;
+    return lumetrix::RunLumetrix(count, args.data(), [&](QWidget& window) {
+        probe = std::make_unique<lumetrix::bench::FirstPaint>(window, start);
+    });
 }
