@@ -19,7 +19,7 @@ function(lumetrix_gtest name)
 endfunction()
 
 # lumetrix_qttest(NAME SOURCES ... LIBS ... [SCREEN] [LABELS ...]): a Qt Test binary on the
-# offscreen platform, or with SCREEN under its own X server (xvfb-run -a).
+# offscreen platform, or with SCREEN under its own X server (tests/with-display).
 function(lumetrix_qttest name)
     cmake_parse_arguments(T "SCREEN" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
     add_executable(${name} ${T_SOURCES})
@@ -28,7 +28,7 @@ function(lumetrix_qttest name)
         LUMETRIX_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data")
     if(T_SCREEN)
         add_test(NAME ${name}
-                 COMMAND xvfb-run -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:${name}>)
+                 COMMAND ${PROJECT_SOURCE_DIR}/tests/with-display $<TARGET_FILE:${name}>)
         set(env ${LUMETRIX_TEST_ENV} "QT_QPA_PLATFORM=xcb")
     else()
         add_test(NAME ${name} COMMAND ${name})

@@ -58,14 +58,45 @@ std::string Line(std::string text)
     return text;
 }
 
+// The sections as the command line names them: in the `fields` listing, and as the WORD of
+// `section` (compared exactly, case included; the preview colours have no code of their own).
+struct SectionWords {
+    Section section;
+    std::string_view listed;
+    std::string_view code;
+};
+constexpr SectionWords kSectionWords[] = {
+    {Section::Scroll, "scroll", "Scroll"}, {Section::Button, "button", "Button"},
+    {Section::Edit, "edit", "Edit"},       {Section::Link, "link", "Link"},
+    {Section::Preview, "preview", ""},
+};
+
+std::string_view ListedWord(Section section)
+{
+    for (const SectionWords& words : kSectionWords) {
+        if (words.section == section)
+            return words.listed;
+    }
+    return {};
+}
+
+// Any other word prints an empty text, as the viewer has none for it.
+std::string SectionText(const Context& c, std::string_view word)
+{
+    for (const SectionWords& words : kSectionWords) {
+        if (!words.code.empty() && words.code == word)
+            return SectionCode::Build(words.section, c.settings, {}, c.style);
+    }
+    return {};
+}
+
 std::string FieldsTable()
 {
-    static constexpr std::string_view kSections[] = {"scroll", "button", "edit", "link", "preview"};
     static constexpr std::string_view kKinds[] = {"colour", "size",      "width",
                                                   "word",   "font-list", "pointer"};
     std::string text;
     for (const FieldInfo& info : AllFields()) {
-        text += JoinTexts({info.name, "\t", kSections[static_cast<int>(info.section)], "\t",
+        text += JoinTexts({info.name, "\t", ListedWord(info.section), "\t",
                            kKinds[static_cast<int>(info.kind)], "\t", info.startText, "\n"});
     }
     return text;
@@ -139,7 +170,7 @@ const std::vector<Command>& Commands()
         {"section", "WORD",
          "the code-viewer text for Scroll, Button, Edit or Link (any other word: empty text)", true,
          [](Context& c, const std::vector<std::string>& a) {
-             return SectionCode::Build(a[0], c.settings, {}, c.style);
+             return SectionText(c, a[0]);
          }},
         {"preview", "", "the preview page file text", true,
          [](Context& c, const std::vector<std::string>&) {

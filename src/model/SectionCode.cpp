@@ -40,28 +40,28 @@ std::string SectionHeader(std::string_view title, const CodeHeader& header)
         {"<!--", title, "-->\r\n<!--", header.homepage, "-->\r\n<!--Email:", header.email, "-->"});
 }
 
-std::string Build(std::string_view sectionWord, const StyleSettings& settings,
-                  const CodeHeader& header, CodeStyle style)
+std::string Build(Section section, const StyleSettings& settings, const CodeHeader& header,
+                  CodeStyle style)
 {
     const Blocks& code = style == CodeStyle::Standard ? kStandard : kClassic;
-    if (sectionWord == kScroll) {
+    switch (section) {
+    case Section::Scroll:
         return JoinTexts({SectionHeader("滚动条设置代码(Scroll Code)", header),
                           WithoutFinalLineEnd(code.scroll(settings))});
-    }
-    if (sectionWord == kButton) {
+    case Section::Button:
         return JoinTexts({SectionHeader("按钮设置代码(Button Code)", header),
                           WithoutFinalLineEnd(code.button(settings))});
-    }
-    if (sectionWord == kEdit) {
+    case Section::Edit:
         return JoinTexts({SectionHeader("多行文本框设置代码(MultiLineEditBox Code)", header),
                           code.multiLine(settings), "\r\n",
                           SectionHeader("单行文本框设置代码(EditBox Code)", header),
                           WithoutFinalLineEnd(code.singleLine(settings))});
-    }
-    if (sectionWord == kLink) {
+    case Section::Link:
         return JoinTexts({SectionHeader("超级链接设置代码(Link Code)", header),
                           "\r\n<STYLE TYPE=\"text/css\">\r\n", code.linkRules(settings),
                           "</STYLE>"});
+    case Section::Preview:
+        break;
     }
     return {};
 }

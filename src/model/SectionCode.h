@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CodeStyle.h"
+#include "Fields.h"
 #include "ProductSettings.h"
 #include "StyleSettings.h"
 
@@ -19,19 +20,14 @@ struct CodeHeader {
 // bodies of CssBuilder under a three-line header comment. CR LF line ends, UTF-8.
 namespace SectionCode {
 
-// The words the viewer is opened with; compared exactly, case included.
-inline constexpr std::string_view kScroll = "Scroll";
-inline constexpr std::string_view kButton = "Button";
-inline constexpr std::string_view kEdit = "Edit";
-inline constexpr std::string_view kLink = "Link";
-
 // "<!--title-->", "<!--homepage-->", "<!--Email:email-->" joined by CR LF, no line end
 // before or after.
 std::string SectionHeader(std::string_view title, const CodeHeader& header);
 
-// The code of one section; any word other than the four above gives an empty text.
-std::string Build(std::string_view sectionWord, const StyleSettings& settings,
-                  const CodeHeader& header = {}, CodeStyle style = CodeStyle::Classic);
+// The code of one section. The preview colours have no code of their own: Preview gives an
+// empty text.
+std::string Build(Section section, const StyleSettings& settings, const CodeHeader& header = {},
+                  CodeStyle style = CodeStyle::Classic);
 
 } // namespace SectionCode
 } // namespace lumetrix

@@ -83,30 +83,71 @@ bool IsAscii(std::string_view text)
 
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
 
-// The text with every byte that starts no well-formed UTF-8 sequence replaced by U+FFFD.
-std::string ValidUtf8(std::string_view bytes)
+// U+F780 + (byte - 0x80) in UTF-8: EF 9E 80 .. EF 9F BF.
+void AppendByteMark(std::string& out, unsigned char byte)
+{
+    const unsigned cp = 0xF700U + byte;
+    out += static_cast<char>(0xE0U | (cp >> 12U));
+    out += static_cast<char>(0x80U | ((cp >> 6U) & 0x3FU));
+    out += static_cast<char>(0x80U | (cp & 0x3FU));
+}
+
+// The byte a mark at text[i] stands for, if one stands there.
+std::optional<char> ByteMarkAt(std::string_view text, std::size_t i)
+{
+    if (i + 3 > text.size() || text[i] != '\xEF')
+        return std::nullopt;
+    const auto second = static_cast<unsigned char>(text[i + 1]);
+    const auto third = static_cast<unsigned char>(text[i + 2]);
+    if ((second != 0x9E && second != 0x9F) || (third & 0xC0U) != 0x80)
+        return std::nullopt;
+    return static_cast<char>(0x80U | ((second & 1U) << 6U) | (third & 0x3FU));
+}
+
+// The length of the well-formed UTF-8 character at bytes[i], or 0 where none starts.
+std::size_t Utf8CharacterAt(std::string_view bytes, std::size_t i)
+{
+    const auto lead = static_cast<unsigned char>(bytes[i]);
+    if (lead < 0x80)
+        return 1;
+    const std::size_t length = Utf8SequenceLength(lead);
+    if (length == 1 || i + length > bytes.size())
+        return 0;
+    for (std::size_t k = 1; k < length; ++k) {
+        if ((static_cast<unsigned char>(bytes[i + k]) & 0xC0) != 0x80)
+            return 0;
+    }
+    // No overlong forms, surrogates or values past U+10FFFF.
+    const auto second = static_cast<unsigned char>(bytes[i + 1]);
+    const bool outOfRange = lead == 0xC0 || lead == 0xC1 || (lead == 0xE0 && second < 0xA0) ||
+                            (lead == 0xED && second >= 0xA0) || (lead == 0xF0 && second < 0x90) ||
+                            (lead == 0xF4 && second >= 0x90) || lead > 0xF4;
+    return outOfRange ? 0 : length;
+}
+
+// What a byte that starts no character becomes when UTF-8 is read.
+enum class LooseByte {
+    Replaced, // U+FFFD
+    Kept,     // its mark; a mark character among the bytes is then loose bytes too, so
+              // that it is written back as those bytes
+};
+
+// The UTF-8 text of the bytes, each well-formed character copied.
+std::string DecodeUtf8(std::string_view bytes, LooseByte loose)
 {
     std::string out;
     out.reserve(bytes.size());
     std::size_t i = 0;
     while (i < bytes.size()) {
-        const auto lead = static_cast<unsigned char>(bytes[i]);
-        const std::size_t length = Utf8SequenceLength(lead);
-        bool ok = (lead < 0x80) || (length > 1 && i + length <= bytes.size());
-        for (std::size_t k = 1; ok && k < length; ++k)
-            ok = (static_cast<unsigned char>(bytes[i + k]) & 0xC0) == 0x80;
-        if (ok && length > 1) {
-            // No overlong forms, surrogates or values past U+10FFFF.
-            const auto second = static_cast<unsigned char>(bytes[i + 1]);
-            ok = !(lead == 0xC0 || lead == 0xC1 || (lead == 0xE0 && second < 0xA0) ||
-                   (lead == 0xED && second >= 0xA0) || (lead == 0xF0 && second < 0x90) ||
-                   (lead == 0xF4 && second >= 0x90) || lead > 0xF4);
-        }
-        if (ok) {
+        const std::size_t length = Utf8CharacterAt(bytes, i);
+        if (length > 0 && !(loose == LooseByte::Kept && ByteMarkAt(bytes, i))) {
             out.append(bytes.substr(i, length));
             i += length;
         } else {
-            out += kReplacement;
+            if (loose == LooseByte::Kept)
+                AppendByteMark(out, static_cast<unsigned char>(bytes[i]));
+            else
+                out += kReplacement;
             ++i;
         }
     }
@@ -138,7 +179,7 @@ std::string ToGbk(std::string_view utf8)
 std::string FromGbk(std::string_view bytes)
 {
     if (bytes.substr(0, 3) == "\xEF\xBB\xBF")
-        return ValidUtf8(bytes.substr(3));
+        return DecodeUtf8(bytes.substr(3), LooseByte::Replaced);
     if (IsAscii(bytes))
         return std::string(bytes);
     std::string out;
@@ -205,15 +246,6 @@ std::string ToCrLf(std::string_view text)
 
 namespace {
 
-// U+F780 + (byte - 0x80) in UTF-8: EF 9E 80 .. EF 9F BF.
-void AppendByteMark(std::string& out, unsigned char byte)
-{
-    const unsigned cp = 0xF700U + byte;
-    out += static_cast<char>(0xE0U | (cp >> 12U));
-    out += static_cast<char>(0x80U | ((cp >> 6U) & 0x3FU));
-    out += static_cast<char>(0x80U | (cp & 0x3FU));
-}
-
 void AppendByteMarks(std::string& out, std::string_view bytes)
 {
     for (const char c : bytes) {
@@ -223,18 +255,6 @@ void AppendByteMarks(std::string& out, std::string_view bytes)
         else
             AppendByteMark(out, byte);
     }
-}
-
-// The byte a mark at text[i] stands for, if one stands there.
-std::optional<char> ByteMarkAt(std::string_view text, std::size_t i)
-{
-    if (i + 3 > text.size() || text[i] != '\xEF')
-        return std::nullopt;
-    const auto second = static_cast<unsigned char>(text[i + 1]);
-    const auto third = static_cast<unsigned char>(text[i + 2]);
-    if ((second != 0x9E && second != 0x9F) || (third & 0xC0U) != 0x80)
-        return std::nullopt;
-    return static_cast<char>(0x80U | ((second & 1U) << 6U) | (third & 0x3FU));
 }
 
 bool HasByteMark(std::string_view text)
@@ -334,25 +354,7 @@ std::string FromUtf8KeepingBytes(std::string_view bytes)
 {
     if (IsAscii(bytes))
         return std::string(bytes);
-    std::string out;
-    out.reserve(bytes.size());
-    std::size_t i = 0;
-    while (i < bytes.size()) {
-        const auto lead = static_cast<unsigned char>(bytes[i]);
-        const std::size_t length = Utf8SequenceLength(lead);
-        const std::string_view sequence = bytes.substr(i, length);
-        if (lead >= 0x80 && sequence.size() == length && length > 1 &&
-            ValidUtf8(sequence) == sequence && !ByteMarkAt(sequence, 0)) {
-            out += sequence;
-            i += length;
-        } else if (lead < 0x80) {
-            out += bytes[i++];
-        } else {
-            AppendByteMark(out, lead);
-            ++i;
-        }
-    }
-    return out;
+    return DecodeUtf8(bytes, LooseByte::Kept);
 }
 
 std::string ToUtf8KeepingBytes(std::string_view utf8)

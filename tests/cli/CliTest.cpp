@@ -1,6 +1,7 @@
 #include "../scheme/TempDir.h"
 #include "CliCommands.h"
 #include "model/CodeStyle.h"
+#include "model/Fields.h"
 #include "model/PreviewPageBuilder.h"
 #include "model/SectionCode.h"
 #include "model/TextCodec.h"
@@ -128,6 +129,22 @@ struct CodeCommand {
     std::string (*text)(const StyleSettings&, CodeStyle);
 };
 
+// `fields` names each field's section with a lower-case word, the preview colours included.
+TEST(CliFields, ListsEachFieldWithItsSectionKindAndStartText)
+{
+    const CliResult result = RunCli({"--encoding", "utf-8", "fields"});
+    ASSERT_EQ(result.code, 0) << result.err;
+    EXPECT_EQ(Lines(result.out), AllFields().size());
+    const std::string listing = "\n" + result.out;
+    for (const char* line : {"a1\tscroll\tcolour\t#D4D0C8\n", "But1\tbutton\tcolour\t#D4D0C8\n",
+                             "LW\tbutton\twidth\t1\n", "editCursor\tedit\tpointer\tText\n",
+                             "Link1SS\tlink\tword\tNone\n", "ForeColor\tpreview\tcolour\t#000000\n",
+                             "BackColor\tpreview\tcolour\t#FFB84D\n"})
+        EXPECT_NE(listing.find(std::string("\n") + line), std::string::npos) << line;
+    // No field is left without a section word.
+    EXPECT_EQ(result.out.find("\t\t"), std::string::npos) << result.out;
+}
+
 TEST(CliStandard, StandardOptionSwitchesTheFourCodeCommands)
 {
     const CodeCommand commands[] = {
@@ -141,7 +158,7 @@ TEST(CliStandard, StandardOptionSwitchesTheFourCodeCommands)
          }},
         {{"section", "Scroll"},
          [](const StyleSettings& s, CodeStyle c) {
-             return SectionCode::Build("Scroll", s, {}, c);
+             return SectionCode::Build(Section::Scroll, s, {}, c);
          }},
         {{"preview"},
          [](const StyleSettings& s, CodeStyle c) {

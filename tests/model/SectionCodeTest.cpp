@@ -38,7 +38,8 @@ const std::string kEditBody = "      BACKGROUND-COLOR:[Edit1];\r\n"
                               "      CURSOR:[editCursor];";
 
 struct SectionCase {
-    const char* word;
+    Section section;
+    const char* word; // what `lumetrix-css section` takes for it
     std::string expected;
 };
 
@@ -48,88 +49,93 @@ std::ostream& operator<<(std::ostream& out, const SectionCase& c)
 }
 
 const SectionCase kSections[] = {
-    {"Scroll", "<!--滚动条设置代码(Scroll Code)-->\r\n"
-               "<!--HOME-->\r\n"
-               "<!--Email:MAIL-->\r\n"
-               "<style type=\"text/css\">\r\n"
-               "body{\r\n"
-               "      SCROLLBAR-FACE-COLOR:[c1];\r\n"
-               "      SCROLLBAR-HIGHLIGHT-COLOR:[b1];\r\n"
-               "      SCROLLBAR-SHADOW-COLOR:[e1];\r\n"
-               "      SCROLLBAR-3DLIGHT-COLOR:[a1];\r\n"
-               "      SCROLLBAR-ARROW-COLOR:[d1];\r\n"
-               "      SCROLLBAR-TRACK-COLOR:[h1];\r\n"
-               "      SCROLLBAR-DARKSHADOW-COLOR:[f1];\r\n"
-               "      CURSOR:[BodyCursor];\r\n"
-               "    }\r\n"
-               "</style>"},
-    {"Button", "<!--按钮设置代码(Button Code)-->\r\n"
-               "<!--HOME-->\r\n"
-               "<!--Email:MAIL-->\r\n"
-               "<style type=\"text/css\">\r\n"
-               "INPUT.buttonface\r\n"
-               "{\r\n"
-               "      BACKGROUND:[But1];\r\n"
-               "      COLOR:[But2];\r\n"
-               "      BORDER-TOP:[LW] [LStyle] [But3];\r\n"
-               "      BORDER-LEFT:[LW] [LStyle] [But3];\r\n"
-               "      BORDER-RIGHT:[LW] [LStyle] [But4];\r\n"
-               "      BORDER-BOTTOM:[LW] [LStyle] [But4];\r\n"
-               "      FONT-SIZE:[FontSize]pt;\r\n"
-               "      FONT-FAMILY:[FontName];\r\n"
-               "      FONT-WEIGHT:[FontWidth];\r\n"
-               "      TEXT-DECORATION: [FontHeight];\r\n"
-               "      CURSOR:[ButCursor];\r\n"
-               "}\r\n"
-               "</style>"},
-    {"Edit", "<!--多行文本框设置代码(MultiLineEditBox Code)-->\r\n"
-             "<!--HOME-->\r\n"
-             "<!--Email:MAIL-->\r\n"
-             "<style type=\"text/css\">\r\n"
-             "TEXTAREA.MultiLineText\r\n"
-             "{\r\n" +
-                 kEditBody +
-                 "\r\n}\r\n"
-                 "</style>\r\n"
-                 "\r\n"
-                 "<!--单行文本框设置代码(EditBox Code)-->\r\n"
-                 "<!--HOME-->\r\n"
-                 "<!--Email:MAIL-->\r\n"
-                 "<style type=\"text/css\">\r\n"
-                 "INPUT.smallInput\r\n"
-                 "{\r\n" +
-                 kEditBody +
-                 "\r\n}\r\n"
-                 "</style>"},
-    {"Link", "<!--超级链接设置代码(Link Code)-->\r\n"
-             "<!--HOME-->\r\n"
-             "<!--Email:MAIL-->\r\n"
-             "<STYLE TYPE=\"text/css\">\r\n"
-             "A:link {\r\n"
-             "      FONT-SIZE:[Link2FontSize]pt;COLOR:[Link2]; TEXT-DECORATION:[Link2SS]\r\n"
-             "}\r\n"
-             "A:visited {\r\n"
-             "      FONT-SIZE:[Link4FontSize]pt; COLOR:[Link4]; TEXT-DECORATION:[Link4SS]\r\n"
-             "}\r\n"
-             "A:active {\r\n"
-             "      FONT-SIZE:[Link3FontSize]pt; COLOR:[Link3]; TEXT-DECORATION:[Link3SS]\r\n"
-             "}\r\n"
-             "A:hover {\r\n"
-             "      FONT-SIZE:[Link1FontSize]pt; COLOR:[Link1]; TEXT-DECORATION:[Link1SS]\r\n"
-             "}\r\n"
-             "</STYLE>"},
+    {Section::Scroll, "Scroll",
+     "<!--滚动条设置代码(Scroll Code)-->\r\n"
+     "<!--HOME-->\r\n"
+     "<!--Email:MAIL-->\r\n"
+     "<style type=\"text/css\">\r\n"
+     "body{\r\n"
+     "      SCROLLBAR-FACE-COLOR:[c1];\r\n"
+     "      SCROLLBAR-HIGHLIGHT-COLOR:[b1];\r\n"
+     "      SCROLLBAR-SHADOW-COLOR:[e1];\r\n"
+     "      SCROLLBAR-3DLIGHT-COLOR:[a1];\r\n"
+     "      SCROLLBAR-ARROW-COLOR:[d1];\r\n"
+     "      SCROLLBAR-TRACK-COLOR:[h1];\r\n"
+     "      SCROLLBAR-DARKSHADOW-COLOR:[f1];\r\n"
+     "      CURSOR:[BodyCursor];\r\n"
+     "    }\r\n"
+     "</style>"},
+    {Section::Button, "Button",
+     "<!--按钮设置代码(Button Code)-->\r\n"
+     "<!--HOME-->\r\n"
+     "<!--Email:MAIL-->\r\n"
+     "<style type=\"text/css\">\r\n"
+     "INPUT.buttonface\r\n"
+     "{\r\n"
+     "      BACKGROUND:[But1];\r\n"
+     "      COLOR:[But2];\r\n"
+     "      BORDER-TOP:[LW] [LStyle] [But3];\r\n"
+     "      BORDER-LEFT:[LW] [LStyle] [But3];\r\n"
+     "      BORDER-RIGHT:[LW] [LStyle] [But4];\r\n"
+     "      BORDER-BOTTOM:[LW] [LStyle] [But4];\r\n"
+     "      FONT-SIZE:[FontSize]pt;\r\n"
+     "      FONT-FAMILY:[FontName];\r\n"
+     "      FONT-WEIGHT:[FontWidth];\r\n"
+     "      TEXT-DECORATION: [FontHeight];\r\n"
+     "      CURSOR:[ButCursor];\r\n"
+     "}\r\n"
+     "</style>"},
+    {Section::Edit, "Edit",
+     "<!--多行文本框设置代码(MultiLineEditBox Code)-->\r\n"
+     "<!--HOME-->\r\n"
+     "<!--Email:MAIL-->\r\n"
+     "<style type=\"text/css\">\r\n"
+     "TEXTAREA.MultiLineText\r\n"
+     "{\r\n" +
+         kEditBody +
+         "\r\n}\r\n"
+         "</style>\r\n"
+         "\r\n"
+         "<!--单行文本框设置代码(EditBox Code)-->\r\n"
+         "<!--HOME-->\r\n"
+         "<!--Email:MAIL-->\r\n"
+         "<style type=\"text/css\">\r\n"
+         "INPUT.smallInput\r\n"
+         "{\r\n" +
+         kEditBody +
+         "\r\n}\r\n"
+         "</style>"},
+    {Section::Link, "Link",
+     "<!--超级链接设置代码(Link Code)-->\r\n"
+     "<!--HOME-->\r\n"
+     "<!--Email:MAIL-->\r\n"
+     "<STYLE TYPE=\"text/css\">\r\n"
+     "A:link {\r\n"
+     "      FONT-SIZE:[Link2FontSize]pt;COLOR:[Link2]; TEXT-DECORATION:[Link2SS]\r\n"
+     "}\r\n"
+     "A:visited {\r\n"
+     "      FONT-SIZE:[Link4FontSize]pt; COLOR:[Link4]; TEXT-DECORATION:[Link4SS]\r\n"
+     "}\r\n"
+     "A:active {\r\n"
+     "      FONT-SIZE:[Link3FontSize]pt; COLOR:[Link3]; TEXT-DECORATION:[Link3SS]\r\n"
+     "}\r\n"
+     "A:hover {\r\n"
+     "      FONT-SIZE:[Link1FontSize]pt; COLOR:[Link1]; TEXT-DECORATION:[Link1SS]\r\n"
+     "}\r\n"
+     "</STYLE>"},
 };
 
 class SectionText : public testing::TestWithParam<SectionCase> {};
 
 TEST_P(SectionText, PutsEveryFieldInItsPlace)
 {
-    EXPECT_EQ(SectionCode::Build(GetParam().word, MarkedSettings(), kHeader), GetParam().expected);
+    EXPECT_EQ(SectionCode::Build(GetParam().section, MarkedSettings(), kHeader),
+              GetParam().expected);
 }
 
 TEST_P(SectionText, UsesCrLfOnlyAndNoFinalLineEnd)
 {
-    const std::string text = SectionCode::Build(GetParam().word, StyleSettings(), kHeader);
+    const std::string text = SectionCode::Build(GetParam().section, StyleSettings(), kHeader);
     ASSERT_FALSE(text.empty());
     EXPECT_EQ(TextCodec::ToCrLf(text), text) << "a line end without CR";
     EXPECT_NE(text.back(), '\n');
@@ -141,7 +147,7 @@ TEST_P(SectionText, MatchesTheCodePageBelowItsHeaders)
     const StyleSettings settings = MarkedSettings();
     const std::string codePage = CssBuilder::BuildCodePage(settings);
     const std::string_view headerEnd = "<!--Email:MAIL-->";
-    std::string rest = SectionCode::Build(GetParam().word, settings, kHeader);
+    std::string rest = SectionCode::Build(GetParam().section, settings, kHeader);
     std::vector<std::string> pieces;
     for (std::size_t at = rest.find(headerEnd); at != std::string::npos;
          at = rest.find(headerEnd)) {
@@ -149,24 +155,19 @@ TEST_P(SectionText, MatchesTheCodePageBelowItsHeaders)
         const std::size_t nextHeader = rest.find("\r\n<!--");
         pieces.push_back(rest.substr(0, nextHeader));
     }
-    ASSERT_EQ(pieces.size(), GetParam().word == std::string_view("Edit") ? 2U : 1U);
+    ASSERT_EQ(pieces.size(), GetParam().section == Section::Edit ? 2U : 1U);
     for (const std::string& piece : pieces)
         EXPECT_NE(codePage.find(piece), std::string::npos) << piece;
 }
 
-INSTANTIATE_TEST_SUITE_P(Words, SectionText, testing::ValuesIn(kSections));
+INSTANTIATE_TEST_SUITE_P(Sections, SectionText, testing::ValuesIn(kSections));
 
-class UnknownSectionWord : public testing::TestWithParam<const char*> {};
-
-TEST_P(UnknownSectionWord, GivesAnEmptyText)
+// The preview colours are no section of the code viewer.
+TEST(SectionCodeOfPreview, IsEmptyInEitherStyle)
 {
-    EXPECT_EQ(SectionCode::Build(GetParam(), MarkedSettings(), kHeader), "");
+    for (const CodeStyle style : {CodeStyle::Classic, CodeStyle::Standard})
+        EXPECT_EQ(SectionCode::Build(Section::Preview, MarkedSettings(), kHeader, style), "");
 }
-
-// The scheme kind words are not section words, and case counts.
-INSTANTIATE_TEST_SUITE_P(Words, UnknownSectionWord,
-                         testing::Values("", "scroll", "button", "edit", "link", "all", "SCROLL",
-                                         "Scroll ", " Link", "Preview", "Scroll\r\n"));
 
 std::vector<std::string> Lines(const std::string& text)
 {
@@ -184,7 +185,7 @@ std::vector<std::string> Lines(const std::string& text)
 TEST(SectionHeader, StartUpScrollTextHasTheHeaderThenTheStyleElement)
 {
     const std::vector<std::string> lines =
-        Lines(SectionCode::Build("Scroll", StyleSettings(), kHeader));
+        Lines(SectionCode::Build(Section::Scroll, StyleSettings(), kHeader));
     ASSERT_GE(lines.size(), 5U);
     EXPECT_EQ(lines[0], "<!--滚动条设置代码(Scroll Code)-->");
     EXPECT_EQ(lines[1], "<!--HOME-->");
@@ -199,7 +200,7 @@ TEST(SectionHeader, EmptySettingsLeaveBareComments)
     EXPECT_EQ(SectionCode::SectionHeader("T", empty), "<!--T-->\r\n<!---->\r\n<!--Email:-->");
     for (const SectionCase& section : kSections) {
         const std::vector<std::string> lines =
-            Lines(SectionCode::Build(section.word, StyleSettings(), empty));
+            Lines(SectionCode::Build(section.section, StyleSettings(), empty));
         ASSERT_GE(lines.size(), 3U) << section.word;
         EXPECT_EQ(lines[1], "<!---->") << section.word;
         EXPECT_EQ(lines[2], "<!--Email:-->") << section.word;
@@ -215,7 +216,7 @@ TEST(SectionHeader, SettingsAreInsertedAsTheyStand)
 
 TEST(SectionHeader, EditRulesCarryIdenticalDeclarations)
 {
-    const std::string text = SectionCode::Build("Edit", StyleSettings(), kHeader);
+    const std::string text = SectionCode::Build(Section::Edit, StyleSettings(), kHeader);
     const std::vector<std::string> lines = Lines(text);
     const auto find = [&lines](std::string_view line) {
         for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -267,7 +268,7 @@ TEST(SectionCommand, PrintsTheViewerTextForEveryWord)
     settings.SetText(Field::c1, "#123456");
     settings.SetText(Field::Link1SS, "下划线");
     for (const SectionCase& section : kSections) {
-        const std::string expected = SectionCode::Build(section.word, settings);
+        const std::string expected = SectionCode::Build(section.section, settings);
         const CliRun utf8 = RunCli({"--encoding", "utf-8", "--set", "c1=#123456", "--set",
                                     "Link1SS=下划线", "section", section.word});
         EXPECT_EQ(utf8.status, 0) << utf8.err;
@@ -279,11 +280,29 @@ TEST(SectionCommand, PrintsTheViewerTextForEveryWord)
     }
 }
 
-TEST(SectionCommand, UnknownWordPrintsNothingAndMissingWordIsAUsageError)
+class SectionCommandUnknownWord : public testing::TestWithParam<const char*> {};
+
+TEST_P(SectionCommandUnknownWord, PrintsNothingAndSucceeds)
 {
-    const CliRun unknown = RunCli({"section", "scroll"});
-    EXPECT_EQ(unknown.status, 0);
-    EXPECT_EQ(unknown.out, "");
+    for (const bool standard : {false, true}) {
+        std::vector<std::string> args{"--set", "c1=#123456", "section", GetParam()};
+        if (standard)
+            args.insert(args.begin(), "--standard");
+        const CliRun unknown = RunCli(args);
+        EXPECT_EQ(unknown.status, 0) << unknown.err;
+        EXPECT_EQ(unknown.out, "") << "standard: " << standard;
+        EXPECT_EQ(unknown.err, "") << "standard: " << standard;
+    }
+}
+
+// The scheme kind words and the listed section words are not code words, and case counts;
+// the preview has no code.
+INSTANTIATE_TEST_SUITE_P(Words, SectionCommandUnknownWord,
+                         testing::Values("", "scroll", "button", "edit", "link", "all", "SCROLL",
+                                         "Scroll ", " Link", "Preview", "preview", "Scroll\r\n"));
+
+TEST(SectionCommand, MissingWordIsAUsageError)
+{
     const CliRun missing = RunCli({"section"});
     EXPECT_EQ(missing.status, cli::kExitUsage);
     EXPECT_EQ(missing.out, "");

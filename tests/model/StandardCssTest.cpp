@@ -34,7 +34,7 @@ TEST(StandardCss, StartUpTextsGiveTheGoldenFilesInGbk)
               ReadGolden("standard-code-page-startup.txt"));
     EXPECT_EQ(TextCodec::ToGbk(StandardCss::BuildCssFile(s)),
               ReadGolden("standard-css-file-startup.css"));
-    EXPECT_EQ(TextCodec::ToGbk(SectionCode::Build("Button", s, {}, CodeStyle::Standard)),
+    EXPECT_EQ(TextCodec::ToGbk(SectionCode::Build(Section::Button, s, {}, CodeStyle::Standard)),
               ReadGolden("standard-section-button-startup.txt"));
 }
 
@@ -46,8 +46,9 @@ TEST(StandardCss, ClassicStaysTheDefaultAndUnchanged)
     EXPECT_EQ(BuildCssFile(s, CodeStyle::Classic), CssBuilder::BuildCssFile(s));
     EXPECT_EQ(BuildCodePage(s, CodeStyle::Standard), StandardCss::BuildCodePage(s));
     EXPECT_EQ(BuildCssFile(s, CodeStyle::Standard), StandardCss::BuildCssFile(s));
-    for (const char* word : {"Scroll", "Button", "Edit", "Link"})
-        EXPECT_EQ(SectionCode::Build(word, s), SectionCode::Build(word, s, {}, CodeStyle::Classic));
+    for (const Section section : {Section::Scroll, Section::Button, Section::Edit, Section::Link})
+        EXPECT_EQ(SectionCode::Build(section, s),
+                  SectionCode::Build(section, s, {}, CodeStyle::Classic));
     EXPECT_EQ(PreviewPageBuilder::BuildFile(s),
               PreviewPageBuilder::BuildFile(s, CodeStyle::Classic));
 }

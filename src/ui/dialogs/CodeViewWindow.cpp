@@ -44,8 +44,8 @@ FaceSpec Face(const char* caption, const char* icon, QColor captionColor = Qt::b
 
 } // namespace
 
-CodeViewWindow::CodeViewWindow(const QString& sectionWord, CodeViewHost& host)
-    : QDialog(host.HostWindow()), m_host(host), m_sectionWord(sectionWord)
+CodeViewWindow::CodeViewWindow(Section section, CodeViewHost& host)
+    : QDialog(host.HostWindow()), m_host(host), m_section(section)
 {
     setObjectName(QStringLiteral("CodeViewWindow"));
     setWindowTitle(QStringLiteral("CSS源代码查看..."));
@@ -89,14 +89,13 @@ CodeViewWindow::CodeViewWindow(const QString& sectionWord, CodeViewHost& host)
     if (QWidget* owner = host.HostWindow())
         CentreWindowOver(*this, *owner);
     PaintFaces();
-    QString code = BuildSectionCode(m_sectionWord.toStdString());
+    QString code = BuildSectionCode(m_section);
     m_code->setPlainText(code.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }
 
-QString CodeViewWindow::BuildSectionCode(std::string_view sectionWord) const
+QString CodeViewWindow::BuildSectionCode(Section section) const
 {
-    return Utf8(
-        SectionCode::Build(sectionWord, m_host.CurrentSettings(), {}, m_host.CurrentStyle()));
+    return Utf8(SectionCode::Build(section, m_host.CurrentSettings(), {}, m_host.CurrentStyle()));
 }
 
 void CodeViewWindow::PaintFaces()

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "CssSave.h"
+#include "model/Fields.h"
 
 #include <QDialog>
 #include <QString>
-#include <string_view>
 
 class QPlainTextEdit;
 
@@ -25,13 +25,13 @@ public:
     static constexpr int kClientWidth = 402;
     static constexpr int kClientHeight = 330;
 
-    CodeViewWindow(const QString& sectionWord, CodeViewHost& host);
+    CodeViewWindow(Section section, CodeViewHost& host);
 
-    // The section code for a SectionWord from the host's current fields; any other word
-    // gives an empty text. CR LF line ends.
-    QString BuildSectionCode(std::string_view sectionWord) const;
+    // The code of a section from the host's current fields (Preview has none: an empty
+    // text). CR LF line ends.
+    QString BuildSectionCode(Section section) const;
 
-    const QString& SectionWord() const { return m_sectionWord; }
+    Section ShownSection() const { return m_section; }
     // The text of `Code` with CR LF line ends, as copied and saved.
     QString CodeText() const;
 
@@ -44,7 +44,7 @@ private:
     void PaintFaces();
 
     CodeViewHost& m_host;
-    const QString m_sectionWord;
+    const Section m_section;
     WrappedLabel* m_label = nullptr;
     QPlainTextEdit* m_code = nullptr;
     PictureButton* m_copy = nullptr;

@@ -12,8 +12,8 @@
 #include "SchemeButtons.h"
 #include "SecondaryWindows.h"
 #include "Settings.h"
+#include "Version.h"
 #include "model/ColorValue.h"
-#include "model/SectionCode.h"
 #include "ui/toolkit/ColorEdit.h"
 #include "ui/toolkit/Colors.h"
 #include "ui/toolkit/DrawingBoard.h"
@@ -36,7 +36,11 @@ namespace lumetrix {
 
 namespace {
 
-const QString kCaption = QStringLiteral("Lumetrix(v1.0)");
+// The About window names the same version with a capital V.
+QString Caption()
+{
+    return QStringLiteral("Lumetrix(v%1)").arg(QString::fromUtf8(kShortVersion));
+}
 
 } // namespace
 
@@ -45,7 +49,7 @@ MainWindow::MainWindow(Dialogs& dialogs, QWidget* parent, Construction construct
 {
     m_colorFields = new ColorFields(*this, *this, m_dialogs, [this] { WritePreview(); });
     m_tools = new FontPointerTools(*this, *this, m_dialogs);
-    setWindowTitle(kCaption);
+    setWindowTitle(Caption());
     BuildWindow();
     ShowFirstPage();
     if (construction == Construction::Whole)
@@ -188,7 +192,7 @@ void MainWindow::resizeEvent(QResizeEvent* event)
 
 void MainWindow::ResetCaption()
 {
-    setWindowTitle(kCaption);
+    setWindowTitle(Caption());
 }
 
 void MainWindow::MarqueeTick()
@@ -346,20 +350,9 @@ void MainWindow::ConnectCommands()
     m_tools->Connect();
 
     // View source, preview and About.
-    // The viewer takes the section by its word, from the one table of section words.
-    static constexpr struct {
-        Section section;
-        std::string_view word;
-    } kSections[] = {
-        {Section::Scroll, SectionCode::kScroll},
-        {Section::Button, SectionCode::kButton},
-        {Section::Edit, SectionCode::kEdit},
-        {Section::Link, SectionCode::kLink},
-    };
-    for (const auto& row : kSections) {
-        const SectionButtons& buttons = m_sectionButtons[SectionIndex(row.section)];
-        const QString word = Utf8(row.word);
-        onClick(buttons.viewCode, [this, word] { m_secondary->OpenCodeView(word); });
+    for (const Section section : {Section::Scroll, Section::Button, Section::Edit, Section::Link}) {
+        const SectionButtons& buttons = m_sectionButtons[SectionIndex(section)];
+        onClick(buttons.viewCode, [this, section] { m_secondary->OpenCodeView(section); });
         onClick(buttons.look, [this] {
             // Showing the page builds the preview; on the page already, build it here.
             if (CurrentPage() == PreviewPage)
@@ -383,10 +376,10 @@ void MainWindow::ConnectCommands()
     m_contrasts = new ContrastMarks(*this);
 }
 
-void MainWindow::OpenCodeView(const QString& sectionWord)
+void MainWindow::OpenCodeView(Section section)
 {
     CompleteConstruction();
-    m_secondary->OpenCodeView(sectionWord);
+    m_secondary->OpenCodeView(section);
 }
 
 void MainWindow::OpenSchemeFile(const QString& path)

@@ -105,7 +105,7 @@ public:
     // Commands that other windows and the command line run.
     void MarqueeTick();
     void WritePreview();
-    void OpenCodeView(const QString& sectionWord);
+    void OpenCodeView(Section section);
     // Applies a scheme file exactly as the open buttons do, without their dialog.
     void OpenSchemeFile(const QString& path);
 

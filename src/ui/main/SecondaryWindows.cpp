@@ -58,10 +58,10 @@ SecondaryWindows::SecondaryWindows(QWidget& window, Dialogs& dialogs,
       m_style(std::move(style)), m_state(state)
 {}
 
-void SecondaryWindows::OpenCodeView(const QString& sectionWord)
+void SecondaryWindows::OpenCodeView(Section section)
 {
     MainWindowViewerHost host(m_window, m_dialogs, m_settings, m_style);
-    CodeViewWindow viewer(sectionWord, host);
+    CodeViewWindow viewer(section, host);
     const QStringList missing =
         ApplyAccessibleTexts(&viewer, HintDescriptions(kHintCodeViewWindow));
     if (!missing.isEmpty())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/CodeStyle.h"
+#include "model/Fields.h"
 #include "model/StyleSettings.h"
 
 #include <QObject>
@@ -27,7 +28,7 @@ public:
     SecondaryWindows(QWidget& window, Dialogs& dialogs, std::function<StyleSettings()> settings,
                      std::function<CodeStyle()> style, StatusBar& state);
 
-    void OpenCodeView(const QString& sectionWord);
+    void OpenCodeView(Section section);
     void OpenAbout();
     // The hover hints and the titled tooltips of the tooltip table's controls, found by name
     // under the window; a name that leads nowhere throws std::logic_error naming it.

@@ -122,8 +122,8 @@ bool PreviewController::EnsureSurface()
         layout = new QVBoxLayout(m_host);
         layout->setContentsMargins(0, 0, 0, 0);
     }
-    layout->addWidget(m_view);
-    m_view->show();
+    layout->addWidget(m_surface->Frame());
+    m_surface->Frame()->show();
     return true;
 }
 

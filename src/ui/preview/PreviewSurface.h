@@ -20,6 +20,8 @@ public:
 
     // The view widget; deleting it ends the surface.
     virtual QWidget* Widget() = 0;
+    // What the page lays out: the view, or the frame that holds it.
+    virtual QWidget* Frame() = 0;
 
     // Shows the local file: loads it, or reloads it when it is already shown, so that new
     // content at an unchanged address appears. Nothing but this file may load.

@@ -6,9 +6,9 @@
 #include "ui/dialogs/CodeViewHost.h"
 #include "ui/dialogs/CodeViewWindow.h"
 #include "ui/dialogs/Placement.h"
-#include "ui/toolkit/WrappedLabel.h"
 #include "ui/toolkit/FakeDialogs.h"
 #include "ui/toolkit/PictureButton.h"
+#include "ui/toolkit/WrappedLabel.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -94,6 +94,8 @@ bool HasPixelOf(const QImage& image, const QColor& colour)
 
 } // namespace
 
+Q_DECLARE_METATYPE(lumetrix::Section)
+
 class WindowsTest : public QObject {
     Q_OBJECT
 
@@ -154,34 +156,28 @@ void WindowsTest::centreOver()
 
 void WindowsTest::codeViewShowsTheSection_data()
 {
-    QTest::addColumn<QString>("word");
+    QTest::addColumn<Section>("section");
     QTest::addColumn<QString>("firstLine");
-    QTest::newRow("Scroll") << "Scroll"
-                            << "<!--滚动条设置代码(Scroll Code)-->";
-    QTest::newRow("Button") << "Button"
-                            << "<!--按钮设置代码(Button Code)-->";
-    QTest::newRow("Edit") << "Edit"
-                          << "<!--多行文本框设置代码(MultiLineEditBox Code)-->";
-    QTest::newRow("Link") << "Link"
-                          << "<!--超级链接设置代码(Link Code)-->";
-    QTest::newRow("scheme word") << "scroll"
-                                 << "";
-    QTest::newRow("empty") << ""
-                           << "";
+    QTest::newRow("Scroll") << Section::Scroll << "<!--滚动条设置代码(Scroll Code)-->";
+    QTest::newRow("Button") << Section::Button << "<!--按钮设置代码(Button Code)-->";
+    QTest::newRow("Edit") << Section::Edit << "<!--多行文本框设置代码(MultiLineEditBox Code)-->";
+    QTest::newRow("Link") << Section::Link << "<!--超级链接设置代码(Link Code)-->";
+    // The preview colours have no code: the viewer opens empty.
+    QTest::newRow("Preview") << Section::Preview << "";
 }
 
 void WindowsTest::codeViewShowsTheSection()
 {
-    QFETCH(QString, word);
+    QFETCH(Section, section);
     QFETCH(QString, firstLine);
     FakeHost host;
     host.settings.SetText(Field::c1, "#ABCDEF");
     host.settings.SetText(Field::Link3SS, "下划线");
-    CodeViewWindow viewer(word, host);
-    const std::string expected = SectionCode::Build(word.toStdString(), host.settings);
+    CodeViewWindow viewer(section, host);
+    const std::string expected = SectionCode::Build(section, host.settings);
 
-    QCOMPARE(viewer.SectionWord(), word);
-    QCOMPARE(viewer.BuildSectionCode(word.toStdString()), Utf8(expected));
+    QCOMPARE(viewer.ShownSection(), section);
+    QCOMPARE(viewer.BuildSectionCode(section), Utf8(expected));
     // What the box shows is the built text, CR LF restored.
     QCOMPARE(viewer.CodeText(), Utf8(expected));
     auto* code = viewer.findChild<QPlainTextEdit*>(QStringLiteral("Code"));
@@ -196,7 +192,7 @@ void WindowsTest::codeViewShowsTheSection()
 void WindowsTest::codeViewLayout()
 {
     FakeHost host;
-    CodeViewWindow viewer(QStringLiteral("Scroll"), host);
+    CodeViewWindow viewer(Section::Scroll, host);
     QCOMPARE(viewer.windowTitle(), QStringLiteral("CSS源代码查看..."));
     QCOMPARE(viewer.size(), QSize(402, 330));
     QVERIFY(viewer.isModal());
@@ -261,7 +257,7 @@ void WindowsTest::codeViewCentresOverItsHost()
     mainWindow.setGeometry(hostGeometry);
     FakeHost host;
     host.window = &mainWindow;
-    CodeViewWindow viewer(QStringLiteral("Link"), host);
+    CodeViewWindow viewer(Section::Link, host);
     QCOMPARE(viewer.parentWidget(), &mainWindow);
     QCOMPARE(viewer.pos(), expected);
     QCOMPARE(viewer.size(), QSize(402, 330));
@@ -270,12 +266,12 @@ void WindowsTest::codeViewCentresOverItsHost()
 void WindowsTest::copyTakesWhatCodeHolds()
 {
     FakeHost host;
-    CodeViewWindow viewer(QStringLiteral("Button"), host);
+    CodeViewWindow viewer(Section::Button, host);
     viewer.show();
     auto* copy = viewer.findChild<PictureButton*>(QStringLiteral("Copy"));
     auto* code = viewer.findChild<QPlainTextEdit*>(QStringLiteral("Code"));
     QVERIFY(copy && code);
-    const QString built = Utf8(SectionCode::Build("Button", host.settings));
+    const QString built = Utf8(SectionCode::Build(Section::Button, host.settings));
 
     QApplication::clipboard()->clear();
     QTest::mouseClick(copy, Qt::LeftButton);
@@ -294,7 +290,7 @@ void WindowsTest::saveWritesWhatCodeHolds()
 {
     FakeHost host;
     host.settings.SetText(Field::FontList, "黑体,Arial");
-    CodeViewWindow viewer(QStringLiteral("Edit"), host);
+    CodeViewWindow viewer(Section::Edit, host);
     viewer.show();
     auto* save = viewer.findChild<PictureButton*>(QStringLiteral("Save"));
     auto* code = viewer.findChild<QPlainTextEdit*>(QStringLiteral("Code"));
@@ -304,7 +300,7 @@ void WindowsTest::saveWritesWhatCodeHolds()
     const QString unedited = m_dir.filePath(QStringLiteral("unedited.css"));
     host.dialogs.saveFiles.push_back(unedited);
     QTest::mouseClick(save, Qt::LeftButton);
-    const std::string built = SectionCode::Build("Edit", host.settings);
+    const std::string built = SectionCode::Build(Section::Edit, host.settings);
     QCOMPARE(ReadAll(unedited), Bytes(TextCodec::ToGbk(built)));
 
     QCOMPARE(host.dialogs.saveRequests.size(), std::size_t{1});
@@ -327,7 +323,7 @@ void WindowsTest::saveReplacesAnExistingFile()
     const QString path = m_dir.filePath(QStringLiteral("existing.css"));
     WriteFile(path, QByteArray(5000, 'z'));
     FakeHost host;
-    CodeViewWindow viewer(QStringLiteral("Link"), host);
+    CodeViewWindow viewer(Section::Link, host);
     auto* code = viewer.findChild<QPlainTextEdit*>(QStringLiteral("Code"));
     code->setPlainText(QStringLiteral("A{}\nB{}"));
     host.dialogs.saveFiles.push_back(path);
@@ -341,7 +337,7 @@ void WindowsTest::saveReplacesAnExistingFile()
 void WindowsTest::saveCancelledWritesNothing()
 {
     FakeHost host;
-    CodeViewWindow viewer(QStringLiteral("Scroll"), host);
+    CodeViewWindow viewer(Section::Scroll, host);
     const QStringList before = QDir(m_dir.path()).entryList(QDir::Files);
     host.dialogs.saveFiles.push_back(std::nullopt);
     viewer.SaveCode();
@@ -361,7 +357,7 @@ void WindowsTest::saveFailureIsReported()
 {
     QFETCH(QString, path);
     FakeHost host;
-    CodeViewWindow viewer(QStringLiteral("Scroll"), host);
+    CodeViewWindow viewer(Section::Scroll, host);
     host.dialogs.saveFiles.push_back(path);
     viewer.SaveCode();
     QCOMPARE(host.dialogs.messages.size(), std::size_t{1});
@@ -377,7 +373,7 @@ void WindowsTest::saveFailureIsReported()
 void WindowsTest::closeButtonClosesTheViewer()
 {
     FakeHost host;
-    CodeViewWindow viewer(QStringLiteral("Scroll"), host);
+    CodeViewWindow viewer(Section::Scroll, host);
     viewer.show();
     QVERIFY(QTest::qWaitForWindowExposed(&viewer));
     QTest::mouseClick(viewer.findChild<PictureButton*>(QStringLiteral("Close")), Qt::LeftButton);

@@ -73,7 +73,7 @@ private:
         }
         m_host = std::make_unique<ViewerHost>(m_fixture.dialogs);
         m_host->settings.SetText(Field::FontList, "黑体,Arial");
-        m_viewer = std::make_unique<CodeViewWindow>(QStringLiteral("Edit"), *m_host);
+        m_viewer = std::make_unique<CodeViewWindow>(Section::Edit, *m_host);
         m_viewer->show();
         // The viewer saves what its code box holds, edits included, with CR LF.
         auto* code = m_viewer->findChild<QPlainTextEdit*>(QStringLiteral("Code"));
@@ -83,7 +83,7 @@ private:
                                       Qt::LeftButton);
                 },
                 [this] {
-                    return SectionCode::Build("Edit", m_host->settings) + "\r\n/* 改过 */";
+                    return SectionCode::Build(Section::Edit, m_host->settings) + "\r\n/* 改过 */";
                 }};
     }
 

@@ -89,6 +89,8 @@ void AskForTooltip(QWidget* widget)
 
 } // namespace
 
+Q_DECLARE_METATYPE(lumetrix::Section)
+
 class MainWindowHintsTest : public QObject {
     Q_OBJECT
 
@@ -202,7 +204,7 @@ void MainWindowHintsTest::everyControlOfTheHintTableWritesItsHint()
             MoveOver(widget, 1);
             shownWhileOpen = PanelZero();
         });
-        m_window->OpenCodeView(QStringLiteral("Scroll"));
+        m_window->OpenCodeView(Section::Scroll);
         QCOMPARE(shownWhileOpen, hint);
         QCOMPARE(PanelZero(), hint); // it stays after the viewer has closed
         return;
@@ -284,7 +286,7 @@ void MainWindowHintsTest::mainWindowWritesNoHintWhileTheViewerIsOpen()
         MoveOver(Control(QStringLiteral("a1")));
         shown = PanelZero();
     });
-    m_window->OpenCodeView(QStringLiteral("Link"));
+    m_window->OpenCodeView(Section::Link);
     QCOMPARE(shown, kUntouched);
 }
 
@@ -346,21 +348,19 @@ void MainWindowHintsTest::tooltipsAreGoneAfterClosing()
 void MainWindowHintsTest::viewSourceButtonsOpenTheirSection_data()
 {
     QTest::addColumn<QString>("button");
-    QTest::addColumn<QString>("word");
-    QTest::newRow("BodyGetCode") << "BodyGetCode"
-                                 << "Scroll";
-    QTest::newRow("ButGetCode") << "ButGetCode"
-                                << "Button";
-    QTest::newRow("EditGetCode") << "EditGetCode"
-                                 << "Edit";
-    QTest::newRow("LinkGetCode") << "LinkGetCode"
-                                 << "Link";
+    QTest::addColumn<Section>("section");
+    QTest::addColumn<QString>("changed"); // a field text of the section's code, if any
+    QTest::newRow("BodyGetCode") << "BodyGetCode" << Section::Scroll << "#102030";
+    QTest::newRow("ButGetCode") << "ButGetCode" << Section::Button << "";
+    QTest::newRow("EditGetCode") << "EditGetCode" << Section::Edit << "";
+    QTest::newRow("LinkGetCode") << "LinkGetCode" << Section::Link << "Overline";
 }
 
 void MainWindowHintsTest::viewSourceButtonsOpenTheirSection()
 {
     QFETCH(QString, button);
-    QFETCH(QString, word);
+    QFETCH(Section, section);
+    QFETCH(QString, changed);
     m_window->SetCurrentPage(MainWindow::CodePage);
     m_window->SetFieldText(Field::c1, QStringLiteral("#102030"));
     m_window->SetFieldText(Field::Link4SS, QStringLiteral("Overline"));
@@ -368,7 +368,7 @@ void MainWindowHintsTest::viewSourceButtonsOpenTheirSection()
     QVERIFY(opener);
     ShowPageOf(opener);
 
-    QString seenWord;
+    std::optional<Section> seenSection;
     QString seenText;
     QRect seenFrame;
     bool wasModal = false;
@@ -376,17 +376,15 @@ void MainWindowHintsTest::viewSourceButtonsOpenTheirSection()
         auto* viewer = qobject_cast<CodeViewWindow*>(modal);
         if (!viewer)
             return;
-        seenWord = viewer->SectionWord();
+        seenSection = viewer->ShownSection();
         seenText = viewer->CodeText();
         seenFrame = viewer->frameGeometry();
         wasModal = viewer->isModal() && viewer->parentWidget() == m_window.get();
     });
     QTest::mouseClick(opener, Qt::LeftButton);
-    QCOMPARE(seenWord, word);
-    QCOMPARE(seenText, Utf8(SectionCode::Build(word.toStdString(), m_window->Settings())));
-    QVERIFY(seenText.contains(word == QLatin1String("Scroll") ? QStringLiteral("#102030")
-                              : word == QLatin1String("Link") ? QStringLiteral("Overline")
-                                                              : QString()));
+    QCOMPARE(seenSection, std::optional<Section>(section));
+    QCOMPARE(seenText, Utf8(SectionCode::Build(section, m_window->Settings())));
+    QVERIFY(seenText.contains(changed));
     QVERIFY(wasModal);
     const QPoint offset = seenFrame.center() - m_window->frameGeometry().center();
     QVERIFY2(offset.manhattanLength() <= 2, "not centred over the main window");
@@ -408,6 +406,9 @@ void MainWindowHintsTest::aboutButtonOpensTheAboutWindow()
     });
     QTest::mouseClick(about, Qt::LeftButton);
     QCOMPARE(title, QStringLiteral("Lumetrix(V1.0)"));
+    // The caption names the same version, with a small v.
+    QCOMPARE(m_window->windowTitle(),
+             QString(title).replace(QStringLiteral("(V"), QStringLiteral("(v")));
     QVERIFY(ownerless);
     const QPoint offset = frame.center() - m_window->frameGeometry().center();
     QVERIFY2(offset.manhattanLength() <= 2, "not centred over the main window");

@@ -21,7 +21,11 @@ using namespace lumetrix;
 
 namespace {
 
-const QString kCaption = QStringLiteral("Lumetrix(v1.0)");
+// The project's major and minor version, as the top CMakeLists.txt sets it: "Lumetrix(v1.0)"
+// for 1.0.0, and a new version changes it.
+const QString kCaption =
+    QStringLiteral("Lumetrix(v%1)")
+        .arg(QString::fromLatin1(LUMETRIX_PROJECT_VERSION).section(QLatin1Char('.'), 0, 1));
 
 QString Credit(std::size_t start, std::size_t count)
 {

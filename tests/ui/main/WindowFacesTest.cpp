@@ -159,7 +159,7 @@ void WindowFacesTest::initTestCase()
     InstallProgramFonts();
     m_main = std::make_unique<MainWindow>(m_dialogs);
     m_picker = std::make_unique<PickerWindow>(m_pickerHost, QStringLiteral("aa"));
-    m_codeView = std::make_unique<CodeViewWindow>(QStringLiteral("Scroll"), m_viewHost);
+    m_codeView = std::make_unique<CodeViewWindow>(Section::Scroll, m_viewHost);
     m_about = std::make_unique<AboutWindow>(m_main.get());
     m_windows = {{QStringLiteral("MainWindow"), m_main.get()},
                  {QStringLiteral("PickerWindow"), m_picker.get()},

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Lumetrix as a screen reader sees it, through AT-SPI.
 
-Run inside a session bus and an X server (dbus-run-session, xvfb-run): starts the AT-SPI bus,
+Run inside a session bus and an X server (dbus-run-session, tests/with-display): starts the AT-SPI bus,
 starts Lumetrix with Qt's accessibility bridge on, then shows each page through the page
 tabs' own action and checks the controls shown: every push button, edit box, spin box, check
 box and radio button has a name, no two share one, and some fields are described by their

@@ -191,7 +191,11 @@ void PreviewViewTest::firstBuildCreatesTheViewAndAnOwnerOnlyFile()
     QWebEngineView* view = preview.View();
     QVERIFY(view);
     QCOMPARE(view->objectName(), QStringLiteral("Ie"));
-    QCOMPARE(view->parentWidget(), preview.host);
+    // The view has a native window of its own, embedded in the page: it shows exactly where
+    // the page's host is, and the host's window stays the one it was.
+    QVERIFY(preview.host->isAncestorOf(preview.controller->Surface()->Frame()));
+    QTRY_COMPARE(QRect(view->mapToGlobal(QPoint()), view->size()),
+                 QRect(preview.host->mapToGlobal(QPoint()), preview.host->size()));
     QCOMPARE(view->size(), QSize(421, 297));
     QCOMPARE(view->contextMenuPolicy(), Qt::NoContextMenu);
     QVERIFY(view->page()->profile()->isOffTheRecord());

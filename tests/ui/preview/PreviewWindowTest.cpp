@@ -38,6 +38,15 @@ bool Pointer(const QPoint& global, bool click)
     return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
 }
 
+// Real key presses through the X server, to whichever window has the keyboard.
+bool Keys(const QStringList& keys)
+{
+    return QProcess::execute(
+               QStringLiteral("xdotool"),
+               QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("30")} +
+                   keys) == 0;
+}
+
 QString Rgb(int r, int g, int b)
 {
     return QStringLiteral("rgb(%1, %2, %3)").arg(r).arg(g).arg(b);
@@ -55,6 +64,7 @@ private Q_SLOTS:
 
     void engineWaitsForThePageAndTheTabSwitchBuilds();
     void firstPressOnThePreviewTabKeepsTheWindowAndThePointer();
+    void keysFollowTheClicksBetweenThePageAndTheFields();
     void lookButtonsBuildAlsoOnThePageItself_data();
     void lookButtonsBuildAlsoOnThePageItself();
     void everyKeystrokeInAPreviewColourBuildsAndKeepsTheFocus_data();
@@ -160,7 +170,7 @@ void PreviewWindowTest::engineWaitsForThePageAndTheTabSwitchBuilds()
 }
 
 // The first press on the tab creates the view: the page reacts to the pointer at once, and
-// the window should keep its native window (no blink, no new window for the window manager).
+// the window keeps its native window (no blink, no new window for the window manager).
 void PreviewWindowTest::firstPressOnThePreviewTabKeepsTheWindowAndThePointer()
 {
     const WId window = m_window->winId();
@@ -169,7 +179,6 @@ void PreviewWindowTest::firstPressOnThePreviewTabKeepsTheWindowAndThePointer()
     QTRY_VERIFY_WITH_TIMEOUT(View() != nullptr, kTimeout);
     QTRY_COMPARE_WITH_TIMEOUT(Eval(QStringLiteral("document.title")), QStringLiteral("预览..."),
                               kTimeout);
-    QEXPECT_FAIL("", "the engine's OpenGL view still makes Qt create the window anew", Continue);
     QCOMPARE(m_window->winId(), window);
 
     auto* foreSet = m_window->Control<PictureButton>("ForeSet");
@@ -178,6 +187,35 @@ void PreviewWindowTest::firstPressOnThePreviewTabKeepsTheWindowAndThePointer()
     QVERIFY(Pointer(foreSet->mapToGlobal(foreSet->rect().center()), false));
     QTRY_COMPARE_WITH_TIMEOUT(m_window->State()->PanelText(0), QStringLiteral("单击可以选择颜色。"),
                               5000);
+}
+
+// The view has a native window of its own inside the main window: a click into the page's
+// text box takes the keyboard there, a click back into a field brings it back.
+void PreviewWindowTest::keysFollowTheClicksBetweenThePageAndTheFields()
+{
+    QVERIFY(ShowPage());
+    const QString box = QStringLiteral("document.getElementById('text1')");
+    QCOMPARE(Eval(box + QStringLiteral(" !== null")), QStringLiteral("true"));
+    const QString rect = Eval(QStringLiteral("(function(r){return Math.round(r.left+r.width/2)+','+"
+                                             "Math.round(r.top+r.height/2)})(") +
+                              box + QStringLiteral(".getBoundingClientRect())"));
+    const QStringList xy = rect.split(QLatin1Char(','));
+    QCOMPARE(xy.size(), 2);
+    const QPoint inPage(xy[0].toInt(), xy[1].toInt());
+    ColorEdit* text = Edit(Field::ForeColor);
+    const QString before = text->text();
+
+    QVERIFY(Pointer(View()->mapToGlobal(inPage), true));
+    QVERIFY(Keys({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}));
+    QTRY_COMPARE_WITH_TIMEOUT(Eval(box + QStringLiteral(".value")), QStringLiteral("abc"),
+                              kTimeout);
+    QCOMPARE(text->text(), before);
+    QVERIFY(!text->hasFocus());
+
+    QVERIFY(Pointer(text->mapToGlobal(text->rect().center()), true));
+    QTRY_VERIFY(text->hasFocus());
+    QVERIFY(Keys({QStringLiteral("End"), QStringLiteral("BackSpace")}));
+    QTRY_COMPARE(text->text(), before.left(before.size() - 1));
 }
 
 void PreviewWindowTest::lookButtonsBuildAlsoOnThePageItself_data()

@@ -1,8 +1,98 @@
 #include "PreviewView.h"
 
+#include <QApplication>
+#include <QPointer>
+#include <QQuickWidget>
+#include <QVBoxLayout>
+#include <QWindow>
+
+namespace {
+
+// Deletes the view's window when the page holding it goes. Made before the frame, it goes
+// before the frame: the frame would otherwise delete the window's native side under it.
+class WindowOwner final : public QObject {
+public:
+    WindowOwner(QWidget* window, QObject* parent) : QObject(parent), m_window(window) {}
+    ~WindowOwner() override { delete m_window.data(); }
+
+private:
+    QPointer<QWidget> m_window;
+};
+
+// The keyboard follows the pointer between the two native windows: after a press in the view,
+// keys go to the page; after a press anywhere else in the main window, to the main window.
+// Qt delivers every key to the main window's native window (the embedded one never becomes
+// its focus window), so while the page holds the keyboard those keys are handed to the view.
+class KeyboardFollowsPresses final : public QObject {
+public:
+    KeyboardFollowsPresses(QWidget* view, QWindow* viewWindow, QWindow* main)
+        : QObject(view), m_view(view), m_viewWindow(viewWindow), m_main(main)
+    {
+        viewWindow->installEventFilter(this);
+        main->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+            m_keysToView = watched == m_viewWindow;
+            if (m_keysToView) {
+                // As a click into any other control would: the field typed into before
+                // loses the focus (and shows no caret), the page takes it.
+                if (QWidget* field = QApplication::focusWidget();
+                    field && field->window()->windowHandle() == m_main)
+                    field->clearFocus();
+                m_view->setFocus(Qt::MouseFocusReason);
+            }
+            break;
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+            if (m_keysToView && watched == m_main && m_view->focusProxy()) {
+                QCoreApplication::sendEvent(m_view->focusProxy(), event);
+                return true;
+            }
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    QWidget* m_view;
+    QWindow* m_viewWindow;
+    QPointer<QWindow> m_main;
+    bool m_keysToView = false;
+};
+
+} // namespace
+
 // The only symbol the module exports; the program finds it by name after loading.
+//
+// The view draws through OpenGL. Put straight into the main window, it would make Qt create
+// the main window's native window anew, for OpenGL (a blink, and a new window to the window
+// manager); making that window for OpenGL from the start would load the graphics stack on
+// every start. So the view lives in a window of its own, made for OpenGL from the start (a
+// hidden OpenGL child says so before it is created), embedded in the page as a native child.
 extern "C" Q_DECL_EXPORT lumetrix::PreviewSurface*
 lumetrix_create_preview_surface_v1(QWidget* parent)
 {
-    return new lumetrix::PreviewView(parent);
+    auto* window = new QWidget(nullptr, Qt::FramelessWindowHint);
+    (new QQuickWidget(window))->hide();
+    auto* view = new lumetrix::PreviewView(window);
+    auto* layout = new QVBoxLayout(window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(view);
+    window->resize(view->size());
+    window->winId();
+    new WindowOwner(window, parent);
+    QWidget* frame = QWidget::createWindowContainer(window->windowHandle(), parent);
+    frame->setObjectName(QStringLiteral("IeFrame"));
+    frame->setFocusPolicy(Qt::NoFocus);
+    view->SetFrame(frame);
+    new KeyboardFollowsPresses(view, window->windowHandle(), parent->window()->windowHandle());
+    return view;
 }

@@ -67,12 +67,17 @@ void PreviewView::childEvent(QChildEvent* event)
         QMetaObject::invokeMethod(this, &PreviewView::KeepWindowActive, Qt::QueuedConnection);
 }
 
+QWidget* PreviewView::MainWindow() const
+{
+    return m_frame ? m_frame->window() : window();
+}
+
 void PreviewView::KeepWindowActive()
 {
     // The engine creates its render widget as a window of its own and then moves it in
     // here; in Qt 6.4 that takes the activation from our window, so the keys of the field
     // being typed into would go nowhere. Give back what was taken, and only that.
-    QWidget* top = window();
+    QWidget* top = MainWindow();
     if (m_windowWasActive && !QApplication::activeWindow() && top->isVisible())
         top->activateWindow();
 }
@@ -116,7 +121,7 @@ void PreviewView::SetApplicationCss(const QString& css)
 void PreviewView::ShowFile(const QString& path)
 {
     const QUrl file = QUrl::fromLocalFile(path);
-    m_windowWasActive = window()->isActiveWindow();
+    m_windowWasActive = MainWindow()->isActiveWindow();
     m_guard->SetAllowedFile(file);
     m_page->SetAllowedFile(file);
     m_ownLoad = true;

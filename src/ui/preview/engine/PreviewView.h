@@ -24,6 +24,8 @@ public:
     ~PreviewView() override;
 
     QWidget* Widget() override { return this; }
+    QWidget* Frame() override { return m_frame ? m_frame : this; }
+    void SetFrame(QWidget* frame) { m_frame = frame; }
     void ShowFile(const QString& path) override;
     void SetApplicationCss(const QString& css) override;
     void SetStatusHandler(TextHandler handler) override { m_onStatus = std::move(handler); }
@@ -38,10 +40,13 @@ protected:
     void childEvent(QChildEvent* event) override;
 
 private:
+    // The window the page is in (the view itself has a window of its own inside it).
+    QWidget* MainWindow() const;
     void KeepWindowActive();
     void OnLoadingChanged(const QWebEngineLoadingInfo& info);
     void SetStatus(const QString& status);
 
+    QWidget* m_frame = nullptr;
     QWebEngineProfile* m_profile;
     RequestGuard* m_guard;
     PreviewWebPage* m_page;
