@@ -514,6 +514,10 @@ void PreviewViewTest::pageStartedNavigationsAreRefusedQuietly_data()
     QTest::newRow("refresh to itself") << "#000000><meta http-equiv=refresh content=0";
     QTest::newRow("refresh to a web address")
         << "#000000><meta http-equiv=refresh content=\"0;url=http://127.0.0.1:9/\"";
+    QTest::newRow("refresh to a blank page")
+        << "#000000><meta http-equiv=refresh content=\"0;url=about:blank\"";
+    QTest::newRow("refresh to a data address")
+        << "#000000><meta http-equiv=refresh content=\"0;url=data:text/html,gone\"";
 }
 
 // A colour text can make the page refresh itself; the view stays on the last good build
@@ -527,9 +531,13 @@ void PreviewViewTest::pageStartedNavigationsAreRefusedQuietly()
     QVERIFY(preview.Build(settings));
     const QUrl file = preview.View()->url();
     QSignalSpy loads(preview.controller.get(), &PreviewController::LoadFinished);
+    // Every load the engine starts, the program's or not: the page must not keep leaving
+    // and coming back (at most once away to a blank page and once back).
+    QSignalSpy pageLoads(preview.View()->page(), &QWebEnginePage::loadStarted);
     preview.statuses.clear();
     QTest::qWait(3000);
     QCOMPARE(loads.count(), 0);
+    QVERIFY2(pageLoads.count() <= 2, QByteArray::number(pageLoads.count()));
     QCOMPARE(preview.View()->url(), file);
     QCOMPARE(preview.Eval(QStringLiteral("document.title")).toString(), QStringLiteral("预览..."));
     QVERIFY(preview.Eval(QStringLiteral("!!document.getElementById('button1')")).toBool());

@@ -15,6 +15,7 @@ namespace lumetrix {
 namespace {
 
 const QString kStyleScriptName = QStringLiteral("lumetrix-application-css");
+const QString kNoRefreshScriptName = QStringLiteral("lumetrix-no-refresh");
 
 // A JavaScript string literal that stays one inside any script text.
 QString JsString(const QString& text)
@@ -125,6 +126,8 @@ void PreviewView::ShowFile(const QString& path)
     m_guard->SetAllowedFile(file);
     m_page->SetAllowedFile(file);
     m_ownLoad = true;
+    if (m_restoring)
+        EndRestore();
     // A reload keeps the reader's scroll position; it needs the file already shown and no
     // load under way (a new load simply replaces one that is).
     if (file == m_file && m_shown && !m_loading) {
@@ -140,8 +143,14 @@ void PreviewView::OnLoadingChanged(const QWebEngineLoadingInfo& info)
 {
     // Only the loads the program starts are told: a navigation the page starts itself is
     // refused, and its start and end are no news to the user.
-    if (!m_ownLoad)
+    if (!m_ownLoad) {
+        const bool ended = info.status() != QWebEngineLoadingInfo::LoadStartedStatus;
+        if (ended && m_restoring && RequestGuard::IsSameFile(info.url(), m_file))
+            EndRestore();
+        else if (ended && m_shown && !m_restoring && !RequestGuard::IsSameFile(info.url(), m_file))
+            RestoreFile();
         return;
+    }
     switch (info.status()) {
     case QWebEngineLoadingInfo::LoadStartedStatus:
         m_loading = true;
@@ -163,6 +172,30 @@ void PreviewView::OnLoadingChanged(const QWebEngineLoadingInfo& info)
         break;
     }
     }
+}
+
+// The engine follows a refresh to a blank page without asking the page's navigation check.
+// The last build comes back, quietly; the refresh it declares is stopped this time (it waits
+// for the end of the load), so it cannot come round again.
+void PreviewView::RestoreFile()
+{
+    m_restoring = true;
+    QWebEngineScript noRefresh;
+    noRefresh.setName(kNoRefreshScriptName);
+    noRefresh.setWorldId(QWebEngineScript::ApplicationWorld);
+    noRefresh.setInjectionPoint(QWebEngineScript::DocumentReady);
+    noRefresh.setRunsOnSubFrames(false);
+    noRefresh.setSourceCode(QStringLiteral("window.stop();"));
+    m_page->scripts().insert(noRefresh);
+    m_page->load(m_file);
+}
+
+void PreviewView::EndRestore()
+{
+    m_restoring = false;
+    QWebEngineScriptCollection& scripts = m_page->scripts();
+    for (const QWebEngineScript& script : scripts.find(kNoRefreshScriptName))
+        scripts.remove(script);
 }
 
 void PreviewView::SetStatus(const QString& status)

@@ -44,6 +44,8 @@ private:
     QWidget* MainWindow() const;
     void KeepWindowActive();
     void OnLoadingChanged(const QWebEngineLoadingInfo& info);
+    void RestoreFile();
+    void EndRestore();
     void SetStatus(const QString& status);
 
     QWidget* m_frame = nullptr;
@@ -53,8 +55,9 @@ private:
     QUrl m_file;
     QString m_css;
     bool m_loading = false;
-    bool m_ownLoad = false; // a load of ShowFile has not ended yet
-    bool m_shown = false;   // m_file has been shown at least once
+    bool m_ownLoad = false;   // a load of ShowFile has not ended yet
+    bool m_shown = false;     // m_file has been shown at least once
+    bool m_restoring = false; // the page left the file by itself; it is being shown again
     bool m_windowWasActive = false;
     QString m_hovered;
     TextHandler m_onStatus;
