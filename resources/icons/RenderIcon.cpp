@@ -1,9 +1,7 @@
 // lumetrix-render-icon: renders one SVG file to PNGs of given sizes. The build uses it for
-// the fixed-size PNG copies of the application icon that the hicolor theme wants, and for
-// the button pictures at the sizes the windows draw them.
+// the fixed-size PNG copies of the application icon that the hicolor theme wants.
 #include <QImage>
 #include <QPainter>
-#include <QSaveFile>
 #include <QString>
 #include <QSvgRenderer>
 #include <cstdio>
@@ -24,24 +22,6 @@ QSize ParseSize(const QString& text)
     return {width, height};
 }
 
-// "NAME.png" is a PNG; "NAME.argb" the bare pixels, premultiplied ARGB32 in the machine's
-// byte order, row after row, which a program takes without decoding.
-bool Save(const QImage& image, const QString& path)
-{
-    if (!path.endsWith(QStringLiteral(".argb")))
-        return image.save(path, "PNG");
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* row = reinterpret_cast<const char*>(image.constScanLine(y));
-        const qint64 bytes = qint64(image.width()) * 4;
-        if (file.write(row, bytes) != bytes)
-            return false;
-    }
-    return file.commit();
-}
-
 } // namespace
 
 // No application object: the pictures are shapes only (no text, so no fonts), and the
@@ -53,7 +33,7 @@ int main(int argc, char** argv)
         args << QString::fromLocal8Bit(argv[i]);
     if (args.size() < 4 || args.size() % 2 != 0) {
         std::fprintf(stderr, "usage: lumetrix-render-icon INPUT.svg SIZE|WxH "
-                             "OUTPUT.png|OUTPUT.argb [SIZE OUTPUT]...\n");
+                             "OUTPUT.png [SIZE OUTPUT]...\n");
         return 2;
     }
     QSvgRenderer renderer(args[1]);
@@ -72,7 +52,7 @@ int main(int argc, char** argv)
         QPainter painter(&image);
         renderer.render(&painter);
         painter.end();
-        if (!Save(image, args[i + 1])) {
+        if (!image.save(args[i + 1], "PNG")) {
             std::fprintf(stderr, "lumetrix-render-icon: cannot write %s\n",
                          qPrintable(args[i + 1]));
             return 1;

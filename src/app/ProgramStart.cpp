@@ -2,7 +2,6 @@
 
 #include "ProgramClose.h"
 #include "QtTranslations.h"
-#include "StartUpWarmUp.h"
 #include "TerminationSignals.h"
 #include "Version.h"
 #include "ui/main/MainWindow.h"
@@ -17,9 +16,7 @@ namespace lumetrix {
 
 int RunLumetrix(int& argc, char** argv, const std::function<void(QWidget& window)>& beforeShow)
 {
-    StartUpWarmUp warmUp;
     QApplication app(argc, argv);
-    warmUp.Finish();
     QApplication::setApplicationName(QStringLiteral("Lumetrix"));
     QApplication::setApplicationVersion(QString::fromUtf8(kVersion));
     InstallProgramFonts();

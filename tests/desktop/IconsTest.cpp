@@ -8,11 +8,9 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
-#include <QResource>
 #include <QSet>
 #include <QSvgRenderer>
 #include <QtTest>
-#include <cstring>
 #include <vector>
 
 namespace {
@@ -71,10 +69,8 @@ private slots:
     void draws();
     void programIconAtThemeSizes_data();
     void programIconAtThemeSizes();
-    void preRenderedPicturesAreTheirDrawings_data();
-    void preRenderedPicturesAreTheirDrawings();
-    void picturesAtOtherSizesAreTheirDrawings_data();
-    void picturesAtOtherSizesAreTheirDrawings();
+    void picturesAreTheirDrawings_data();
+    void picturesAreTheirDrawings();
 };
 
 void IconsTest::everyResourceIsNamedOnce()
@@ -182,7 +178,7 @@ void IconsTest::programIconAtThemeSizes()
 QTEST_MAIN(IconsTest)
 #include "IconsTest.moc"
 
-void IconsTest::preRenderedPicturesAreTheirDrawings_data()
+void IconsTest::picturesAreTheirDrawings_data()
 {
     std::vector<const char*> pictures;
     for (const char* path : lumetrix::icons::kAll) {
@@ -190,39 +186,14 @@ void IconsTest::preRenderedPicturesAreTheirDrawings_data()
         if (path != lumetrix::icons::kLogo && path != lumetrix::icons::kAppIcon)
             pictures.push_back(path);
     }
+    // The sizes the windows draw them at (one and two device pixels a pixel), and others.
     AddPictureRows(pictures, {16, 18, 32, 36});
-}
-
-// Every button picture comes pre-rendered at the sizes the windows draw it, and each one
-// holds exactly what rendering its SVG at that size gives.
-void IconsTest::preRenderedPicturesAreTheirDrawings()
-{
-    QFETCH(QString, svg);
-    QFETCH(int, size);
-    const QString name = QFileInfo(svg).completeBaseName();
-    const QResource stored(QStringLiteral(":/icons/pixels/%1-%2.argb").arg(name).arg(size));
-    QVERIFY2(stored.isValid(), qPrintable(name));
-    const QByteArray bytes = stored.uncompressedData();
-    QCOMPARE(bytes.size(), qsizetype(size) * size * 4);
-
-    QSvgRenderer renderer(svg);
-    const QImage drawn = Render(renderer, QSize(size, size), QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < size; ++y) {
-        const QByteArray row = bytes.mid(qsizetype(y) * size * 4, qsizetype(size) * 4);
-        QVERIFY2(std::memcmp(row.constData(), drawn.constScanLine(y), std::size_t(size) * 4) == 0,
-                 qPrintable(QStringLiteral("row %1").arg(y)));
-    }
-}
-
-void IconsTest::picturesAtOtherSizesAreTheirDrawings_data()
-{
     AddPictureRows({lumetrix::icons::kDiskette, lumetrix::icons::kDiskettes}, {12, 20, 24, 48});
 }
 
-// Sizes that are not pre-rendered are drawn from the SVG when they are asked for, through the
-// image reader's SVG plug-in (the program does not link the SVG library for a rare case), and
-// give exactly what the SVG renderer draws.
-void IconsTest::picturesAtOtherSizesAreTheirDrawings()
+// Every button picture is drawn from its SVG at the size it is asked for, at the sizes the
+// windows use and at others, as the SVG renderer draws it, on a transparent ground.
+void IconsTest::picturesAreTheirDrawings()
 {
     QFETCH(QString, svg);
     QFETCH(int, size);
