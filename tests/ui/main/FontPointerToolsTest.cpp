@@ -58,6 +58,23 @@ struct ToolControls {
     }
 };
 
+// The tools over a field store and scripted dialogs, with the controls made; Connected()
+// hands them every control and connects them, as the window does.
+struct Tools {
+    QWidget window;
+    FieldStore fields;
+    FakeDialogs dialogs;
+    FontPointerTools tools{window, fields, dialogs};
+    const ToolControls controls{window};
+
+    Tools& Connected()
+    {
+        controls.HandTo(tools);
+        tools.Connect();
+        return *this;
+    }
+};
+
 enum class Missing { FontTools, PointerTools, FontChoice };
 
 } // namespace
@@ -96,13 +113,8 @@ private slots:
         QFETCH(QString, face);
         QFETCH(QString, expected);
         QFETCH(int, writes);
-        QWidget window;
-        FieldStore fields;
-        FakeDialogs dialogs;
-        FontPointerTools tools(window, fields, dialogs);
-        const ToolControls controls(window);
-        controls.HandTo(tools);
-        tools.Connect();
+        Tools t;
+        auto& [window, fields, dialogs, tools, controls] = t.Connected();
         const Field field = kFontLists[std::size_t(list)];
         const Field other = kFontLists[std::size_t(1 - list)];
         fields.texts[field] = QStringLiteral("Arial");
@@ -142,13 +154,8 @@ private slots:
         QFETCH(int, tool);
         QFETCH(QString, path);
         QFETCH(QString, expected);
-        QWidget window;
-        FieldStore fields;
-        FakeDialogs dialogs;
-        FontPointerTools tools(window, fields, dialogs);
-        const ToolControls controls(window);
-        controls.HandTo(tools);
-        tools.Connect();
+        Tools t;
+        auto& [window, fields, dialogs, tools, controls] = t.Connected();
         dialogs.openFiles.push_back(path.isNull() ? std::nullopt : std::optional<QString>(path));
 
         controls.pointers[std::size_t(tool)]->click();
@@ -179,11 +186,8 @@ private slots:
     {
         QFETCH(int, missing);
         QFETCH(QString, named);
-        QWidget window;
-        FieldStore fields;
-        FakeDialogs dialogs;
-        FontPointerTools tools(window, fields, dialogs);
-        const ToolControls controls(window);
+        Tools t;
+        auto& [window, fields, dialogs, tools, controls] = t;
         for (std::size_t i = 0; i < kFontLists.size(); ++i) {
             if (Missing(missing) == Missing::FontTools)
                 break;
