@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QInputMethodEvent>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTabBar>
@@ -190,7 +191,8 @@ void PreviewWindowTest::firstPressOnThePreviewTabKeepsTheWindowAndThePointer()
 }
 
 // The view has a native window of its own inside the main window: a click into the page's
-// text box takes the keyboard there, a click back into a field brings it back.
+// text box takes the keyboard (and an input method) there, a click back into a field brings
+// it back.
 void PreviewWindowTest::keysFollowTheClicksBetweenThePageAndTheFields()
 {
     QVERIFY(ShowPage());
@@ -211,6 +213,20 @@ void PreviewWindowTest::keysFollowTheClicksBetweenThePageAndTheFields()
                               kTimeout);
     QCOMPARE(text->text(), before);
     QVERIFY(!text->hasFocus());
+
+    // What an input method sees and sends (Chinese is typed through one): its requests and
+    // its committed text reach the page's box too.
+    QObject* focus = QGuiApplication::focusObject();
+    QVERIFY(focus);
+    QInputMethodQueryEvent query(Qt::ImEnabled);
+    QCoreApplication::sendEvent(focus, &query);
+    QVERIFY(query.value(Qt::ImEnabled).toBool());
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("中文"));
+    QCoreApplication::sendEvent(focus, &commit);
+    QTRY_COMPARE_WITH_TIMEOUT(Eval(box + QStringLiteral(".value")), QStringLiteral("abc中文"),
+                              kTimeout);
+    QCOMPARE(text->text(), before);
 
     QVERIFY(Pointer(text->mapToGlobal(text->rect().center()), true));
     QTRY_VERIFY(text->hasFocus());

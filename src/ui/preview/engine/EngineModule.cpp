@@ -1,6 +1,8 @@
 #include "PreviewView.h"
 
 #include <QApplication>
+#include <QInputMethod>
+#include <QInputMethodQueryEvent>
 #include <QPointer>
 #include <QQuickWidget>
 #include <QVBoxLayout>
@@ -22,13 +24,17 @@ private:
 // The keyboard follows the pointer between the two native windows: after a press in the view,
 // keys go to the page; after a press anywhere else in the main window, to the main window.
 // Qt delivers every key to the main window's native window (the embedded one never becomes
-// its focus window), so while the page holds the keyboard those keys are handed to the view.
+// its focus window), and an input method talks to the main window's focus object, which is
+// the main window itself while no field has the focus. So while the page holds the keyboard,
+// both are handed to the view.
 class KeyboardFollowsPresses final : public QObject {
 public:
-    KeyboardFollowsPresses(QWidget* view, QWindow* viewWindow, QWindow* main)
-        : QObject(view), m_view(view), m_viewWindow(viewWindow), m_main(main)
+    KeyboardFollowsPresses(QWidget* view, QWidget* frame, QWindow* viewWindow, QWidget* main)
+        : QObject(view), m_view(view), m_frame(frame), m_viewWindow(viewWindow), m_main(main),
+          m_mainWindow(main->windowHandle())
     {
         viewWindow->installEventFilter(this);
+        m_mainWindow->installEventFilter(this);
         main->installEventFilter(this);
     }
 
@@ -37,21 +43,45 @@ protected:
     {
         switch (event->type()) {
         case QEvent::MouseButtonPress:
+            if (watched == m_main)
+                break; // seen through its native window
             m_keysToView = watched == m_viewWindow;
             if (m_keysToView) {
                 // As a click into any other control would: the field typed into before
                 // loses the focus (and shows no caret), the page takes it.
                 if (QWidget* field = QApplication::focusWidget();
-                    field && field->window()->windowHandle() == m_main)
+                    field && field->window() == m_main)
                     field->clearFocus();
                 m_view->setFocus(Qt::MouseFocusReason);
             }
+            // The input method asks again whom it serves.
+            QGuiApplication::inputMethod()->update(Qt::ImQueryAll);
             break;
         case QEvent::KeyPress:
         case QEvent::KeyRelease:
         case QEvent::ShortcutOverride:
+            if (m_keysToView && watched == m_mainWindow && m_view->focusProxy()) {
+                QCoreApplication::sendEvent(m_view->focusProxy(), event);
+                return true;
+            }
+            break;
+        case QEvent::InputMethod:
             if (m_keysToView && watched == m_main && m_view->focusProxy()) {
                 QCoreApplication::sendEvent(m_view->focusProxy(), event);
+                return true;
+            }
+            break;
+        case QEvent::InputMethodQuery:
+            if (m_keysToView && watched == m_main && m_view->focusProxy()) {
+                auto* query = static_cast<QInputMethodQueryEvent*>(event);
+                QCoreApplication::sendEvent(m_view->focusProxy(), query);
+                // The page answers in its own place; the main window stands where the
+                // frame's corner is.
+                const QPoint offset = m_frame->mapTo(m_main, QPoint());
+                for (const Qt::InputMethodQuery rect :
+                     {Qt::ImCursorRectangle, Qt::ImAnchorRectangle, Qt::ImInputItemClipRectangle})
+                    if (query->queries() & rect)
+                        query->setValue(rect, query->value(rect).toRectF().translated(offset));
                 return true;
             }
             break;
@@ -63,8 +93,10 @@ protected:
 
 private:
     QWidget* m_view;
+    QWidget* m_frame;
     QWindow* m_viewWindow;
-    QPointer<QWindow> m_main;
+    QWidget* m_main;
+    QWindow* m_mainWindow;
     bool m_keysToView = false;
 };
 
@@ -93,6 +125,6 @@ lumetrix_create_preview_surface_v1(QWidget* parent)
     frame->setObjectName(QStringLiteral("IeFrame"));
     frame->setFocusPolicy(Qt::NoFocus);
     view->SetFrame(frame);
-    new KeyboardFollowsPresses(view, window->windowHandle(), parent->window()->windowHandle());
+    new KeyboardFollowsPresses(view, frame, window->windowHandle(), parent->window());
     return view;
 }
