@@ -43,15 +43,10 @@ ino_t InodeOf(const std::string& path)
     return status.st_ino;
 }
 
-// One SchemeFile::Write of all 45 items over an existing file. "replaced" counts how often
-// the file's inode changed per write: one replacement, never an in-place rewrite.
-void BM_WriteAllScheme(benchmark::State& state)
+// Times SchemeFile::Write of all 45 items to path; "replaced" counts how often the file's
+// inode changed per write.
+void TimeWrites(benchmark::State& state, const std::string& path, const StyleSettings& settings)
 {
-    const Folder folder;
-    const std::string path = folder.File("all.QVN");
-    const StyleSettings settings;
-    if (!SchemeFile::Write(path, SchemeKind::All, settings).Ok())
-        state.SkipWithError("cannot write the scheme file");
     std::int64_t replaced = 0;
     for (auto _ : state) {
         const ino_t before = InodeOf(path);
@@ -61,6 +56,18 @@ void BM_WriteAllScheme(benchmark::State& state)
     }
     state.counters["replaced"] =
         benchmark::Counter(static_cast<double>(replaced), benchmark::Counter::kAvgIterations);
+}
+
+// One SchemeFile::Write of all 45 items over an existing file. "replaced" counts how often
+// the file's inode changed per write: one replacement, never an in-place rewrite.
+void BM_WriteAllScheme(benchmark::State& state)
+{
+    const Folder folder;
+    const std::string path = folder.File("all.QVN");
+    const StyleSettings settings;
+    if (!SchemeFile::Write(path, SchemeKind::All, settings).Ok())
+        state.SkipWithError("cannot write the scheme file");
+    TimeWrites(state, path, settings);
 }
 BENCHMARK(BM_WriteAllScheme)->Unit(benchmark::kMillisecond);
 
@@ -75,15 +82,7 @@ void BM_WriteAllSchemeInPlace(benchmark::State& state)
     if (!SchemeFile::Write(path, SchemeKind::All, settings).Ok() ||
         ::link(path.c_str(), folder.File("second-name.QVN").c_str()) != 0)
         state.SkipWithError("cannot make the linked scheme file");
-    std::int64_t replaced = 0;
-    for (auto _ : state) {
-        const ino_t before = InodeOf(path);
-        if (!SchemeFile::Write(path, SchemeKind::All, settings).Ok())
-            state.SkipWithError("write failed");
-        replaced += InodeOf(path) != before ? 1 : 0;
-    }
-    state.counters["replaced"] =
-        benchmark::Counter(static_cast<double>(replaced), benchmark::Counter::kAvgIterations);
+    TimeWrites(state, path, settings);
 }
 BENCHMARK(BM_WriteAllSchemeInPlace)->Unit(benchmark::kMillisecond);
 

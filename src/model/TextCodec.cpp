@@ -312,11 +312,12 @@ std::string FromGbkByCharacter(std::string_view bytes)
             continue;
         }
         const auto character = OneGbCharacter(bytes, i);
-        if (character && !HasByteMark(character->first) &&
-            ToGbk(character->first) == bytes.substr(i, character->second)) {
+        const bool roundTrips =
+            character && ToGbk(character->first) == bytes.substr(i, character->second);
+        if (roundTrips && !HasByteMark(character->first)) {
             out += character->first;
             i += character->second;
-        } else if (character && ToGbk(character->first) == bytes.substr(i, character->second)) {
+        } else if (roundTrips) {
             AppendByteMarks(out, bytes.substr(i, character->second));
             i += character->second;
         } else {

@@ -1,5 +1,6 @@
 #include "model/CssBuilder.h"
 
+#include "Golden.h"
 #include "model/TextCodec.h"
 
 #include <fstream>
@@ -10,12 +11,7 @@
 namespace lumetrix {
 namespace {
 
-std::string ReadGolden(const std::string& name)
-{
-    std::ifstream file(std::string(LUMETRIX_TEST_DATA) + "/" + name, std::ios::binary);
-    EXPECT_TRUE(file) << "missing golden file " << name;
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
+using test::ReadGolden;
 
 std::size_t Count(const std::string& text, const std::string& what)
 {

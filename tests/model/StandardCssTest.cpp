@@ -1,6 +1,7 @@
 // The standard code: the classic sections in the form today's browsers accept.
 #include "model/StandardCss.h"
 
+#include "Golden.h"
 #include "model/CssBuilder.h"
 #include "model/PreviewPageBuilder.h"
 #include "model/SectionCode.h"
@@ -15,12 +16,7 @@
 namespace lumetrix {
 namespace {
 
-std::string ReadGolden(const std::string& name)
-{
-    std::ifstream file(std::string(LUMETRIX_TEST_DATA) + "/" + name, std::ios::binary);
-    EXPECT_TRUE(file) << "missing golden file " << name;
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
+using test::ReadGolden;
 
 bool Contains(const std::string& text, const std::string& part)
 {

@@ -151,18 +151,7 @@ TEST(IniProfileTest, WrittenValuesReadBackAndOtherItemsStay)
     }
 }
 
-// A file as Notepad saves it in "Unicode" (UTF-16 with its byte-order mark).
-std::string Utf16(std::u16string_view text, bool bigEndian = false)
-{
-    std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
-    for (const char16_t unit : text) {
-        const auto high = static_cast<char>(unit >> 8U);
-        const auto low = static_cast<char>(unit & 0xFFU);
-        bytes += bigEndian ? high : low;
-        bytes += bigEndian ? low : high;
-    }
-    return bytes;
-}
+using test::Utf16;
 
 // How the Windows profile functions read a file, and what an update then leaves.
 struct ProfileCase {

@@ -19,6 +19,26 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Writes 8 KiB to path from a child limited to 1 KiB per file; succeeds when the child's write
+// reported EFBIG.
+::testing::AssertionResult WriteRunsOutOfRoom(const std::string& path)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{1024, 1024};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        const FileResult result = SafeFile::Write(path, std::string(8192, 'n'));
+        ::_exit(!result && result.Error() == EFBIG ? 0 : 1);
+    }
+    int status = 0;
+    if (::waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return ::testing::AssertionFailure() << "the writing child did not end normally";
+    if (WEXITSTATUS(status) != 0)
+        return ::testing::AssertionFailure() << "the write did not report EFBIG";
+    return ::testing::AssertionSuccess();
+}
+
 class SafeFileTest : public ::testing::Test {
 protected:
     // In-place writes keep the old contents in the cache folder: one of the test's own.
@@ -122,18 +142,7 @@ TEST_F(SafeFileTest, AFailedInPlaceWritePutsTheOldContentsBack)
     test::WriteBytes(path, old);
     fs::create_hard_link(path, m_dir.File("link"));
     // 1 KiB per file: the old contents fit into the kept copy, the new ones not into the file.
-    const pid_t child = ::fork();
-    if (child == 0) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{1024, 1024};
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-        const FileResult result = SafeFile::Write(path, std::string(8192, 'n'));
-        ::_exit(!result && result.Error() == EFBIG ? 0 : 1);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "the write did not report EFBIG";
+    EXPECT_TRUE(WriteRunsOutOfRoom(path));
     EXPECT_EQ(test::ReadBytes(path), old);
     EXPECT_EQ(Backups(), 0U);
 }
@@ -254,19 +263,8 @@ TEST_F(SafeFileTest, AFailureInTheMiddleLeavesTheOldFileWhole)
     const std::string path = m_dir.File("scheme.QVN");
     const std::string old(4096, 'o');
     test::WriteBytes(path, old);
-    // A child limited to 1 KiB per file runs out of room half-way, as on a full disk.
-    const pid_t child = ::fork();
-    if (child == 0) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{1024, 1024};
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-        const FileResult result = SafeFile::Write(path, std::string(8192, 'n'));
-        ::_exit(!result && result.Error() == EFBIG ? 0 : 1);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "the write did not report EFBIG";
+    // Out of room half-way, as on a full disk.
+    EXPECT_TRUE(WriteRunsOutOfRoom(path));
     EXPECT_EQ(test::ReadBytes(path), old);
     EXPECT_EQ(m_dir.Count(), 1U) << "the temporary file was left behind";
 }

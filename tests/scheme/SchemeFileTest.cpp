@@ -216,17 +216,7 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"empty file", "", SchemeFileKind::Err, "err", "#000000", "#FFB84D", {}}),
     [](const auto& p) { return "case" + std::to_string(p.index); });
 
-std::string Utf16(std::u16string_view text, bool bigEndian = false)
-{
-    std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
-    for (const char16_t unit : text) {
-        const auto high = static_cast<char>(unit >> 8U);
-        const auto low = static_cast<char>(unit & 0xFFU);
-        bytes += bigEndian ? high : low;
-        bytes += bigEndian ? low : high;
-    }
-    return bytes;
-}
+using test::Utf16;
 
 // Files as people make them: each reads as the same scroll scheme.
 struct SameSchemeCase {

@@ -104,4 +104,17 @@ inline Unprivileged AsNobody(const std::function<bool()>& check)
     return WEXITSTATUS(status) == 0 ? Unprivileged::Passed : Unprivileged::Failed;
 }
 
+// A file as Notepad saves it in "Unicode" (UTF-16 with its byte-order mark).
+inline std::string Utf16(std::u16string_view text, bool bigEndian = false)
+{
+    std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    for (const char16_t unit : text) {
+        const auto high = static_cast<char>(unit >> 8U);
+        const auto low = static_cast<char>(unit & 0xFFU);
+        bytes += bigEndian ? high : low;
+        bytes += bigEndian ? low : high;
+    }
+    return bytes;
+}
+
 } // namespace lumetrix::test

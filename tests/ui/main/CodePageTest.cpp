@@ -15,13 +15,7 @@ using namespace lumetrix;
 
 namespace {
 
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
+using lumetrix::testing::ReadAll;
 
 // Records every top position MoveTo is moved to.
 class MoveRecorder final : public QObject {

@@ -30,11 +30,7 @@ private:
     FakeDialogs& m_dialogs;
 };
 
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using lumetrix::testing::ReadAll;
 
 enum class Button { CodePage, Viewer };
 enum class Outcome { Written, Replaced, Cancelled, MissingFolder, AFolder };

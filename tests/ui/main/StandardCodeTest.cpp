@@ -21,13 +21,7 @@ using namespace lumetrix;
 
 namespace {
 
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
+using lumetrix::testing::ReadAll;
 
 QSettings UserSettings()
 {

@@ -5,12 +5,20 @@
 #include "ui/toolkit/Fonts.h"
 #include "ui/toolkit/PictureButton.h"
 
+#include <QFile>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <memory>
 
 namespace lumetrix::testing {
+
+// A file's bytes; empty when it cannot be read.
+inline QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 // A main window on the offscreen platform with scripted dialogs. The marquee timer is stopped
 // so that tests tick it themselves.
