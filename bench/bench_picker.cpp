@@ -39,7 +39,7 @@ class IdleHost final : public PickerHost {
 public:
     void MinimizeMainWindow() override {}
     void RestoreMainWindow() override {}
-    void ApplyPickedColor(const QString&, std::int32_t) override {}
+    void ApplyPickedColor(Field, std::int32_t) override {}
     PickerState& Picking() override { return m_state; }
 
 private:
@@ -196,7 +196,7 @@ int main(int argc, char** argv)
     QWidget* red = ColourWindow(QColor(255, 0, 0), QRect(900, 700, 60, 40));
     QWidget* green = ColourWindow(QColor(0, 200, 0), QRect(1000, 700, 60, 40));
     IdleHost host;
-    PickerWindow picker(host, QStringLiteral("aa"));
+    PickerWindow picker(host, Field::ScrollHighlight);
     picker.show();
     if (!QTest::qWaitForWindowExposed(&picker) || !QTest::qWaitForWindowExposed(red) ||
         !QTest::qWaitForWindowExposed(green)) {

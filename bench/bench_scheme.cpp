@@ -92,16 +92,11 @@ void BM_WriteAllSchemeItemByItem(benchmark::State& state)
     const Folder folder;
     const std::string path = folder.File("all.QVN");
     const StyleSettings settings;
-    const SectionRange range = SchemeFieldsOf(SchemeKind::All);
     for (auto _ : state) {
         IniProfile::WriteItem(path, SchemeFile::kKindSection, SchemeFile::kKindKey, "all");
-        for (std::size_t i = 0; i < range.count; ++i)
-            IniProfile::WriteItem(path, SchemeFile::kSettingSection, SchemeFile::ValueKey(i),
-                                  settings.Text(AllFields()[i].field));
-        IniProfile::WriteItem(path, SchemeFile::kSettingSection, SchemeFile::kForeColorKey,
-                              settings.Text(Field::ForeColor));
-        IniProfile::WriteItem(path, SchemeFile::kSettingSection, SchemeFile::kBackColorKey,
-                              settings.Text(Field::BackColor));
+        for (const FieldInfo& info : AllFields())
+            IniProfile::WriteItem(path, SchemeFile::kSettingSection, info.schemeKey,
+                                  settings.Text(info.field));
     }
 }
 BENCHMARK(BM_WriteAllSchemeItemByItem)->Unit(benchmark::kMillisecond);
@@ -111,7 +106,7 @@ void BM_ReadAllScheme(benchmark::State& state)
     const Folder folder;
     const std::string path = folder.File("all.QVN");
     StyleSettings settings;
-    settings.SetText(Field::FontName, "微软雅黑,宋体,verdana,Arial, Helvetica");
+    settings.SetText(Field::ButtonFonts, "微软雅黑,宋体,verdana,Arial, Helvetica");
     if (!SchemeFile::Write(path, SchemeKind::All, settings).Ok())
         state.SkipWithError("cannot write the scheme file");
     for (auto _ : state) {

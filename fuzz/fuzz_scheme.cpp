@@ -76,12 +76,16 @@ void CheckEditKeepsOtherItems(const IniProfile& profile, std::string_view sectio
 
 bool HoldsEveryItem(const IniProfile& profile, SchemeKind kind)
 {
-    if (!profile.Find(SchemeFile::kKindSection, SchemeFile::kKindKey) ||
-        !profile.Find(SchemeFile::kSettingSection, SchemeFile::kForeColorKey) ||
-        !profile.Find(SchemeFile::kSettingSection, SchemeFile::kBackColorKey))
+    if (!profile.Find(SchemeFile::kKindSection, SchemeFile::kKindKey))
         return false;
-    for (std::size_t i = 0; i < SchemeFieldsOf(kind).count; ++i) {
-        if (!profile.Find(SchemeFile::kSettingSection, SchemeFile::ValueKey(i)))
+    const SectionRange range = SchemeFieldsOf(kind);
+    for (std::size_t i = 0; i < range.count; ++i) {
+        if (!profile.Find(SchemeFile::kSettingSection,
+                          SchemeFile::KeyOf(AllFields()[range.first + i].field, kind)))
+            return false;
+    }
+    for (const Field field : {Field::PreviewText, Field::PreviewBackground}) {
+        if (!profile.Find(SchemeFile::kSettingSection, SchemeFile::KeyOf(field, kind)))
             return false;
     }
     return true;
@@ -144,8 +148,8 @@ void CheckAll(std::string_view bytes)
         StyleSettings settings;
         for (const auto& [field, text] : contents.values)
             settings.SetText(field, text);
-        settings.SetText(Field::ForeColor, contents.foreColor);
-        settings.SetText(Field::BackColor, contents.backColor);
+        settings.SetText(Field::PreviewText, contents.foreColor);
+        settings.SetText(Field::PreviewBackground, contents.backColor);
         IniProfile saved = profile;
         const auto refused = SchemeFile::Update(
             saved, *kind, [&settings](Field field) { return settings.Text(field); });

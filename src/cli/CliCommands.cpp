@@ -7,7 +7,7 @@
 #include "model/CssBuilder.h"
 #include "model/PreviewPageBuilder.h"
 #include "model/SectionCode.h"
-#include "model/StyleSettings.h"
+#include "model/StyleDocument.h"
 #include "model/TextCodec.h"
 #include "scheme/SafeFile.h"
 #include "scheme/SchemeFile.h"
@@ -38,7 +38,7 @@ struct Failure {
 };
 
 struct Context {
-    StyleSettings settings;
+    StyleDocument document; // the texts, as the window keeps them
     CodeStyle style = CodeStyle::Classic;
     std::ostream* err = nullptr;
 };
@@ -85,7 +85,7 @@ std::string SectionText(const Context& c, std::string_view word)
 {
     for (const SectionWords& words : kSectionWords) {
         if (!words.code.empty() && words.code == word)
-            return SectionCode::Build(words.section, c.settings, {}, c.style);
+            return SectionCode::Build(words.section, c.document.Settings(), {}, c.style);
     }
     return {};
 }
@@ -111,15 +111,12 @@ SchemeContents ReadSchemeFile(const std::string& path)
 }
 
 // The same order as the open command: preview colours first, then the kind's fields.
-void ApplyScheme(StyleSettings& settings, const std::string& path)
+void ApplyScheme(StyleDocument& document, const std::string& path)
 {
     SchemeContents contents = ReadSchemeFile(path);
     if (contents.kind == SchemeFileKind::Err)
         throw Failure{path + " is not a scheme file (it has no [KIND] VALUE item)"};
-    settings.SetText(Field::ForeColor, std::move(contents.foreColor));
-    settings.SetText(Field::BackColor, std::move(contents.backColor));
-    for (auto& [field, text] : contents.values)
-        settings.SetText(field, std::move(text));
+    document.SetMany(SchemeFile::OpenedTexts(contents));
 }
 
 std::string WriteScheme(const Context& c, const std::string& word, const std::string& path)
@@ -127,7 +124,7 @@ std::string WriteScheme(const Context& c, const std::string& word, const std::st
     const auto kind = SchemeKindFromWord(word);
     if (!kind)
         throw UsageError{"unknown scheme kind: " + word + " (scroll, button, edit, link or all)"};
-    const SchemeWriteResult result = SchemeFile::Write(path, *kind, c.settings);
+    const SchemeWriteResult result = SchemeFile::Write(path, *kind, c.document.Settings());
     if (!result.Ok())
         throw Failure{"cannot write " + path + ": " + result.file.Reason()};
     return {};
@@ -161,11 +158,11 @@ const std::vector<Command>& Commands()
     static const std::vector<Command> commands = {
         {"code-page", "", "text of the code page (\"全部代码\")", true,
          [](Context& c, const std::vector<std::string>&) {
-             return BuildCodePage(c.settings, c.style);
+             return BuildCodePage(c.document.Settings(), c.style);
          }},
         {"css", "", "the CSS file text", true,
          [](Context& c, const std::vector<std::string>&) {
-             return BuildCssFile(c.settings, c.style);
+             return BuildCssFile(c.document.Settings(), c.style);
          }},
         {"section", "WORD",
          "the code-viewer text for Scroll, Button, Edit or Link (any other word: empty text)", true,
@@ -174,13 +171,13 @@ const std::vector<Command>& Commands()
          }},
         {"preview", "", "the preview page file text", true,
          [](Context& c, const std::vector<std::string>&) {
-             return PreviewPageBuilder::BuildFile(c.settings, c.style);
+             return PreviewPageBuilder::BuildFile(c.document.Settings(), c.style);
          }},
         {"contrast", "",
          "contrast of each text/background pair: FORE/BACK, colours, ratio, level (tab-separated)",
          true,
          [](Context& c, const std::vector<std::string>&) {
-             return Contrast::Report(c.settings);
+             return Contrast::Report(c.document.Settings());
          }},
         {"color-value", "TEXT", "ColorValue of TEXT, in decimal", true,
          [](Context&, const std::vector<std::string>& a) {
@@ -322,10 +319,12 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
             throw UsageError{"unexpected argument: " + args[i + wanted]};
 
         if (!schemePath.empty())
-            ApplyScheme(context.settings, schemePath);
-        for (const auto& [field, text] : sets) {
-            if (!context.settings.SetText(field, text))
-                throw UsageError{"unknown field: " + field};
+            ApplyScheme(context.document, schemePath);
+        for (const auto& [fieldName, text] : sets) {
+            const std::optional<Field> field = FieldByName(fieldName);
+            if (!field)
+                throw UsageError{"unknown field: " + fieldName};
+            context.document.Set(*field, text);
         }
 
         const std::vector<std::string> arguments(args.begin() + static_cast<long>(i), args.end());

@@ -8,30 +8,36 @@
 
 namespace lumetrix {
 
-// Every style field of the editor. The order is the writing order of the scheme files:
-// scroll, button, edit, link, then the two preview colours. An "all" scheme file's key
-// number is a field's index + 1, so do not reorder.
+// Every style field of the editor, in writing order: scroll, button, edit, link, then the two
+// preview colours. Each field's scheme-file keys are columns of its row, not its position.
 // clang-format off
 enum class Field : std::uint8_t {
     // scroll
-    a1, b1, c1, d1, e1, f1, h1, BodyCursor,
+    ScrollHighlight, Scroll3dLight, ScrollFace, ScrollArrow, ScrollShadow, ScrollDarkShadow,
+    ScrollBase, PageCursor,
     // button
-    But1, But2, But3, But4, ButCursor, FontName, FontSize, LW, LStyle, FontWidth, FontHeight,
+    ButtonBackground, ButtonText, ButtonTopLeftBorder, ButtonBottomRightBorder, ButtonCursor,
+    ButtonFonts, ButtonFontSize, ButtonBorderWidth, ButtonBorderStyle, ButtonFontWeight,
+    ButtonDecoration,
     // edit
-    Edit1, Edit2, Edit3, Edit4, FontCX, FontSS, editCursor, FontList, EditFontSize, EditLineKD,
-    EditBK, Align,
+    EditBackground, EditText, EditTopLeftBorder, EditBottomRightBorder, EditFontWeight,
+    EditDecoration, EditCursor, EditFonts, EditFontSize, EditBorderWidth, EditBorderStyle,
+    EditAlign,
     // link
-    Link2, Link2FontSize, Link2SS, Link1, Link1FontSize, Link1SS, Link3, Link3FontSize, Link3SS,
-    Link4, Link4FontSize, Link4SS,
+    LinkColor, LinkFontSize, LinkDecoration, HoverColor, HoverFontSize, HoverDecoration,
+    ActiveColor, ActiveFontSize, ActiveDecoration, VisitedColor, VisitedFontSize,
+    VisitedDecoration,
     // preview
-    ForeColor, BackColor,
+    PreviewText, PreviewBackground,
 };
 // clang-format on
 
-inline constexpr std::size_t kFieldCount = 45;
-inline constexpr std::size_t kSectionFieldCount = 43; // all but the preview colours
+inline constexpr std::size_t kFieldCount = static_cast<std::size_t>(Field::PreviewBackground) + 1;
+// All but the two preview colours, which come last.
+inline constexpr std::size_t kSectionFieldCount = static_cast<std::size_t>(Field::PreviewText);
 
 enum class Section : std::uint8_t { Scroll, Button, Edit, Link, Preview };
+inline constexpr std::size_t kSectionCount = 5;
 
 enum class FieldKind : std::uint8_t { Colour, Size, Width, Word, FontList, Pointer };
 
@@ -40,27 +46,45 @@ struct WordList {
     const std::string_view* words;
     int size;
 
-    std::string_view At(int position) const { return words[position - 1]; } // 1-based
+    constexpr std::string_view At(int position) const { return words[position - 1]; } // 1-based
 };
+
+// What the window shows and says of a field besides its text.
+struct FieldView {
+    std::string_view hint; // what panel 0 says over the field; empty: nothing
+    // What a screen reader calls the field, and, after their action, its buttons: the second
+    // is clear outside the field's page ("按钮背景颜色" where the caption says "背景颜色:").
+    std::string_view spokenName;
+    std::string_view buttonSubject;
+    std::string_view labelName; // the form name of its caption
+    // Colour fields: the colour-dialog button beside it; font and pointer fields: their tool.
+    std::string_view selectButton;
+    std::string_view selectHint;
+    std::string_view getButton; // colour fields: the screen picker's button
+};
+
+// The hint of every screen picker button.
+inline constexpr std::string_view kCaptureColorHint = "单击可以全屏捕获颜色。";
 
 struct FieldInfo {
     Field field;
     std::string_view name; // the control's form name
     Section section;
     FieldKind kind;
-    std::string_view label;     // the caption beside the field
-    std::string_view startText; // also the default for a key missing from a scheme file
-    const WordList* words;      // list fields only
-    int startPosition;          // list fields only, 1-based
-    int spinBound;              // size and width fields only
-    std::string_view resetText; // what a double-click writes; empty: no reset
-    std::string_view colorTag;  // colour fields only: the picker/redraw tag
+    std::string_view label;            // the caption beside the field
+    std::string_view startText;        // also the default for a key missing from a scheme file
+    const WordList* words;             // list fields only
+    int startPosition;                 // list fields only, 1-based
+    int spinBound;                     // size and width fields only
+    std::string_view resetText;        // what a double-click writes; empty: no reset
+    std::string_view schemeKey;        // its key in a scheme file of all sections
+    std::string_view sectionSchemeKey; // its key in a scheme file of its own section
+    FieldView view;
 };
 
 const std::array<FieldInfo, kFieldCount>& AllFields();
 const FieldInfo& Info(Field field);
 std::optional<Field> FieldByName(std::string_view name);
-std::optional<Field> FieldByColorTag(std::string_view tag);
 
 // Index range of a section's fields within AllFields(), in writing order.
 struct SectionRange {
@@ -68,10 +92,6 @@ struct SectionRange {
     std::size_t count;
 };
 SectionRange FieldsOf(Section section);
-
-// The section as stored in scheme files and used by colour operations.
-std::string_view SectionKindWord(Section section); // "scroll", "button", "edit", "link"
-std::optional<Section> SectionFromKindWord(std::string_view word);
 
 namespace WordLists {
 extern const WordList Decoration;

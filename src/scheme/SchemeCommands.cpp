@@ -12,16 +12,13 @@ constexpr std::string_view kSaveCaption = "保存方案";
 constexpr std::string_view kSaveAllCaption = "保存所有";
 constexpr std::string_view kOpenCaption = "打开方案";
 
-constexpr std::array<SchemeButton, 9> kButtons = {{
-    {"BodySaveSrc", 0, kSaveCaption, SchemeAction::Save, SchemeKind::Scroll, kSaveTitle},
-    {"ButSaveSrc", 1, kSaveCaption, SchemeAction::Save, SchemeKind::Button, kSaveTitle},
-    {"EditSaveSrc", 2, kSaveCaption, SchemeAction::Save, SchemeKind::Edit, kSaveTitle},
-    {"LinkSaveSrc", 3, kSaveCaption, SchemeAction::Save, SchemeKind::Link, kSaveTitle},
-    {"SaveAll", 0, kSaveAllCaption, SchemeAction::Save, SchemeKind::All, kSaveAllTitle},
-    {"BodyOpenSrc", 0, kOpenCaption, SchemeAction::Open, SchemeKind::All, kOpenTitle},
-    {"ButOpenSrc", 1, kOpenCaption, SchemeAction::Open, SchemeKind::All, kOpenTitle},
-    {"EditOpenSrc", 2, kOpenCaption, SchemeAction::Open, SchemeKind::All, kOpenTitle},
-    {"LinkOpenSrc", 3, kOpenCaption, SchemeAction::Open, SchemeKind::All, kOpenTitle},
+constexpr std::array<SchemeButton, 6> kButtons = {{
+    {SchemeAction::Save, SchemeKind::Scroll, kSaveCaption, kSaveTitle},
+    {SchemeAction::Save, SchemeKind::Button, kSaveCaption, kSaveTitle},
+    {SchemeAction::Save, SchemeKind::Edit, kSaveCaption, kSaveTitle},
+    {SchemeAction::Save, SchemeKind::Link, kSaveCaption, kSaveTitle},
+    {SchemeAction::Save, SchemeKind::All, kSaveAllCaption, kSaveAllTitle},
+    {SchemeAction::Open, SchemeKind::All, kOpenCaption, kOpenTitle},
 }};
 
 std::string_view LabelOf(Field field)
@@ -41,26 +38,22 @@ std::string QuotedFile(std::string_view path)
 
 } // namespace
 
-const std::array<SchemeButton, 9>& SchemeButtons()
+const SchemeButton& SchemeButtonFor(SchemeAction action, SchemeKind kind)
 {
-    return kButtons;
-}
-
-const SchemeButton* FindSchemeButton(std::string_view name)
-{
+    const SchemeKind wanted = action == SchemeAction::Open ? SchemeKind::All : kind;
     for (const SchemeButton& button : kButtons) {
-        if (button.name == name)
-            return &button;
+        if (button.action == action && button.kind == wanted)
+            return button;
     }
-    return nullptr;
+    return kButtons.back(); // every pair of action and kind is in the table
 }
 
-std::optional<int> PageOfKind(SchemeFileKind kind)
+std::optional<Section> SectionOfKind(SchemeFileKind kind)
 {
     const auto scheme = LoadedKind(kind);
     if (!scheme || *scheme == SchemeKind::All)
         return std::nullopt;
-    return static_cast<int>(*scheme);
+    return static_cast<Section>(*scheme);
 }
 
 SchemeCommands::SchemeCommands(SchemeEditor& editor, SchemeDialogs& dialogs)
@@ -107,8 +100,7 @@ SchemeOutcome SchemeCommands::Save(SchemeKind kind, std::string_view title)
 
     m_editor.SetWaitPointer(true);
     m_editor.SetStatusText(kSaving);
-    const SchemeWriteResult result =
-        SchemeFile::Write(path, kind, [this](Field field) { return m_editor.FieldText(field); });
+    const SchemeWriteResult result = SchemeFile::Write(path, kind, m_editor.Document().Settings());
     if (result.Ok()) {
         Finish(kSaved);
         return SchemeOutcome::Done;
@@ -153,21 +145,17 @@ SchemeOutcome SchemeCommands::OpenFile(const std::string& path)
     }
     const SchemeContents& contents = read.contents;
 
-    // Untouched when equal, so that no needless preview rebuild follows.
-    if (m_editor.FieldText(Field::ForeColor) != contents.foreColor)
-        m_editor.SetFieldText(Field::ForeColor, contents.foreColor);
-    if (m_editor.FieldText(Field::BackColor) != contents.backColor)
-        m_editor.SetFieldText(Field::BackColor, contents.backColor);
+    // One edit: the preview colours (even of a file that is no scheme) and the kind's
+    // fields. A text that is already there changes nothing, so no needless rebuild follows.
+    m_editor.Document().SetMany(SchemeFile::OpenedTexts(contents));
 
     if (contents.kind == SchemeFileKind::Err) {
         m_dialogs.ShowMessage(NotSchemeMessage(path), kOpenBoxTitle, MessageIcon::Error);
         Finish(kOpenFailed);
         return SchemeOutcome::NotScheme;
     }
-    for (const auto& [field, text] : contents.values)
-        m_editor.SetFieldText(field, text);
-    if (const auto page = PageOfKind(contents.kind); page && m_editor.CurrentPage() != *page)
-        m_editor.SetCurrentPage(*page);
+    if (const auto section = SectionOfKind(contents.kind))
+        m_editor.ShowSection(*section);
     Finish(kOpened);
     return SchemeOutcome::Done;
 }

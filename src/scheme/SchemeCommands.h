@@ -30,21 +30,20 @@ inline constexpr std::string_view kSaveBoxTitle = "保存文件...";
 
 enum class SchemeAction : std::uint8_t { Save, Open };
 
-// One of the nine scheme buttons of the section pages.
+// A scheme command as a button offers it: save one section, save all of them, or open.
 struct SchemeButton {
-    std::string_view name;    // form name
-    int page;                 // the tab page it sits on
-    std::string_view caption; // face caption
     SchemeAction action;
-    SchemeKind kind;        // what a save button writes; open buttons read any kind
-    std::string_view title; // the file dialog's title
+    SchemeKind kind;          // what a save writes; opening reads any kind (All)
+    std::string_view caption; // face caption
+    std::string_view title;   // the file dialog's title
 };
 
-const std::array<SchemeButton, 9>& SchemeButtons();
-const SchemeButton* FindSchemeButton(std::string_view name);
+// The command of each section page's save or open button, and of the save-all button (Save,
+// All); the same button on every page.
+const SchemeButton& SchemeButtonFor(SchemeAction action, SchemeKind kind);
 
-// The tab page a loaded kind brings to the front; nothing for "all" and other words.
-std::optional<int> PageOfKind(SchemeFileKind kind);
+// The section a loaded kind brings to the front; nothing for "all" and other words.
+std::optional<Section> SectionOfKind(SchemeFileKind kind);
 
 enum class SchemeOutcome : std::uint8_t {
     Cancelled, // the dialog was cancelled: nothing changed

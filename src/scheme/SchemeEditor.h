@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Fields.h"
+#include "model/StyleDocument.h"
 
 #include <string>
 #include <string_view>
@@ -12,12 +13,10 @@ class SchemeEditor {
 public:
     virtual ~SchemeEditor() = default;
 
-    virtual std::string FieldText(Field field) const = 0;
-    // Must behave as if the user typed the text: the field's change handling runs.
-    virtual void SetFieldText(Field field, const std::string& text) = 0;
-
-    virtual int CurrentPage() const = 0; // the tab page in front, from 0
-    virtual void SetCurrentPage(int page) = 0;
+    // The texts, read and changed there: every view follows the document.
+    virtual StyleDocument& Document() = 0;
+    // Brings the page of a section to the front (a file of one section was opened).
+    virtual void ShowSection(Section section) = 0;
 
     virtual void SetStatusText(std::string_view text) = 0; // status-bar panel 0
     virtual void SetWaitPointer(bool on) = 0;

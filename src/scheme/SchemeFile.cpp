@@ -31,8 +31,8 @@ std::vector<Field> WrittenFields(SchemeKind kind)
     fields.reserve(range.count + 2);
     for (std::size_t i = 0; i < range.count; ++i)
         fields.push_back(AllFields()[range.first + i].field);
-    fields.push_back(Field::ForeColor);
-    fields.push_back(Field::BackColor);
+    fields.push_back(Field::PreviewText);
+    fields.push_back(Field::PreviewBackground);
     return fields;
 }
 
@@ -78,14 +78,9 @@ void Store(IniProfile& profile, SchemeKind kind,
     if (!stored ||
         SchemeFileKindFromWord(Decode(profile, *stored)) != static_cast<SchemeFileKind>(kind))
         profile.Write(SchemeFile::kKindSection, SchemeFile::kKindKey, SchemeKindWord(kind));
-    const std::size_t count = texts.size() - 2;
-    for (std::size_t i = 0; i < count; ++i)
-        profile.Write(SchemeFile::kSettingSection, SchemeFile::ValueKey(i),
-                      Encode(profile, texts[i].second));
-    profile.Write(SchemeFile::kSettingSection, SchemeFile::kForeColorKey,
-                  Encode(profile, texts[count].second));
-    profile.Write(SchemeFile::kSettingSection, SchemeFile::kBackColorKey,
-                  Encode(profile, texts[count + 1].second));
+    for (const auto& [field, text] : texts)
+        profile.Write(SchemeFile::kSettingSection, SchemeFile::KeyOf(field, kind),
+                      Encode(profile, text));
 }
 
 std::string LineBreakReason(Field field)
@@ -135,9 +130,10 @@ SectionRange SchemeFieldsOf(SchemeKind kind)
 
 namespace SchemeFile {
 
-std::string ValueKey(std::size_t position)
+std::string_view KeyOf(Field field, SchemeKind kind)
 {
-    return "VALUE" + std::to_string(position + 1);
+    const FieldInfo& info = Info(field);
+    return kind == SchemeKind::All ? info.schemeKey : info.sectionSchemeKey;
 }
 
 SchemeContents Parse(const IniProfile& profile)
@@ -150,8 +146,12 @@ SchemeContents Parse(const IniProfile& profile)
     SchemeContents contents;
     contents.kindText = LowerAscii(read(kKindSection, kKindKey, kNoKind));
     contents.kind = SchemeFileKindFromWord(contents.kindText);
-    contents.foreColor = read(kSettingSection, kForeColorKey, Info(Field::ForeColor).startText);
-    contents.backColor = read(kSettingSection, kBackColorKey, Info(Field::BackColor).startText);
+    // A file of no known kind still gives its preview colours, whose keys every kind shares.
+    const auto previewColor = [&](Field field) {
+        return read(kSettingSection, Info(field).schemeKey, Info(field).startText);
+    };
+    contents.foreColor = previewColor(Field::PreviewText);
+    contents.backColor = previewColor(Field::PreviewBackground);
     const auto kind = LoadedKind(contents.kind);
     if (!kind)
         return contents;
@@ -159,8 +159,8 @@ SchemeContents Parse(const IniProfile& profile)
     contents.values.reserve(range.count);
     for (std::size_t i = 0; i < range.count; ++i) {
         const FieldInfo& info = AllFields()[range.first + i];
-        contents.values.emplace_back(info.field,
-                                     read(kSettingSection, ValueKey(i), info.startText));
+        contents.values.emplace_back(
+            info.field, read(kSettingSection, KeyOf(info.field, *kind), info.startText));
     }
     return contents;
 }
@@ -195,6 +195,16 @@ SchemeWriteResult Write(const std::string& path, SchemeKind kind, const FieldTex
 SchemeWriteResult Write(const std::string& path, SchemeKind kind, const StyleSettings& settings)
 {
     return Write(path, kind, [&settings](Field field) { return settings.Text(field); });
+}
+
+std::vector<std::pair<Field, std::string>> OpenedTexts(const SchemeContents& contents)
+{
+    std::vector<std::pair<Field, std::string>> texts;
+    texts.reserve(contents.values.size() + 2);
+    texts.emplace_back(Field::PreviewText, contents.foreColor);
+    texts.emplace_back(Field::PreviewBackground, contents.backColor);
+    texts.insert(texts.end(), contents.values.begin(), contents.values.end());
+    return texts;
 }
 
 SchemeReadResult Read(const std::string& path)

@@ -61,8 +61,6 @@ namespace SchemeFile {
 inline constexpr std::string_view kKindSection = "KIND";
 inline constexpr std::string_view kKindKey = "VALUE";
 inline constexpr std::string_view kSettingSection = "COLORSETTING";
-inline constexpr std::string_view kForeColorKey = "FORECOLORVALUE";
-inline constexpr std::string_view kBackColorKey = "BACKCOLORVALUE";
 // A scheme file is small; anything larger is refused as too large.
 inline constexpr std::size_t kMaxBytes = 4 * 1024 * 1024;
 
@@ -83,8 +81,12 @@ SchemeContents Parse(const IniProfile& profile);
 // Returns the first field whose text holds a line break; the profile is then unchanged.
 std::optional<Field> Update(IniProfile& profile, SchemeKind kind, const FieldTexts& texts);
 
-// The key that holds the field at index position of the kind's range (0-based).
-std::string ValueKey(std::size_t position);
+// What opening a file sets, in the open command's order: the preview colours first (every
+// file that could be read gives them), then the fields of its kind.
+std::vector<std::pair<Field, std::string>> OpenedTexts(const SchemeContents& contents);
+
+// The key that holds a field in a file of that kind (the field table's own column).
+std::string_view KeyOf(Field field, SchemeKind kind);
 
 } // namespace SchemeFile
 } // namespace lumetrix

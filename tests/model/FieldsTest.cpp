@@ -31,11 +31,11 @@ TEST(Fields, SectionsLieInSchemeOrder)
         std::size_t first, count;
         Field firstField, lastField;
     } expected[] = {
-        {Section::Scroll, 0, 8, Field::a1, Field::BodyCursor},
-        {Section::Button, 8, 11, Field::But1, Field::FontHeight},
-        {Section::Edit, 19, 12, Field::Edit1, Field::Align},
-        {Section::Link, 31, 12, Field::Link2, Field::Link4SS},
-        {Section::Preview, 43, 2, Field::ForeColor, Field::BackColor},
+        {Section::Scroll, 0, 8, Field::ScrollHighlight, Field::PageCursor},
+        {Section::Button, 8, 11, Field::ButtonBackground, Field::ButtonDecoration},
+        {Section::Edit, 19, 12, Field::EditBackground, Field::EditAlign},
+        {Section::Link, 31, 12, Field::LinkColor, Field::VisitedDecoration},
+        {Section::Preview, 43, 2, Field::PreviewText, Field::PreviewBackground},
     };
     for (const auto& e : expected) {
         const SectionRange range = FieldsOf(e.section);
@@ -59,18 +59,18 @@ struct ListCase {
 TEST(Fields, ListFieldsStartAtTheirWord)
 {
     const ListCase cases[] = {
-        {Field::LStyle, &WordLists::BorderStyle, 2, "Hidden", "Hidden"},
-        {Field::EditBK, &WordLists::BorderStyle, 2, "Hidden", "Hidden"},
-        {Field::FontWidth, &WordLists::Weight, 1, "Normal", "Normal"},
-        {Field::FontCX, &WordLists::Weight, 1, "Normal", "Normal"},
-        {Field::FontHeight, &WordLists::Decoration, 1, "None", "None"},
-        {Field::FontSS, &WordLists::Decoration, 1, "None", "None"},
-        {Field::Align, &WordLists::Align, 1, "Left", ""},
-        {Field::BodyCursor, &WordLists::Pointer, 3, "Default", ""},
-        {Field::ButCursor, &WordLists::Pointer, 3, "Default", ""},
-        {Field::editCursor, &WordLists::Pointer, 8, "Text", ""},
-        {Field::Link1SS, &WordLists::Decoration, 1, "None", ""},
-        {Field::Link4SS, &WordLists::Decoration, 1, "None", ""},
+        {Field::ButtonBorderStyle, &WordLists::BorderStyle, 2, "Hidden", "Hidden"},
+        {Field::EditBorderStyle, &WordLists::BorderStyle, 2, "Hidden", "Hidden"},
+        {Field::ButtonFontWeight, &WordLists::Weight, 1, "Normal", "Normal"},
+        {Field::EditFontWeight, &WordLists::Weight, 1, "Normal", "Normal"},
+        {Field::ButtonDecoration, &WordLists::Decoration, 1, "None", "None"},
+        {Field::EditDecoration, &WordLists::Decoration, 1, "None", "None"},
+        {Field::EditAlign, &WordLists::Align, 1, "Left", ""},
+        {Field::PageCursor, &WordLists::Pointer, 3, "Default", ""},
+        {Field::ButtonCursor, &WordLists::Pointer, 3, "Default", ""},
+        {Field::EditCursor, &WordLists::Pointer, 8, "Text", ""},
+        {Field::HoverDecoration, &WordLists::Decoration, 1, "None", ""},
+        {Field::VisitedDecoration, &WordLists::Decoration, 1, "None", ""},
     };
     for (const ListCase& c : cases) {
         const FieldInfo& info = Info(c.field);
@@ -79,8 +79,8 @@ TEST(Fields, ListFieldsStartAtTheirWord)
         EXPECT_EQ(info.startText, c.startWord) << info.name;
         EXPECT_EQ(info.resetText, c.reset) << info.name;
     }
-    EXPECT_EQ(Info(Field::But1).resetText, "transparent");
-    EXPECT_EQ(Info(Field::Edit1).resetText, "transparent");
+    EXPECT_EQ(Info(Field::ButtonBackground).resetText, "transparent");
+    EXPECT_EQ(Info(Field::EditBackground).resetText, "transparent");
 }
 
 TEST(Fields, WordListsHoldTheirWordsInOrder)
@@ -100,36 +100,75 @@ TEST(Fields, WordListsHoldTheirWordsInOrder)
 TEST(Fields, SpinBounds)
 {
     const std::pair<Field, int> bounds[] = {
-        {Field::FontSize, 100},      {Field::LW, 30},
-        {Field::EditFontSize, 100},  {Field::EditLineKD, 100},
-        {Field::Link1FontSize, 400}, {Field::Link2FontSize, 400},
-        {Field::Link3FontSize, 400}, {Field::Link4FontSize, 400},
+        {Field::ButtonFontSize, 100},  {Field::ButtonBorderWidth, 30}, {Field::EditFontSize, 100},
+        {Field::EditBorderWidth, 100}, {Field::HoverFontSize, 400},    {Field::LinkFontSize, 400},
+        {Field::ActiveFontSize, 400},  {Field::VisitedFontSize, 400},
     };
     for (const auto& [field, bound] : bounds)
         EXPECT_EQ(Info(field).spinBound, bound) << Info(field).name;
 }
 
-TEST(Fields, ColourTagsNameOneFieldEach)
+// What the window needs of every field's row: a caption and its form name, what a screen
+// reader calls the field and its buttons, and the buttons a field of its kind has.
+TEST(Fields, EveryRowIsComplete)
 {
-    const std::pair<std::string_view, Field> tags[] = {
-        {"aa", Field::a1},          {"hh", Field::h1},          {"butaa", Field::But1},
-        {"butdd", Field::But4},     {"editbb", Field::Edit2},   {"linkaa", Field::Link2},
-        {"linkbb", Field::Link1},   {"linkcc", Field::Link3},   {"linkdd", Field::Link4},
-        {"pkmF", Field::ForeColor}, {"pkmB", Field::BackColor},
-    };
-    for (const auto& [tag, field] : tags)
-        EXPECT_EQ(FieldByColorTag(tag), field) << tag;
-    EXPECT_FALSE(FieldByColorTag("gg"));
-    EXPECT_FALSE(FieldByColorTag("PKMF"));
-    EXPECT_FALSE(FieldByColorTag(""));
+    std::set<std::string_view> controls;
+    for (const FieldInfo& info : AllFields()) {
+        const FieldView& view = info.view;
+        EXPECT_FALSE(info.label.empty()) << info.name;
+        EXPECT_FALSE(view.labelName.empty()) << info.name;
+        EXPECT_FALSE(view.spokenName.empty()) << info.name;
+        EXPECT_FALSE(view.buttonSubject.empty()) << info.name;
+        EXPECT_FALSE(info.schemeKey.empty()) << info.name;
+        EXPECT_FALSE(info.sectionSchemeKey.empty()) << info.name;
+        const bool colour = info.kind == FieldKind::Colour;
+        const bool tool = info.kind == FieldKind::FontList || info.kind == FieldKind::Pointer;
+        EXPECT_EQ(!view.selectButton.empty(), colour || tool) << info.name;
+        EXPECT_EQ(!view.getButton.empty(), colour) << info.name;
+        EXPECT_EQ(!view.selectHint.empty(), tool || (colour && info.field != Field::ActiveColor))
+            << info.name;
+        for (const std::string_view name :
+             {info.name, view.labelName, view.selectButton, view.getButton}) {
+            if (!name.empty()) {
+                EXPECT_TRUE(controls.insert(name).second) << "form name twice: " << name;
+            }
+        }
+    }
+}
+
+// The keys are the files' own: an "all" file numbers every section field from VALUE1 in
+// writing order, a one-section file its own fields from VALUE1; the preview colours have
+// keys of their own in both. Files written by earlier versions must keep reading the same.
+TEST(Fields, SchemeKeysAreTheFilesKeys)
+{
+    std::set<std::string_view> all;
+    for (const Section section :
+         {Section::Scroll, Section::Button, Section::Edit, Section::Link, Section::Preview}) {
+        std::set<std::string_view> own;
+        const SectionRange range = FieldsOf(section);
+        for (std::size_t i = range.first; i < range.first + range.count; ++i) {
+            const FieldInfo& info = AllFields()[i];
+            EXPECT_TRUE(all.insert(info.schemeKey).second) << info.name;
+            EXPECT_TRUE(own.insert(info.sectionSchemeKey).second) << info.name;
+            if (section == Section::Preview) {
+                EXPECT_EQ(info.schemeKey, info.sectionSchemeKey) << info.name;
+                continue;
+            }
+            EXPECT_EQ(info.schemeKey, "VALUE" + std::to_string(i + 1)) << info.name;
+            EXPECT_EQ(info.sectionSchemeKey, "VALUE" + std::to_string(i - range.first + 1))
+                << info.name;
+        }
+    }
+    EXPECT_EQ(Info(Field::PreviewText).schemeKey, "FORECOLORVALUE");
+    EXPECT_EQ(Info(Field::PreviewBackground).schemeKey, "BACKCOLORVALUE");
 }
 
 TEST(StyleSettings, DefaultsAreTheStartUpTextsAndNamesReachEveryField)
 {
     StyleSettings settings;
-    EXPECT_EQ(settings.Text(Field::Link1), "#0099ff");
-    EXPECT_EQ(settings.Text(Field::BackColor), "#FFB84D");
-    EXPECT_EQ(settings.Text(Field::FontList), "宋体,verdana,Arial, Helvetica");
+    EXPECT_EQ(settings.Text(Field::HoverColor), "#0099ff");
+    EXPECT_EQ(settings.Text(Field::PreviewBackground), "#FFB84D");
+    EXPECT_EQ(settings.Text(Field::EditFonts), "宋体,verdana,Arial, Helvetica");
     for (const FieldInfo& info : AllFields()) {
         ASSERT_TRUE(settings.SetText(info.name, std::string(info.name) + "!"));
         EXPECT_EQ(settings.Text(info.field), std::string(info.name) + "!");
@@ -138,14 +177,6 @@ TEST(StyleSettings, DefaultsAreTheStartUpTextsAndNamesReachEveryField)
     EXPECT_FALSE(settings.SetText("Nope", "x"));
     EXPECT_EQ(settings.Find("Nope"), nullptr);
     EXPECT_NE(settings, StyleSettings());
-}
-
-TEST(SectionKind, WordsRoundTrip)
-{
-    for (Section s : {Section::Scroll, Section::Button, Section::Edit, Section::Link})
-        EXPECT_EQ(SectionFromKindWord(SectionKindWord(s)), s);
-    EXPECT_FALSE(SectionFromKindWord("all"));
-    EXPECT_FALSE(SectionFromKindWord("Scroll"));
 }
 
 } // namespace

@@ -17,17 +17,17 @@ using Log = std::vector<std::string>;
 // The editor window as the commands see it; every call goes into the shared log.
 class FakeEditor final : public SchemeEditor {
 public:
-    explicit FakeEditor(Log& log) : m_log(log) {}
-
-    std::string FieldText(Field field) const override { return fields.Text(field); }
-    void SetFieldText(Field field, const std::string& text) override
+    explicit FakeEditor(Log& log) : m_log(log)
     {
-        m_log.push_back("set " + std::string(Info(field).name) + "=" + text);
-        fields.SetText(field, text);
+        document.Observe([this](const StyleDocument::Change& change) {
+            m_log.push_back("set " + std::string(Info(change.field).name) + "=" + change.newText);
+        });
     }
-    int CurrentPage() const override { return page; }
-    void SetCurrentPage(int value) override
+
+    StyleDocument& Document() override { return document; }
+    void ShowSection(Section section) override
     {
+        const int value = static_cast<int>(section);
         m_log.push_back("page " + std::to_string(value));
         page = value;
     }
@@ -42,7 +42,7 @@ public:
         waiting = on;
     }
 
-    StyleSettings fields;
+    StyleDocument document;
     int page = 0;
     std::string status = "a hover hint";
     bool waiting = false;
@@ -97,13 +97,11 @@ class SchemeCommandsTest : public ::testing::Test {
 protected:
     // Runs one command with the dialog answering path (nothing: cancel); the log is cleared
     // first.
-    SchemeOutcome Click(std::string_view button, std::optional<std::string> path)
+    SchemeOutcome Click(SchemeAction action, SchemeKind kind, std::optional<std::string> path)
     {
         m_log.clear();
         m_dialogs.answers.push_back(std::move(path));
-        const SchemeButton* found = FindSchemeButton(button);
-        EXPECT_NE(found, nullptr) << button;
-        return found ? m_commands.Run(*found) : SchemeOutcome::Failed;
+        return m_commands.Run(SchemeButtonFor(action, kind));
     }
     bool Logged(const std::string& entry) const
     {
@@ -126,7 +124,8 @@ protected:
 
 TEST_F(SchemeCommandsTest, CancelledSaveChangesNothing)
 {
-    EXPECT_EQ(Click("BodySaveSrc", std::nullopt), SchemeOutcome::Cancelled);
+    EXPECT_EQ(Click(SchemeAction::Save, SchemeKind::Scroll, std::nullopt),
+              SchemeOutcome::Cancelled);
     EXPECT_EQ(m_log, Log{"ask save 保存为设置方案文件..."});
     EXPECT_EQ(m_editor.status, "a hover hint");
     EXPECT_EQ(m_dir.Count(), 0U);
@@ -135,7 +134,7 @@ TEST_F(SchemeCommandsTest, CancelledSaveChangesNothing)
 TEST_F(SchemeCommandsTest, SaveWritesTheFileAndSaysSo)
 {
     const std::string path = m_dir.File("mine.QVN");
-    EXPECT_EQ(Click("SaveAll", path), SchemeOutcome::Done);
+    EXPECT_EQ(Click(SchemeAction::Save, SchemeKind::All, path), SchemeOutcome::Done);
     EXPECT_EQ(m_log,
               (Log{"ask save 保存所有设置方案到文件...", "wait on",
                    Status("请稍候，正在保存文件..."), "wait off", Status("文件保存完成...")}));
@@ -148,9 +147,11 @@ TEST_F(SchemeCommandsTest, SaveWritesTheFileAndSaysSo)
 
 TEST_F(SchemeCommandsTest, SaveCompletesANameWithoutExtension)
 {
-    EXPECT_EQ(Click("LinkSaveSrc", m_dir.File("links")), SchemeOutcome::Done);
+    EXPECT_EQ(Click(SchemeAction::Save, SchemeKind::Link, m_dir.File("links")),
+              SchemeOutcome::Done);
     EXPECT_EQ(SchemeFile::Read(m_dir.File("links.QVN")).contents.kind, SchemeFileKind::Link);
-    EXPECT_EQ(Click("LinkSaveSrc", m_dir.File("lower.qvn")), SchemeOutcome::Done);
+    EXPECT_EQ(Click(SchemeAction::Save, SchemeKind::Link, m_dir.File("lower.qvn")),
+              SchemeOutcome::Done);
     EXPECT_EQ(SchemeFile::Read(m_dir.File("lower.qvn")).contents.kind, SchemeFileKind::Link);
     EXPECT_EQ(m_dir.Count(), 2U);
 
@@ -165,7 +166,7 @@ TEST_F(SchemeCommandsTest, SaveCompletesANameWithoutExtension)
 TEST_F(SchemeCommandsTest, AFailedSaveIsReportedNotClaimedDone)
 {
     const std::string path = m_dir.File("gone/mine.QVN");
-    EXPECT_EQ(Click("ButSaveSrc", path), SchemeOutcome::Failed);
+    EXPECT_EQ(Click(SchemeAction::Save, SchemeKind::Button, path), SchemeOutcome::Failed);
     ASSERT_EQ(m_dialogs.messages.size(), 1U);
     const auto& message = m_dialogs.messages[0];
     EXPECT_EQ(message.text, "文件:\"" + path + "\"保存失败（文件或文件夹不存在）。");
@@ -178,9 +179,9 @@ TEST_F(SchemeCommandsTest, AFailedSaveIsReportedNotClaimedDone)
 
 TEST_F(SchemeCommandsTest, ALineBreakInAFieldIsNamedAndNothingIsWritten)
 {
-    m_editor.fields.SetText(Field::FontName, "宋体,\nArial");
+    m_editor.document.Set(Field::ButtonFonts, "宋体,\nArial");
     const std::string path = m_dir.File("mine.QVN");
-    EXPECT_EQ(Click("ButSaveSrc", path), SchemeOutcome::Failed);
+    EXPECT_EQ(Click(SchemeAction::Save, SchemeKind::Button, path), SchemeOutcome::Failed);
     ASSERT_EQ(m_dialogs.messages.size(), 1U);
     EXPECT_EQ(m_dialogs.messages[0].text,
               "文件:\"" + path +
@@ -193,14 +194,14 @@ TEST_F(SchemeCommandsTest, ButtonFileOpenedFromTheScrollbarPageShowsTheButtonPag
 {
     const std::string path = m_dir.File("button.QVN");
     for (std::size_t i = 8; i < 19; ++i)
-        m_editor.fields.SetText(AllFields()[i].field, "saved " + std::to_string(i));
-    ASSERT_EQ(Click("ButSaveSrc", path), SchemeOutcome::Done);
-    const StyleSettings saved = m_editor.fields;
+        m_editor.document.Set(AllFields()[i].field, "saved " + std::to_string(i));
+    ASSERT_EQ(Click(SchemeAction::Save, SchemeKind::Button, path), SchemeOutcome::Done);
+    const StyleSettings saved = m_editor.document.Settings();
 
-    m_editor.fields = StyleSettings();
+    m_editor.document.Reset(StyleSettings());
     m_editor.page = 0;
-    EXPECT_EQ(Click("BodyOpenSrc", path), SchemeOutcome::Done);
-    EXPECT_EQ(m_editor.fields, saved);
+    EXPECT_EQ(Click(SchemeAction::Open, SchemeKind::Scroll, path), SchemeOutcome::Done);
+    EXPECT_EQ(m_editor.document.Settings(), saved);
     EXPECT_EQ(m_editor.page, 1);
     Log expected = {"ask open 打开设置方案文件...", "wait on", Status("请稍候，正在打开文件...")};
     for (std::size_t i = 8; i < 19; ++i)
@@ -214,14 +215,14 @@ TEST_F(SchemeCommandsTest, AllFileRestoresEverythingAndKeepsThePage)
 {
     const std::string path = m_dir.File("all.QVN");
     for (const FieldInfo& info : AllFields())
-        m_editor.fields.SetText(info.field, "v-" + std::string(info.name));
-    ASSERT_EQ(Click("SaveAll", path), SchemeOutcome::Done);
-    const StyleSettings saved = m_editor.fields;
+        m_editor.document.Set(info.field, "v-" + std::string(info.name));
+    ASSERT_EQ(Click(SchemeAction::Save, SchemeKind::All, path), SchemeOutcome::Done);
+    const StyleSettings saved = m_editor.document.Settings();
 
-    m_editor.fields = StyleSettings();
+    m_editor.document.Reset(StyleSettings());
     m_editor.page = 2;
-    EXPECT_EQ(Click("EditOpenSrc", path), SchemeOutcome::Done);
-    EXPECT_EQ(m_editor.fields, saved);
+    EXPECT_EQ(Click(SchemeAction::Open, SchemeKind::Edit, path), SchemeOutcome::Done);
+    EXPECT_EQ(m_editor.document.Settings(), saved);
     EXPECT_EQ(m_editor.page, 2);
     EXPECT_FALSE(Logged("page 2"));
     EXPECT_EQ(FieldSets(), 45U); // both colours differed; every one of the 43 is set
@@ -234,11 +235,11 @@ TEST_F(SchemeCommandsTest, PreviewColourEqualToTheFileIsNotSetAgain)
     test::WriteBytes(path, "[KIND]\r\nVALUE=scroll\r\n[COLORSETTING]\r\nFORECOLORVALUE=#000000\r\n"
                            "BACKCOLORVALUE=#0000FF\r\n");
     m_editor.page = 3;
-    EXPECT_EQ(Click("LinkOpenSrc", path), SchemeOutcome::Done);
+    EXPECT_EQ(Click(SchemeAction::Open, SchemeKind::Link, path), SchemeOutcome::Done);
     EXPECT_FALSE(Logged("set ForeColor=#000000"));
     EXPECT_TRUE(Logged("set BackColor=#0000FF"));
-    // The eight scroll fields are set even though their texts do not change.
-    EXPECT_EQ(FieldSets(), 9U);
+    // Only what the file changes is a change: the scroll fields already hold their texts.
+    EXPECT_EQ(FieldSets(), 1U);
     EXPECT_EQ(m_editor.page, 0);
 }
 
@@ -246,11 +247,11 @@ TEST_F(SchemeCommandsTest, TextFileIsRejectedAfterThePreviewColours)
 {
     const std::string path = m_dir.File("notes \"v2\".txt");
     test::WriteBytes(path, "just some notes\r\n");
-    m_editor.fields.SetText(Field::ForeColor, "#123456");
-    m_editor.fields.SetText(Field::a1, "#ABCDEF");
+    m_editor.document.Set(Field::PreviewText, "#123456");
+    m_editor.document.Set(Field::ScrollHighlight, "#ABCDEF");
     m_editor.page = 1;
 
-    EXPECT_EQ(Click("ButOpenSrc", path), SchemeOutcome::NotScheme);
+    EXPECT_EQ(Click(SchemeAction::Open, SchemeKind::Button, path), SchemeOutcome::NotScheme);
     ASSERT_EQ(m_dialogs.messages.size(), 1U);
     EXPECT_EQ(m_dialogs.messages[0].text,
               "文件:\"" + path + "\"不是有效的QVN文件，文件类型格式错误。");
@@ -259,7 +260,7 @@ TEST_F(SchemeCommandsTest, TextFileIsRejectedAfterThePreviewColours)
     EXPECT_EQ(m_log, (Log{"ask open 打开设置方案文件...", "wait on",
                           Status("请稍候，正在打开文件..."), "set ForeColor=#000000",
                           "message 打开文件...", "wait off", Status("文件打开失败...")}));
-    EXPECT_EQ(m_editor.fields.Text(Field::a1), "#ABCDEF");
+    EXPECT_EQ(m_editor.document.Text(Field::ScrollHighlight), "#ABCDEF");
     EXPECT_EQ(m_editor.page, 1);
 }
 
@@ -269,10 +270,10 @@ TEST_F(SchemeCommandsTest, UnknownKindTakesOnlyThePreviewColours)
     test::WriteBytes(path, "[KIND]\r\nVALUE=table\r\n[COLORSETTING]\r\nVALUE1=#111111\r\n"
                            "FORECOLORVALUE=#222222\r\n");
     m_editor.page = 3;
-    EXPECT_EQ(Click("BodyOpenSrc", path), SchemeOutcome::Done);
+    EXPECT_EQ(Click(SchemeAction::Open, SchemeKind::Scroll, path), SchemeOutcome::Done);
     EXPECT_EQ(FieldSets(), 1U);
-    EXPECT_EQ(m_editor.fields.Text(Field::ForeColor), "#222222");
-    EXPECT_EQ(m_editor.fields.Text(Field::a1), "#D4D0C8");
+    EXPECT_EQ(m_editor.document.Text(Field::PreviewText), "#222222");
+    EXPECT_EQ(m_editor.document.Text(Field::ScrollHighlight), "#D4D0C8");
     EXPECT_EQ(m_editor.page, 3);
     EXPECT_EQ(m_log.back(), Status("文件成功打开..."));
 }
@@ -294,20 +295,21 @@ TEST_F(SchemeCommandsTest, UnreadableFileChangesNoFieldAndSaysWhyInChinese)
         {m_dir.File("huge.QVN"), "文件过大，超过 4 MiB"},
     };
     for (const Case& c : cases) {
-        m_editor.fields.SetText(Field::ForeColor, "#123456");
+        m_editor.document.Set(Field::PreviewText, "#123456");
         m_dialogs.messages.clear();
-        EXPECT_EQ(Click("EditOpenSrc", c.path), SchemeOutcome::Failed) << c.path;
+        EXPECT_EQ(Click(SchemeAction::Open, SchemeKind::Edit, c.path), SchemeOutcome::Failed)
+            << c.path;
         ASSERT_EQ(m_dialogs.messages.size(), 1U) << c.path;
         EXPECT_EQ(m_dialogs.messages[0].text,
                   "文件:\"" + c.path + "\"无法打开（" + c.reason + "）。");
         EXPECT_EQ(FieldSets(), 0U) << c.path;
-        EXPECT_EQ(m_editor.fields.Text(Field::ForeColor), "#123456") << c.path;
+        EXPECT_EQ(m_editor.document.Text(Field::PreviewText), "#123456") << c.path;
         EXPECT_FALSE(Logged(Status("文件成功打开..."))) << c.path;
         EXPECT_EQ(m_log.back(), Status("文件打开失败...")) << c.path;
         EXPECT_FALSE(m_editor.waiting) << c.path;
     }
 
-    EXPECT_EQ(Click("EditOpenSrc", std::nullopt), SchemeOutcome::Cancelled);
+    EXPECT_EQ(Click(SchemeAction::Open, SchemeKind::Edit, std::nullopt), SchemeOutcome::Cancelled);
     EXPECT_EQ(m_log, Log{"ask open 打开设置方案文件..."});
 }
 
@@ -328,7 +330,8 @@ TEST_F(SchemeCommandsTest, AFileWithoutPermissionIsReportedInChinese)
 
 struct ButtonCase {
     const char* name;
-    int page;
+    SchemeAction action;
+    SchemeKind kind; // the page's section (All: the save-all button)
     const char* caption;
     const char* title;
     std::optional<SchemeKind> saves; // nothing: an open button
@@ -339,10 +342,8 @@ class SchemeButtonTest : public ::testing::TestWithParam<ButtonCase> {};
 TEST_P(SchemeButtonTest, RunsItsOwnCommand)
 {
     const ButtonCase& c = GetParam();
-    const SchemeButton* button = FindSchemeButton(c.name);
-    ASSERT_NE(button, nullptr);
-    EXPECT_EQ(button->page, c.page);
-    EXPECT_EQ(button->caption, c.caption);
+    const SchemeButton& button = SchemeButtonFor(c.action, c.kind);
+    EXPECT_EQ(button.caption, c.caption);
 
     const test::TempDir dir;
     const std::string path = dir.File("file.QVN");
@@ -351,7 +352,7 @@ TEST_P(SchemeButtonTest, RunsItsOwnCommand)
     FakeEditor editor(log);
     FakeDialogs dialogs(log);
     dialogs.answers.push_back(path);
-    EXPECT_EQ(SchemeCommands(editor, dialogs).Run(*button), SchemeOutcome::Done);
+    EXPECT_EQ(SchemeCommands(editor, dialogs).Run(button), SchemeOutcome::Done);
     ASSERT_EQ(dialogs.requests.size(), 1U);
     EXPECT_EQ(dialogs.requests[0].title, c.title);
     EXPECT_EQ(dialogs.requests[0].kind, c.saves ? FileDialogKind::Save : FileDialogKind::Open);
@@ -360,30 +361,36 @@ TEST_P(SchemeButtonTest, RunsItsOwnCommand)
     EXPECT_EQ(log.back(), c.saves ? "status 文件保存完成..." : "status 文件成功打开...");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    NineButtons, SchemeButtonTest,
-    ::testing::Values(
-        ButtonCase{"BodySaveSrc", 0, "保存方案", "保存为设置方案文件...", SchemeKind::Scroll},
-        ButtonCase{"ButSaveSrc", 1, "保存方案", "保存为设置方案文件...", SchemeKind::Button},
-        ButtonCase{"EditSaveSrc", 2, "保存方案", "保存为设置方案文件...", SchemeKind::Edit},
-        ButtonCase{"LinkSaveSrc", 3, "保存方案", "保存为设置方案文件...", SchemeKind::Link},
-        ButtonCase{"SaveAll", 0, "保存所有", "保存所有设置方案到文件...", SchemeKind::All},
-        ButtonCase{"BodyOpenSrc", 0, "打开方案", "打开设置方案文件...", std::nullopt},
-        ButtonCase{"ButOpenSrc", 1, "打开方案", "打开设置方案文件...", std::nullopt},
-        ButtonCase{"EditOpenSrc", 2, "打开方案", "打开设置方案文件...", std::nullopt},
-        ButtonCase{"LinkOpenSrc", 3, "打开方案", "打开设置方案文件...", std::nullopt}),
-    [](const auto& p) { return std::string(p.param.name); });
+using A = SchemeAction;
+using K = SchemeKind;
+INSTANTIATE_TEST_SUITE_P(NineButtons, SchemeButtonTest,
+                         ::testing::Values(ButtonCase{"BodySaveSrc", A::Save, K::Scroll, "保存方案",
+                                                      "保存为设置方案文件...", K::Scroll},
+                                           ButtonCase{"ButSaveSrc", A::Save, K::Button, "保存方案",
+                                                      "保存为设置方案文件...", K::Button},
+                                           ButtonCase{"EditSaveSrc", A::Save, K::Edit, "保存方案",
+                                                      "保存为设置方案文件...", K::Edit},
+                                           ButtonCase{"LinkSaveSrc", A::Save, K::Link, "保存方案",
+                                                      "保存为设置方案文件...", K::Link},
+                                           ButtonCase{"SaveAll", A::Save, K::All, "保存所有",
+                                                      "保存所有设置方案到文件...", K::All},
+                                           ButtonCase{"BodyOpenSrc", A::Open, K::Scroll, "打开方案",
+                                                      "打开设置方案文件...", std::nullopt},
+                                           ButtonCase{"ButOpenSrc", A::Open, K::Button, "打开方案",
+                                                      "打开设置方案文件...", std::nullopt},
+                                           ButtonCase{"EditOpenSrc", A::Open, K::Edit, "打开方案",
+                                                      "打开设置方案文件...", std::nullopt},
+                                           ButtonCase{"LinkOpenSrc", A::Open, K::Link, "打开方案",
+                                                      "打开设置方案文件...", std::nullopt}),
+                         [](const auto& p) { return std::string(p.param.name); });
 
-TEST(SchemeButtonTable, HoldsExactlyTheNineButtons)
+TEST(SchemeButtonTable, OneSectionIsBroughtToTheFrontForAFileOfOneSection)
 {
-    EXPECT_EQ(FindSchemeButton("OpenAll"), nullptr);
-    for (const SchemeButton& button : SchemeButtons())
-        EXPECT_EQ(FindSchemeButton(button.name), &button);
-    EXPECT_EQ(PageOfKind(SchemeFileKind::Scroll), 0);
-    EXPECT_EQ(PageOfKind(SchemeFileKind::Link), 3);
-    EXPECT_EQ(PageOfKind(SchemeFileKind::All), std::nullopt);
-    EXPECT_EQ(PageOfKind(SchemeFileKind::OtherWord), std::nullopt);
-    EXPECT_EQ(PageOfKind(SchemeFileKind::Err), std::nullopt);
+    EXPECT_EQ(SectionOfKind(SchemeFileKind::Scroll), Section::Scroll);
+    EXPECT_EQ(SectionOfKind(SchemeFileKind::Link), Section::Link);
+    EXPECT_EQ(SectionOfKind(SchemeFileKind::All), std::nullopt);
+    EXPECT_EQ(SectionOfKind(SchemeFileKind::OtherWord), std::nullopt);
+    EXPECT_EQ(SectionOfKind(SchemeFileKind::Err), std::nullopt);
 }
 
 } // namespace

@@ -39,9 +39,9 @@ ColorFields::ColorFields(QWidget& window, WindowFields& fields, Dialogs& dialogs
         window,
         PickedColorActions{
             [this](Field field, const QString& text) { m_fields.SetFieldText(field, text); },
-            [this](std::string_view tag, std::int32_t value) {
+            [this](Field field, std::int32_t value) {
                 if (m_samples != nullptr)
-                    m_samples->Redraw(tag, value);
+                    m_samples->Redraw(field, value);
             },
             [this] { m_rebuildPreview(); }, NegativeColorNotice(window, dialogs)});
 }
@@ -63,10 +63,9 @@ void ColorFields::Connect()
             throw std::logic_error(std::string("colour fields: no select and get buttons for ") +
                                    std::string(info.name));
         const Field field = info.field;
-        const QString tag = Utf8(info.colorTag);
         connect(buttons.select, &PictureButton::clicked, this,
                 [this, field] { ChooseColorFor(field); });
-        connect(buttons.get, &PictureButton::clicked, this, [this, tag] { OpenPicker(tag); });
+        connect(buttons.get, &PictureButton::clicked, this, [this, field] { OpenPicker(field); });
     }
 }
 
@@ -100,12 +99,12 @@ void ColorFields::ChooseColorFor(Field field)
     }
     // What the field now says: for a negative answer that is its absolute value.
     if (m_samples != nullptr)
-        m_samples->Paint(Info(field).colorTag, ColorValue::FromText(text.toStdString()));
+        m_samples->Paint(field, ColorValue::FromText(text.toStdString()));
 }
 
-void ColorFields::OpenPicker(const QString& tag)
+void ColorFields::OpenPicker(Field field)
 {
-    PickerWindow::Open(*m_pickerHost, tag);
+    PickerWindow::Open(*m_pickerHost, field);
 }
 
 } // namespace lumetrix

@@ -50,8 +50,8 @@ public:
 
     // The select button: the colour dialog's answer goes into the field.
     void ChooseColorFor(Field field);
-    // The get button: the screen picker for the field of `tag`.
-    void OpenPicker(const QString& tag);
+    // The get button: the screen picker for the field.
+    void OpenPicker(Field field);
 
     PickerHost& AsPickerHost() { return *m_pickerHost; }
     ColorSamples* Samples() const { return m_samples; } // nullptr before DrawSamples()

@@ -25,50 +25,38 @@ constexpr R Region(int x1, int x2, int y1, int y2)
 }
 
 const std::array<SampleArea, 7> kScrollAreas = {{
-    {Field::a1,
+    {Field::ScrollHighlight,
      {Region(11, 97, 10, 16), Region(11, 17, 18, 93), Region(11, 17, 105, 258),
       Region(19, 97, 105, 113)}},
-    {Field::b1,
+    {Field::Scroll3dLight,
      {Region(19, 87, 18, 27), Region(19, 29, 29, 84), Region(19, 87, 115, 124),
       Region(19, 29, 126, 249)}},
-    {Field::c1, {Region(31, 87, 29, 84), Region(31, 87, 126, 249)}},
-    {Field::d1, {Region(58, 61, 48, 52), Region(54, 65, 54, 58), Region(50, 69, 60, 65)}},
-    {Field::e1,
+    {Field::ScrollFace, {Region(31, 87, 29, 84), Region(31, 87, 126, 249)}},
+    {Field::ScrollArrow, {Region(58, 61, 48, 52), Region(54, 65, 54, 58), Region(50, 69, 60, 65)}},
+    {Field::ScrollShadow,
      {Region(89, 97, 18, 93), Region(19, 88, 86, 93), Region(89, 97, 115, 258),
       Region(19, 88, 251, 258)}},
-    {Field::f1, {Region(99, 107, 10, 266), Region(11, 98, 260, 266), Region(11, 97, 95, 103)}},
-    {Field::h1, {Region(11, 107, 268, 305)}},
+    {Field::ScrollDarkShadow,
+     {Region(99, 107, 10, 266), Region(11, 98, 260, 266), Region(11, 97, 95, 103)}},
+    {Field::ScrollBase, {Region(11, 107, 268, 305)}},
 }};
 
 const std::array<SampleArea, 3> kButtonAreas = {{
-    {Field::But1, {Region(15, 257, 16, 110)}},
-    {Field::But3, {Region(11, 257, 12, 15), Region(11, 14, 12, 110)}},
-    {Field::But4, {Region(258, 261, 12, 114), Region(11, 261, 111, 114)}},
+    {Field::ButtonBackground, {Region(15, 257, 16, 110)}},
+    {Field::ButtonTopLeftBorder, {Region(11, 257, 12, 15), Region(11, 14, 12, 110)}},
+    {Field::ButtonBottomRightBorder, {Region(258, 261, 12, 114), Region(11, 261, 111, 114)}},
 }};
 
 const std::array<SampleArea, 3> kEditAreas = {{
-    {Field::Edit3, {Region(15, 19, 11, 69), Region(20, 262, 11, 15)}},
-    {Field::Edit4, {Region(15, 263, 71, 75), Region(264, 268, 11, 75)}},
-    {Field::Edit1, {Region(21, 262, 17, 69)}},
+    {Field::EditTopLeftBorder, {Region(15, 19, 11, 69), Region(20, 262, 11, 15)}},
+    {Field::EditBottomRightBorder, {Region(15, 263, 71, 75), Region(264, 268, 11, 75)}},
+    {Field::EditBackground, {Region(21, 262, 17, 69)}},
 }};
-
-// Each section colour field and the label beside it, which the samples highlight.
-constexpr struct {
-    Field field;
-    const char* label;
-} kFieldLabels[] = {
-    {Field::a1, "bt1"},        {Field::b1, "bt2"},        {Field::c1, "bt3"},
-    {Field::d1, "bt4"},        {Field::e1, "bt5"},        {Field::f1, "bt6"},
-    {Field::h1, "bt7"},        {Field::But1, "Buts1"},    {Field::But2, "Buts2"},
-    {Field::But3, "Buts3"},    {Field::But4, "Buts4"},    {Field::Edit1, "EditBt1"},
-    {Field::Edit2, "EditBt2"}, {Field::Edit3, "EditBt3"}, {Field::Edit4, "EditBt4"},
-    {Field::Link2, "LL1"},     {Field::Link1, "LL2"},     {Field::Link3, "LL3"},
-    {Field::Link4, "LL4"},
-};
 
 // The link lines from top to bottom and the fields they stand for.
 constexpr const char* kLineNames[] = {"L2", "L1", "L3", "L4"};
-constexpr Field kLineFields[] = {Field::Link2, Field::Link1, Field::Link3, Field::Link4};
+constexpr Field kLineFields[] = {Field::LinkColor, Field::HoverColor, Field::ActiveColor,
+                                 Field::VisitedColor};
 
 struct Rect {
     int left, top, right, bottom;
@@ -120,7 +108,7 @@ std::size_t Index(Field field)
 } // namespace
 
 struct ColorSamples::RedrawRow {
-    std::string_view tag;
+    Field field;
     Board board;
     std::array<Rect, 4> rects;
     int rectCount;
@@ -128,62 +116,82 @@ struct ColorSamples::RedrawRow {
     int line; // Then::LinkLine: which of L2, L1, L3, L4
 };
 
-const ColorSamples::RedrawRow* ColorSamples::FindRow(std::string_view tag)
+const ColorSamples::RedrawRow* ColorSamples::FindRow(Field field)
 {
     static const RedrawRow kRows[] = {
-        {"aa",
+        {Field::ScrollHighlight,
          Board::Scroll,
          {{{11, 104, 97, 114}, {11, 104, 19, 258}, {11, 10, 97, 18}, {11, 10, 19, 94}}},
          4,
          Then::Nothing,
          0},
-        {"bb",
+        {Field::Scroll3dLight,
          Board::Scroll,
          {{{19, 18, 88, 29}, {19, 18, 30, 85}, {19, 114, 88, 125}, {19, 114, 30, 249}}},
          4,
          Then::Nothing,
          0},
-        {"cc",
+        {Field::ScrollFace,
          Board::Scroll,
          {{{30, 125, 88, 249}, {30, 29, 88, 85}}},
          2,
          Then::ArrowInArrowColor,
          0},
-        {"dd",
+        {Field::ScrollArrow,
          Board::Scroll,
          {{kArrowBars[0], kArrowBars[1], kArrowBars[2]}},
          3,
          Then::StoreArrowColor,
          0},
-        {"ee",
+        {Field::ScrollShadow,
          Board::Scroll,
          {{{19, 249, 97, 258}, {88, 114, 97, 258}, {88, 18, 97, 94}, {19, 85, 97, 94}}},
          4,
          Then::Nothing,
          0},
-        {"ff",
+        {Field::ScrollDarkShadow,
          Board::Scroll,
          {{{97, 10, 107, 266}, {11, 94, 98, 104}, {11, 258, 107, 266}}},
          3,
          Then::Nothing,
          0},
-        {"hh", Board::Scroll, {{{11, 266, 107, 305}}}, 1, Then::Nothing, 0},
-        {"butaa", Board::Button, {{{15, 16, 258, 111}}}, 1, Then::CaptionInBut2, 0},
-        {"butbb", Board::Button, {}, 0, Then::Caption, 0},
-        {"butcc", Board::Button, {{{11, 12, 258, 16}, {11, 12, 15, 111}}}, 2, Then::Nothing, 0},
-        {"butdd", Board::Button, {{{258, 12, 262, 115}, {11, 111, 262, 115}}}, 2, Then::Nothing, 0},
-        {"editaa", Board::Edit, {{{17, 13, 266, 73}}}, 1, Then::EditText, 0},
-        {"editbb", Board::None, {}, 0, Then::EditTextColor, 0},
-        {"editcc", Board::Edit, {{{15, 11, 266, 14}, {15, 11, 18, 73}}}, 2, Then::Nothing, 0},
+        {Field::ScrollBase, Board::Scroll, {{{11, 266, 107, 305}}}, 1, Then::Nothing, 0},
+        {Field::ButtonBackground, Board::Button, {{{15, 16, 258, 111}}}, 1, Then::CaptionInBut2, 0},
+        {Field::ButtonText, Board::Button, {}, 0, Then::Caption, 0},
+        {Field::ButtonTopLeftBorder,
+         Board::Button,
+         {{{11, 12, 258, 16}, {11, 12, 15, 111}}},
+         2,
+         Then::Nothing,
+         0},
+        {Field::ButtonBottomRightBorder,
+         Board::Button,
+         {{{258, 12, 262, 115}, {11, 111, 262, 115}}},
+         2,
+         Then::Nothing,
+         0},
+        {Field::EditBackground, Board::Edit, {{{17, 13, 266, 73}}}, 1, Then::EditText, 0},
+        {Field::EditText, Board::None, {}, 0, Then::EditTextColor, 0},
+        {Field::EditTopLeftBorder,
+         Board::Edit,
+         {{{15, 11, 266, 14}, {15, 11, 18, 73}}},
+         2,
+         Then::Nothing,
+         0},
         // One pixel thicker than the start drawing; the sample keeps the thicker border.
-        {"editdd", Board::Edit, {{{15, 73, 269, 76}, {266, 11, 269, 76}}}, 2, Then::Nothing, 0},
-        {"linkaa", Board::None, {}, 0, Then::LinkLine, 0},
-        {"linkbb", Board::None, {}, 0, Then::LinkLine, 1},
-        {"linkcc", Board::None, {}, 0, Then::LinkLine, 2},
-        {"linkdd", Board::None, {}, 0, Then::LinkLine, 3},
+        {Field::EditBottomRightBorder,
+         Board::Edit,
+         {{{15, 73, 269, 76}, {266, 11, 269, 76}}},
+         2,
+         Then::Nothing,
+         0},
+        {Field::LinkColor, Board::None, {}, 0, Then::LinkLine, 0},
+        {Field::HoverColor, Board::None, {}, 0, Then::LinkLine, 1},
+        {Field::ActiveColor, Board::None, {}, 0, Then::LinkLine, 2},
+        {Field::VisitedColor, Board::None, {}, 0, Then::LinkLine, 3},
     };
     for (const RedrawRow& row : kRows) {
-        if (row.tag == tag)
+        if (row.field == field)
             return &row;
     }
     return nullptr;
@@ -209,10 +217,13 @@ ColorSamples::ColorSamples(QWidget& window, std::optional<Section>& currentSecti
     setObjectName(QStringLiteral("ColorSamples"));
     for (std::size_t i = 0; i < m_lines.size(); ++i)
         m_lines[i] = Find<HoverLabel>(window, kLineNames[i]);
-    for (const auto& row : kFieldLabels) {
-        m_labels[Index(row.field)] = Find<HoverLabel>(window, row.label);
-        const std::string name(Info(row.field).name);
-        m_fields[Index(row.field)] = Find<QLineEdit>(window, name.c_str());
+    // Each section colour field and the caption beside it, which the samples highlight.
+    for (const FieldInfo& info : AllFields()) {
+        if (info.kind != FieldKind::Colour || info.section == Section::Preview)
+            continue;
+        m_labels[Index(info.field)] =
+            Find<HoverLabel>(window, std::string(info.view.labelName).c_str());
+        m_fields[Index(info.field)] = Find<QLineEdit>(window, std::string(info.name).c_str());
     }
     Connect();
 }
@@ -335,18 +346,17 @@ void ColorSamples::ShowEditText()
     m_xx->update();
 }
 
-void ColorSamples::Redraw(std::string_view tag, std::int32_t value)
+void ColorSamples::Redraw(Field field, std::int32_t value)
 {
-    const std::optional<Field> field = FieldByColorTag(tag);
     const std::optional<Section> current = m_currentSection;
-    if (!field || !current || Info(*field).section != *current)
+    if (!current || Info(field).section != *current)
         return;
-    Paint(tag, value);
+    Paint(field, value);
 }
 
-void ColorSamples::Paint(std::string_view tag, std::int32_t value)
+void ColorSamples::Paint(Field field, std::int32_t value)
 {
-    const RedrawRow* row = FindRow(tag);
+    const RedrawRow* row = FindRow(field);
     if (row == nullptr)
         return;
     const QColor color = ToQColor(value);
@@ -367,8 +377,8 @@ void ColorSamples::Paint(std::string_view tag, std::int32_t value)
         m_arrowColor = value;
         break;
     case Then::CaptionInBut2:
-        DrawButtonCaption(
-            ToQColor(ColorValue::FromText(m_fields[Index(Field::But2)]->text().toStdString())));
+        DrawButtonCaption(ToQColor(
+            ColorValue::FromText(m_fields[Index(Field::ButtonText)]->text().toStdString())));
         break;
     case Then::Caption:
         DrawButtonCaption(color);
@@ -392,7 +402,7 @@ void ColorSamples::FieldChanged(Field field, const QString& text)
     if (section == Section::Preview)
         return;
     m_currentSection = section;
-    Redraw(Info(field).colorTag, ColorValue::FromText(text.toStdString()));
+    Redraw(field, ColorValue::FromText(text.toStdString()));
 }
 
 void ColorSamples::SetHint(std::string_view text)
@@ -418,7 +428,8 @@ void ColorSamples::HighlightScroll(QPoint point)
     // The arrow lies inside the face; over the arrow only the arrow's label lights up.
     const bool onArrow = kScrollAreas[3].Contains(point);
     for (const SampleArea& area : kScrollAreas)
-        Highlight(area.field, area.Contains(point) && !(onArrow && area.field == Field::c1));
+        Highlight(area.field,
+                  area.Contains(point) && !(onArrow && area.field == Field::ScrollFace));
     SetHint(kScrollHint);
 }
 
@@ -431,28 +442,28 @@ void ColorSamples::ClearScrollHighlights()
 
 void ColorSamples::HighlightButton(QPoint point)
 {
-    Highlight(Field::But2, false);
+    Highlight(Field::ButtonText, false);
     HighlightAreas(kButtonAreas, point);
     SetHint(kButtonHint);
 }
 
 void ColorSamples::HighlightButtonCaption()
 {
-    Highlight(Field::But2, true);
-    Highlight(Field::But1, false);
+    Highlight(Field::ButtonText, true);
+    Highlight(Field::ButtonBackground, false);
 }
 
 void ColorSamples::HighlightEdit(QPoint point)
 {
-    Highlight(Field::Edit2, false);
+    Highlight(Field::EditText, false);
     HighlightAreas(kEditAreas, point);
     SetHint(kEditHint);
 }
 
 void ColorSamples::HighlightEditText()
 {
-    Highlight(Field::Edit1, false);
-    Highlight(Field::Edit2, true);
+    Highlight(Field::EditBackground, false);
+    Highlight(Field::EditText, true);
 }
 
 void ColorSamples::HighlightLinkLine(int line)
@@ -497,7 +508,7 @@ void ColorSamples::LocateButton(QPoint point)
 
 void ColorSamples::LocateButtonCaption()
 {
-    Locate(Field::But2, static_cast<int>(m_fields[Index(Field::But2)]->text().size()));
+    Locate(Field::ButtonText, static_cast<int>(m_fields[Index(Field::ButtonText)]->text().size()));
 }
 
 void ColorSamples::LocateEdit(QPoint point)
@@ -507,7 +518,7 @@ void ColorSamples::LocateEdit(QPoint point)
 
 void ColorSamples::LocateEditText()
 {
-    Locate(Field::Edit2, static_cast<int>(m_fields[Index(Field::Edit2)]->text().size()));
+    Locate(Field::EditText, static_cast<int>(m_fields[Index(Field::EditText)]->text().size()));
 }
 
 void ColorSamples::LocateLinkLine(int line)

@@ -65,10 +65,11 @@ public:
     // The scrollbar's start drawing alone, on any board: the first page shows it before the
     // other pages exist.
     static void DrawScrollStart(DrawingBoard& board);
-    // Redraws the sample element of `tag` in `value`, but only for a tag of currentSection.
-    void Redraw(std::string_view tag, std::int32_t value);
+    // Redraws the sample element of a field in `value`, but only for a field of
+    // currentSection.
+    void Redraw(Field field, std::int32_t value);
     // The same drawing whatever currentSection is (the select buttons).
-    void Paint(std::string_view tag, std::int32_t value);
+    void Paint(Field field, std::int32_t value);
     // A colour field's text changed: its section becomes currentSection and its element
     // takes the colour the text stands for.
     void FieldChanged(Field field, const QString& text);
@@ -97,7 +98,7 @@ protected:
 private:
     enum class Board { None, Scroll, Button, Edit };
     struct RedrawRow;
-    static const RedrawRow* FindRow(std::string_view tag);
+    static const RedrawRow* FindRow(Field field);
 
     DrawingBoard* BoardOf(Board board) const;
     void Connect();

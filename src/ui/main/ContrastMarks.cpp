@@ -1,6 +1,5 @@
 #include "ContrastMarks.h"
 
-#include "MainWindow.h"
 #include "ui/toolkit/ColorEdit.h"
 #include "ui/toolkit/StatusBar.h"
 
@@ -61,10 +60,12 @@ void ContrastMark::focusInEvent(QFocusEvent* event)
     Q_EMIT Hovered();
 }
 
-ContrastMarks::ContrastMarks(MainWindow& window) : QObject(&window), m_window(window)
+ContrastMarks::ContrastMarks(QObject* owner, StyleDocument& document,
+                             const std::function<ColorEdit*(Field)>& fieldOf, StatusBar* state)
+    : QObject(owner), m_document(document), m_state(state)
 {
     for (const Contrast::Pair& pair : Contrast::ReadingPairs()) {
-        ColorEdit* field = m_window.ColorField(pair.fore);
+        ColorEdit* field = fieldOf(pair.fore);
         if (!field)
             continue;
         auto* mark = new ContrastMark(field);
@@ -79,17 +80,20 @@ ContrastMarks::ContrastMarks(MainWindow& window) : QObject(&window), m_window(wi
         const Field fore = pair.fore;
         connect(mark, &ContrastMark::Hovered, this, [this, fore] {
             const QString text = Description(fore);
-            if (!text.isEmpty() && m_window.State())
-                m_window.State()->SetPanelText(0, text);
+            if (!text.isEmpty())
+                SetStatus(text);
         });
         connect(mark, &QAbstractButton::clicked, this, [this, fore] { Fix(fore); });
         m_entries.push_back({pair, field, mark});
-        for (const Field watched : {pair.fore, pair.back}) {
-            if (ColorEdit* edit = m_window.ColorField(watched))
-                connect(edit, &QLineEdit::textChanged, this, &ContrastMarks::Update,
-                        Qt::UniqueConnection);
-        }
     }
+    document.Observe([this](const StyleDocument::Change& change) {
+        for (const Entry& entry : m_entries) {
+            if (change.field == entry.pair.fore || change.field == entry.pair.back) {
+                Update();
+                return;
+            }
+        }
+    });
     Update();
 }
 
@@ -113,8 +117,7 @@ QString ContrastMarks::Description(Field fore) const
     const Entry* entry = Find(fore);
     if (!entry)
         return {};
-    const StyleSettings settings = m_window.Settings();
-    const Contrast::Measure m = Contrast::MeasurePair(settings, entry->pair);
+    const Contrast::Measure m = Contrast::MeasurePair(m_document.Settings(), entry->pair);
     if (!m.ratio || *m.ratio >= Contrast::kReadable)
         return {};
     const Contrast::Rgb fixed = Contrast::NearestReadable(*m.fore, *m.back);
@@ -128,25 +131,28 @@ void ContrastMarks::Fix(Field fore)
     const Entry* entry = Find(fore);
     if (!entry)
         return;
-    const Contrast::Measure m = Contrast::MeasurePair(m_window.Settings(), entry->pair);
+    const Contrast::Measure m = Contrast::MeasurePair(m_document.Settings(), entry->pair);
     if (!m.ratio || *m.ratio >= Contrast::kReadable)
         return;
     // The field's own change handling runs, as for a typed colour: the sample redraws, the
     // preview rebuilds for the page text, and the mark goes away.
     const Contrast::Rgb fixed = Contrast::NearestReadable(*m.fore, *m.back);
-    m_window.SetFieldText(fore, Utf8(Contrast::ToHex(fixed)));
-    if (m_window.State()) {
-        const double ratio = Contrast::Ratio(fixed, *m.back);
-        m_window.State()->SetPanelText(0, QStringLiteral("已改为%1，对比度%2:1 %3")
-                                              .arg(Utf8(Contrast::ToHex(fixed)),
-                                                   Utf8(Contrast::FormatRatio(ratio)),
-                                                   Utf8(std::string(Contrast::Level(ratio)))));
-    }
+    m_document.Set(fore, Contrast::ToHex(fixed));
+    const double ratio = Contrast::Ratio(fixed, *m.back);
+    SetStatus(QStringLiteral("已改为%1，对比度%2:1 %3")
+                  .arg(Utf8(Contrast::ToHex(fixed)), Utf8(Contrast::FormatRatio(ratio)),
+                       Utf8(std::string(Contrast::Level(ratio)))));
+}
+
+void ContrastMarks::SetStatus(const QString& text)
+{
+    if (m_state != nullptr)
+        m_state->SetPanelText(0, text);
 }
 
 void ContrastMarks::Update()
 {
-    const StyleSettings settings = m_window.Settings();
+    const StyleSettings& settings = m_document.Settings();
     for (const Entry& entry : m_entries) {
         const Contrast::Measure m = Contrast::MeasurePair(settings, entry.pair);
         const bool poor = m.ratio && *m.ratio < Contrast::kReadable;

@@ -2,16 +2,19 @@
 
 #include "model/Contrast.h"
 #include "model/Fields.h"
+#include "model/StyleDocument.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <vector>
 
 namespace lumetrix {
 
-class MainWindow;
+class ColorEdit;
+class StatusBar;
 
 // The mark inside a text-colour field whose pair is hard to read: a small red badge at the
 // field's right end. Hovering it tells the ratio, clicking it fixes the colour.
@@ -42,7 +45,10 @@ class ContrastMarks final : public QObject {
     Q_DISABLE_COPY_MOVE(ContrastMarks)
 
 public:
-    explicit ContrastMarks(MainWindow& window);
+    // Marks the fields that `fieldOf` gives (nullptr: no field, no mark); hovering writes to
+    // panel 0 of `state`, a fix goes to the document.
+    ContrastMarks(QObject* owner, StyleDocument& document,
+                  const std::function<ColorEdit*(Field)>& fieldOf, StatusBar* state);
 
     // The mark of a text-colour field; nullptr for a field of no pair.
     ContrastMark* Mark(Field fore) const;
@@ -59,7 +65,10 @@ private:
     };
     const Entry* Find(Field fore) const;
 
-    MainWindow& m_window;
+    void SetStatus(const QString& text);
+
+    StyleDocument& m_document;
+    StatusBar* m_state;
     std::vector<Entry> m_entries;
 };
 

@@ -14,6 +14,7 @@
 #include "Settings.h"
 #include "Version.h"
 #include "model/ColorValue.h"
+#include "scheme/SchemeCommands.h"
 #include "ui/toolkit/ColorEdit.h"
 #include "ui/toolkit/Colors.h"
 #include "ui/toolkit/DrawingBoard.h"
@@ -47,6 +48,8 @@ QString Caption()
 MainWindow::MainWindow(Dialogs& dialogs, QWidget* parent, Construction construction)
     : QMainWindow(parent), m_dialogs(dialogs), m_marquee(MainSettings::CreditText())
 {
+    // The field's own control first, so that the views that follow find it up to date.
+    m_document.Observe([this](const StyleDocument::Change& change) { ShowChange(change); });
     m_colorFields = new ColorFields(*this, *this, m_dialogs, [this] { WritePreview(); });
     m_tools = new FontPointerTools(*this, *this, m_dialogs);
     setWindowTitle(Caption());
@@ -267,25 +270,32 @@ QLineEdit* MainWindow::TextField(Field field)
     return control->findChild<QLineEdit*>();
 }
 
-QString MainWindow::FieldText(Field field)
+void MainWindow::ShowChange(const StyleDocument::Change& change)
 {
-    return TextField(field)->text();
-}
-
-void MainWindow::SetFieldText(Field field, const QString& text)
-{
-    QLineEdit* edit = TextField(field);
+    // A page not built yet takes the document's text when its fields are made.
+    if (m_fields[Index(change.field)] == nullptr)
+        return;
+    QLineEdit* edit = TextField(change.field);
+    const QString text = QString::fromStdString(change.newText);
+    if (edit->text() == text)
+        return; // typed there: the control already shows it
     edit->setText(text);
     // A written text is shown from its start, as an edit box shows a text it is given.
     edit->setCursorPosition(0);
 }
 
-StyleSettings MainWindow::Settings()
+void MainWindow::FollowChange(const StyleDocument::Change& change)
 {
-    StyleSettings settings;
-    for (const FieldInfo& info : AllFields())
-        settings.SetText(info.field, FieldText(info.field).toStdString());
-    return settings;
+    const Field field = change.field;
+    if (Info(field).kind != FieldKind::Colour)
+        return;
+    if (Info(field).section == Section::Preview) {
+        // Every keystroke rebuilds the preview; the focus goes back to the field.
+        WritePreview();
+        ColorField(field)->setFocus();
+    } else {
+        m_colorFields->FieldChanged(field);
+    }
 }
 
 void MainWindow::StepListField(Field field, int direction)
@@ -314,20 +324,11 @@ void MainWindow::ConnectCommands()
     m_secondary = new SecondaryWindows(
         *this, m_dialogs, [this] { return Settings(); }, [this] { return Style(); }, *m_state);
 
+    m_document.Observe([this](const StyleDocument::Change& change) { FollowChange(change); });
     for (const FieldInfo& info : AllFields()) {
         const Field field = info.field;
         QWidget* control = FieldControl(field);
         if (auto* color = qobject_cast<ColorEdit*>(control)) {
-            if (info.section == Section::Preview) {
-                // Every keystroke rebuilds the preview; the focus goes back to the field.
-                connect(color, &QLineEdit::textChanged, this, [this, color] {
-                    WritePreview();
-                    color->setFocus();
-                });
-            } else {
-                connect(color, &QLineEdit::textChanged, this,
-                        [this, field] { m_colorFields->FieldChanged(field); });
-            }
             if (!info.resetText.empty())
                 connect(color, &ColorEdit::DoubleClicked, this,
                         [this, field] { ResetField(field); });
@@ -363,17 +364,19 @@ void MainWindow::ConnectCommands()
     }
     onClick(m_about, [this] { m_secondary->OpenAbout(); });
 
-    // Scheme buttons.
-    std::vector<PictureButton*> schemeButtons{m_saveAll};
-    for (const SectionButtons& buttons : m_sectionButtons) {
-        schemeButtons.push_back(buttons.save);
-        schemeButtons.push_back(buttons.open);
-    }
+    // Scheme buttons: each page's save and open, and save-all on the first page.
     m_schemeButtons = new SchemeFileButtons(*this, *this, *m_state, m_dialogs);
-    m_schemeButtons->Connect(schemeButtons);
+    for (const Section section : {Section::Scroll, Section::Button, Section::Edit, Section::Link}) {
+        const SectionButtons& buttons = m_sectionButtons[SectionIndex(section)];
+        const auto kind = static_cast<SchemeKind>(section);
+        m_schemeButtons->Connect(buttons.save, SchemeButtonFor(SchemeAction::Save, kind));
+        m_schemeButtons->Connect(buttons.open, SchemeButtonFor(SchemeAction::Open, kind));
+    }
+    m_schemeButtons->Connect(m_saveAll, SchemeButtonFor(SchemeAction::Save, SchemeKind::All));
 
     // Hard-to-read text colours are marked from the start, with every field in place.
-    m_contrasts = new ContrastMarks(*this);
+    m_contrasts = new ContrastMarks(
+        this, m_document, [this](Field field) { return ColorField(field); }, m_state);
 }
 
 void MainWindow::OpenCodeView(Section section)

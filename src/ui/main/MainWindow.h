@@ -36,8 +36,8 @@ class SecondaryWindows;
 class SpinEdit;
 class StatusBar;
 
-// The tabbed editor. Its field controls are the only store of the style texts; every
-// builder reads a snapshot of them (Settings()) at the moment it runs.
+// The tabbed editor. Its style document is the only store of the style texts: the field
+// controls show it and write to it, and every builder reads a snapshot of it (Settings()).
 class MainWindow final : public QMainWindow, public WindowFields {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(MainWindow)
@@ -69,10 +69,8 @@ public:
     ColorEdit* ColorField(Field field); // nullptr unless a colour field
     SpinEdit* SpinField(Field field);   // nullptr unless a size, width, word or pointer
     QLineEdit* TextField(Field field);  // the line edit of any field
-    QString FieldText(Field field) override;
-    // Same effects as typing the text: the field's change handling runs.
-    void SetFieldText(Field field, const QString& text) override;
-    StyleSettings Settings(); // snapshot of all fields
+    StyleDocument& Document() override { return m_document; }
+    const StyleSettings& Settings() const { return m_document.Settings(); }
 
     StatusBar* State() const { return m_state; }
     ColorSamples* Samples() const; // from start-up step 6 on
@@ -132,6 +130,9 @@ private:
     void BuildPreviewPage(QWidget* page, QWidget* linkBack);
     void BuildCodePage(QWidget* page);
     QWidget* CreateField(Field field, QWidget* parent, int x, int y, int width);
+    // Shows a document change in the field's control and in the views that draw the field.
+    void ShowChange(const StyleDocument::Change& change);
+    void FollowChange(const StyleDocument::Change& change);
     void CreateSchemeColumn(QWidget* box, Section section, const char* prefix);
     PictureButton* CreateButton(QWidget* parent, const char* name, const char* caption, QRect place,
                                 ButtonFace face);
@@ -163,6 +164,7 @@ private:
     };
 
     Dialogs& m_dialogs;
+    StyleDocument m_document;
     QTabWidget* m_tab = nullptr;
     StatusBar* m_state = nullptr;
     QTimer* m_clock = nullptr;

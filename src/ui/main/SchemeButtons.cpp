@@ -56,16 +56,13 @@ public:
     WindowSchemeAdapter(const WindowSchemeAdapter&) = delete;
     WindowSchemeAdapter& operator=(const WindowSchemeAdapter&) = delete;
 
-    std::string FieldText(Field field) const override
+    StyleDocument& Document() override { return m_fields.Document(); }
+    void ShowSection(Section section) override
     {
-        return m_fields.FieldText(field).toStdString();
+        const int page = PageOf(section);
+        if (m_fields.CurrentPage() != page)
+            m_fields.SetCurrentPage(page);
     }
-    void SetFieldText(Field field, const std::string& text) override
-    {
-        m_fields.SetFieldText(field, QString::fromStdString(text));
-    }
-    int CurrentPage() const override { return m_fields.CurrentPage(); }
-    void SetCurrentPage(int page) override { m_fields.SetCurrentPage(page); }
     void SetStatusText(std::string_view text) override { m_state.SetPanelText(0, Utf8(text)); }
     void SetWaitPointer(bool on) override
     {
@@ -109,17 +106,9 @@ SchemeFileButtons::SchemeFileButtons(QWidget& window, WindowFields& fields, Stat
     : QObject(&window), m_window(window), m_fields(fields), m_state(state), m_dialogs(dialogs)
 {}
 
-// Each button finds its command by its form name once, here.
-void SchemeFileButtons::Connect(const std::vector<PictureButton*>& buttons)
+void SchemeFileButtons::Connect(PictureButton* button, const SchemeButton& command)
 {
-    for (PictureButton* button : buttons) {
-        const QByteArray name = button->objectName().toUtf8();
-        const SchemeButton* command = FindSchemeButton(name.toStdString());
-        if (command == nullptr)
-            throw std::logic_error(std::string("scheme buttons: no command named ") +
-                                   name.constData());
-        connect(button, &PictureButton::clicked, this, [this, command] { Run(*command); });
-    }
+    connect(button, &PictureButton::clicked, this, [this, &command] { Run(command); });
 }
 
 void SchemeFileButtons::Run(const SchemeButton& button)

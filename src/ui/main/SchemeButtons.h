@@ -24,9 +24,8 @@ public:
     // `window` is the dialogs' parent and the owner of this part.
     SchemeFileButtons(QWidget& window, WindowFields& fields, StatusBar& state, Dialogs& dialogs);
 
-    // Each button runs the command of its form name; a button without one throws
-    // std::logic_error naming it.
-    void Connect(const std::vector<PictureButton*>& buttons);
+    // The button runs the command (one of the scheme commands' own table).
+    void Connect(PictureButton* button, const SchemeButton& command);
     void Run(const SchemeButton& button);
     // Applies a scheme file exactly as the open buttons do, without their dialog.
     void OpenFile(const QString& path);

@@ -1,21 +1,34 @@
 #pragma once
 
 #include "model/Fields.h"
+#include "model/StyleDocument.h"
 
 #include <QString>
 
 namespace lumetrix {
 
-// The window's fields and pages as its parts use them. Writing a field runs its change
-// handling, as typing does.
+// The tab page of a section: the section pages and the preview page come first, in section
+// order.
+constexpr int PageOf(Section section)
+{
+    return static_cast<int>(section);
+}
+
+// The window's style document and pages as its parts use them. A text written here goes to
+// the document, which every view of the field follows, as it follows typing.
 class WindowFields {
 public:
     virtual ~WindowFields() = default;
 
-    virtual QString FieldText(Field field) = 0;
-    virtual void SetFieldText(Field field, const QString& text) = 0;
+    virtual StyleDocument& Document() = 0;
     virtual int CurrentPage() const = 0;
     virtual void SetCurrentPage(int page) = 0;
+
+    QString FieldText(Field field) { return QString::fromStdString(Document().Text(field)); }
+    void SetFieldText(Field field, const QString& text)
+    {
+        Document().Set(field, text.toStdString());
+    }
 };
 
 } // namespace lumetrix

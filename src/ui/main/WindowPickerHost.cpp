@@ -7,29 +7,22 @@
 
 namespace lumetrix {
 
-std::optional<Field> PickedColorField(std::string_view tag, std::optional<Section> currentSection)
+bool ReachesField(Field field, std::optional<Section> currentSection)
 {
-    const std::optional<Field> field = FieldByColorTag(tag);
-    if (!field)
-        return std::nullopt;
-    const Section section = Info(*field).section;
-    if (section != Section::Preview && section != currentSection)
-        return std::nullopt;
-    return field;
+    const Section section = Info(field).section;
+    return section == Section::Preview || section == currentSection;
 }
 
-void ApplyPickedColor(const QString& tag, std::int32_t color, std::optional<Section> currentSection,
+void ApplyPickedColor(Field field, std::int32_t color, std::optional<Section> currentSection,
                       const PickedColorActions& actions)
 {
-    const std::string tagText = tag.toStdString();
-    const std::optional<Field> field = PickedColorField(tagText, currentSection);
-    if (!field)
+    if (!ReachesField(field, currentSection))
         return;
-    actions.writeField(*field, QString::fromStdString(ColorValue::ToText(color, actions.notice)));
-    if (Info(*field).section == Section::Preview)
+    actions.writeField(field, QString::fromStdString(ColorValue::ToText(color, actions.notice)));
+    if (Info(field).section == Section::Preview)
         actions.rebuildPreview();
     else
-        actions.redrawSample(tagText, color);
+        actions.redrawSample(field, color);
 }
 
 WindowPickerHost::WindowPickerHost(QWidget& window, PickedColorActions actions)
@@ -47,9 +40,9 @@ void WindowPickerHost::RestoreMainWindow()
     m_window.activateWindow();
 }
 
-void WindowPickerHost::ApplyPickedColor(const QString& tag, std::int32_t color)
+void WindowPickerHost::ApplyPickedColor(Field field, std::int32_t color)
 {
-    lumetrix::ApplyPickedColor(tag, color, m_state.currentSection, m_actions);
+    lumetrix::ApplyPickedColor(field, color, m_state.currentSection, m_actions);
 }
 
 } // namespace lumetrix

@@ -14,22 +14,21 @@ class QWidget;
 
 namespace lumetrix {
 
-// The field that a colour confirmed in the picker for `tag` goes to: a preview colour's field
-// always, a section colour's field only while its section is currentSection.
-std::optional<Field> PickedColorField(std::string_view tag, std::optional<Section> currentSection);
+// Whether a colour confirmed in the picker for a field goes there: a preview colour's always,
+// a section colour's only while its section is currentSection.
+bool ReachesField(Field field, std::optional<Section> currentSection);
 
 // What applying a picked colour may do to the window.
 struct PickedColorActions {
     std::function<void(Field, const QString&)> writeField; // as if typed
-    std::function<void(std::string_view tag, std::int32_t color)> redrawSample;
+    std::function<void(Field, std::int32_t color)> redrawSample;
     std::function<void()> rebuildPreview;
     ColorValue::NoticeFn notice; // for a negative colour
 };
 
-// Writes the colour's text into the field of `tag` and redraws what shows that field: its
-// sample element, or the preview page for the preview colours. A tag that leads nowhere
-// changes nothing.
-void ApplyPickedColor(const QString& tag, std::int32_t color, std::optional<Section> currentSection,
+// Writes the colour's text into the field and redraws what shows that field: its sample
+// element, or the preview page for the preview colours.
+void ApplyPickedColor(Field field, std::int32_t color, std::optional<Section> currentSection,
                       const PickedColorActions& actions);
 
 // The main window as the picker sees it. It keeps the window's picking state: the section of
@@ -40,7 +39,7 @@ public:
 
     void MinimizeMainWindow() override;
     void RestoreMainWindow() override;
-    void ApplyPickedColor(const QString& tag, std::int32_t color) override;
+    void ApplyPickedColor(Field field, std::int32_t color) override;
     PickerState& Picking() override { return m_state; }
 
 private:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PickerState.h"
+#include "model/Fields.h"
 
 #include <QString>
 #include <cstdint>
@@ -14,8 +15,8 @@ public:
 
     virtual void MinimizeMainWindow() = 0;
     virtual void RestoreMainWindow() = 0;
-    // Writes a confirmed colour into the field that `tag` names and redraws what shows it.
-    virtual void ApplyPickedColor(const QString& tag, std::int32_t color) = 0;
+    // Writes a confirmed colour into the field and redraws what shows it.
+    virtual void ApplyPickedColor(Field field, std::int32_t color) = 0;
     // The picking state that lives with the main window.
     virtual PickerState& Picking() = 0;
 

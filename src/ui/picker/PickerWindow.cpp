@@ -45,8 +45,8 @@ Widget* Place(Widget* widget, const char* name, int left, int top, int width, in
 
 } // namespace
 
-PickerWindow::PickerWindow(PickerHost& host, QString tag, std::unique_ptr<ScreenPixel> screen)
-    : m_host(host), m_tag(std::move(tag)),
+PickerWindow::PickerWindow(PickerHost& host, Field field, std::unique_ptr<ScreenPixel> screen)
+    : m_host(host), m_field(field),
       m_screen(screen ? std::move(screen) : std::make_unique<ScreenPixel>())
 {
     setObjectName(QStringLiteral("PickerWindow"));
@@ -133,14 +133,12 @@ PickerWindow::~PickerWindow()
     }
 }
 
-void PickerWindow::Open(PickerHost& host, const QString& tag)
+void PickerWindow::Open(PickerHost& host, Field field)
 {
-    if (const std::optional<Field> field = FieldByColorTag(tag.toStdString())) {
-        if (Info(*field).section != Section::Preview)
-            host.Picking().currentSection = Info(*field).section;
-    }
+    if (Info(field).section != Section::Preview)
+        host.Picking().currentSection = Info(field).section;
     host.MinimizeMainWindow();
-    PickerWindow window(host, tag);
+    PickerWindow window(host, field);
     window.Run();
 }
 
@@ -324,7 +322,7 @@ void PickerWindow::Confirm()
         return;
     }
     Leave();
-    m_host.ApplyPickedColor(m_tag, m_host.Picking().sampledColor);
+    m_host.ApplyPickedColor(m_field, m_host.Picking().sampledColor);
     QDialog::done(Accepted);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ScreenPixel.h"
+#include "model/Fields.h"
 
 #include <QDialog>
 #include <QString>
@@ -43,12 +44,12 @@ public:
     static constexpr int kPickColorTimeout = 120000;
 
     // `screen` reads the pixels; by default the way this session allows.
-    PickerWindow(PickerHost& host, QString tag, std::unique_ptr<ScreenPixel> screen = {});
+    PickerWindow(PickerHost& host, Field field, std::unique_ptr<ScreenPixel> screen = {});
     ~PickerWindow() override;
 
     // For a section tag sets currentSection, then minimises the main window and runs the
     // picker; returns when it has closed.
-    static void Open(PickerHost& host, const QString& tag);
+    static void Open(PickerHost& host, Field field);
     // Runs the picker until it closes, over the portal's picture where that is the route;
     // returns the dialog result.
     int Run();
@@ -63,7 +64,7 @@ public:
     // release. True when the key was used.
     bool TakeKey(const QKeyEvent& event);
 
-    const QString& Tag() const { return m_tag; }
+    Field Target() const { return m_field; }
     bool Dragging() const { return m_dragging; }
 
     // Reads the pixel under the pointer into sampledColor, `P` and `Hexs`.
@@ -98,7 +99,7 @@ private:
     void PaintFaces();
 
     PickerHost& m_host;
-    const QString m_tag;
+    const Field m_field;
     std::unique_ptr<ScreenPixel> m_screen;
     bool m_dragging = false;
     bool m_left = false;

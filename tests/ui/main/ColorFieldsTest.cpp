@@ -87,8 +87,9 @@ private slots:
             QCOMPARE(part.fields.writes, 0);
         } else {
             QCOMPARE(part.fields.writes, 1);
-            QCOMPARE(part.fields.texts.size(), std::size_t(1));
-            QCOMPARE(part.fields.texts[target], expected);
+            StyleSettings only; // its own field and no other
+            only.SetText(target, expected.toStdString());
+            QVERIFY(part.fields.document.Settings() == only);
         }
         QCOMPARE(part.dialogs.messages.size(), std::size_t(notice ? 1 : 0));
         if (notice) {
@@ -106,16 +107,16 @@ private slots:
     {
         Part part;
         PickerHost& host = part.colors.AsPickerHost();
-        host.ApplyPickedColor(QStringLiteral("pkmF"), ColorValue::FromRgb(0, 0, 255));
-        QCOMPARE(part.fields.texts[Field::ForeColor], QStringLiteral("#0000FF"));
+        host.ApplyPickedColor(Field::PreviewText, ColorValue::FromRgb(0, 0, 255));
+        QCOMPARE(part.fields.Text(Field::PreviewText), QStringLiteral("#0000FF"));
         QCOMPARE(part.rebuilds, 1);
 
-        host.ApplyPickedColor(QStringLiteral("butaa"), ColorValue::FromRgb(1, 1, 1));
+        host.ApplyPickedColor(Field::ButtonBackground, ColorValue::FromRgb(1, 1, 1));
         QCOMPARE(part.fields.writes, 1); // no colour operation of the button page yet
 
         host.Picking().currentSection = Section::Button;
-        host.ApplyPickedColor(QStringLiteral("butaa"), ColorValue::FromRgb(1, 1, 1));
-        QCOMPARE(part.fields.texts[Field::But1], QStringLiteral("#010101"));
+        host.ApplyPickedColor(Field::ButtonBackground, ColorValue::FromRgb(1, 1, 1));
+        QCOMPARE(part.fields.Text(Field::ButtonBackground), QStringLiteral("#010101"));
         QCOMPARE(part.fields.writes, 2);
         QCOMPARE(part.rebuilds, 1);
     }

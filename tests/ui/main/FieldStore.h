@@ -3,26 +3,40 @@
 #include "ui/main/WindowFields.h"
 
 #include <QString>
-#include <map>
 
 namespace lumetrix::testing {
 
-// The window's fields as a plain store, for testing a part without the main window. It
-// counts the writes, so that a test can tell "wrote the same text" from "wrote nothing".
+// The window's document without the window, for testing a part alone. It counts the
+// changes the part makes, so that a test can tell a write from none; Put() sets a text
+// without counting.
 class FieldStore final : public WindowFields {
 public:
-    std::map<Field, QString> texts;
+    StyleDocument document;
     int page = 0;
     int writes = 0;
 
-    QString FieldText(Field field) override { return texts[field]; }
-    void SetFieldText(Field field, const QString& text) override
+    FieldStore()
     {
-        texts[field] = text;
-        ++writes;
+        document.Observe([this](const StyleDocument::Change&) {
+            if (!m_quiet)
+                ++writes;
+        });
     }
+
+    StyleDocument& Document() override { return document; }
     int CurrentPage() const override { return page; }
     void SetCurrentPage(int to) override { page = to; }
+
+    QString Text(Field field) const { return QString::fromStdString(document.Text(field)); }
+    void Put(Field field, const QString& text)
+    {
+        m_quiet = true;
+        document.Set(field, text.toStdString());
+        m_quiet = false;
+    }
+
+private:
+    bool m_quiet = false;
 };
 
 } // namespace lumetrix::testing

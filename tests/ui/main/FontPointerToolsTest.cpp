@@ -18,8 +18,9 @@ using lumetrix::testing::FieldStore;
 
 namespace {
 
-constexpr std::array<Field, 2> kFontLists = {Field::FontName, Field::FontList};
-constexpr std::array<Field, 3> kPointers = {Field::BodyCursor, Field::ButCursor, Field::editCursor};
+constexpr std::array<Field, 2> kFontLists = {Field::ButtonFonts, Field::EditFonts};
+constexpr std::array<Field, 3> kPointers = {Field::PageCursor, Field::ButtonCursor,
+                                            Field::EditCursor};
 
 // The tools' controls as the page builders make them, each page's font choice in its own
 // group with "append" chosen.
@@ -117,8 +118,8 @@ private slots:
         auto& [window, fields, dialogs, tools, controls] = t.Connected();
         const Field field = kFontLists[std::size_t(list)];
         const Field other = kFontLists[std::size_t(1 - list)];
-        fields.texts[field] = QStringLiteral("Arial");
-        fields.texts[other] = QStringLiteral("Verdana");
+        fields.Put(field, QStringLiteral("Arial"));
+        fields.Put(other, QStringLiteral("Verdana"));
         controls.fonts[std::size_t(list)].append->setChecked(!replace);
         controls.fonts[std::size_t(list)].replace->setChecked(replace);
         controls.fonts[std::size_t(1 - list)].replace->setChecked(otherReplace);
@@ -128,8 +129,8 @@ private slots:
 
         QCOMPARE(dialogs.fontCalls, 1);
         QCOMPARE(dialogs.fontLists, QStringList{QStringLiteral("Arial")});
-        QCOMPARE(fields.texts[field], expected);
-        QCOMPARE(fields.texts[other], QStringLiteral("Verdana"));
+        QCOMPARE(fields.Text(field), expected);
+        QCOMPARE(fields.Text(other), QStringLiteral("Verdana"));
         QCOMPARE(fields.writes, writes);
     }
 
@@ -167,8 +168,9 @@ private slots:
             return;
         }
         QCOMPARE(fields.writes, 1);
-        QCOMPARE(fields.texts.size(), std::size_t(1));
-        QCOMPARE(fields.texts[kPointers[std::size_t(tool)]], expected);
+        StyleSettings only; // its own field and no other
+        only.SetText(kPointers[std::size_t(tool)], expected.toStdString());
+        QVERIFY(fields.document.Settings() == only);
     }
 
     // A field of its kind left without a tool, or a font tool without its choice, is refused

@@ -45,12 +45,18 @@ QColor Expected(const QColor& color)
     return color.isValid() ? color : DefaultFaceColor();
 }
 
-std::optional<Section> SectionOfTag(const QString& tag)
+// A field by the form name that a data row gives.
+Field FieldOf(const QString& name)
 {
-    const std::optional<Field> field = FieldByColorTag(tag.toStdString());
+    const std::optional<Field> field = FieldByName(name.toStdString());
     if (!field)
-        return std::nullopt;
-    return Info(*field).section;
+        qFatal("no field named %s", qPrintable(name));
+    return *field;
+}
+
+std::optional<Section> SectionOfTag(const QString& name)
+{
+    return Info(FieldOf(name)).section;
 }
 
 class MoveCounter final : public QObject {
@@ -300,32 +306,32 @@ void SamplesTest::redraw_data()
         QTest::newRow(tag) << QString::fromUtf8(tag) << QString::fromUtf8(board) << painted
                            << untouched;
     };
-    row("aa", "画板1", {{11, 104}, {96, 113}, {18, 257}, {11, 10}, {96, 17}, {18, 93}},
+    row("a1", "画板1", {{11, 104}, {96, 113}, {18, 257}, {11, 10}, {96, 17}, {18, 93}},
         {{97, 104}, {19, 114}, {11, 258}, {19, 18}, {97, 17}, {18, 94}});
-    row("bb", "画板1", {{19, 18}, {87, 28}, {29, 84}, {19, 114}, {87, 124}, {29, 248}},
+    row("b1", "画板1", {{19, 18}, {87, 28}, {29, 84}, {19, 114}, {87, 124}, {29, 248}},
         {{88, 18}, {30, 29}, {19, 85}, {19, 249}, {30, 125}, {88, 124}});
-    row("cc", "画板1", {{30, 125}, {87, 248}, {30, 29}, {87, 84}, {56, 48}, {62, 53}},
+    row("c1", "画板1", {{30, 125}, {87, 248}, {30, 29}, {87, 84}, {56, 48}, {62, 53}},
         {{29, 125}, {88, 248}, {87, 249}, {29, 29}, {88, 84}, {57, 48}, {69, 66}});
-    row("dd", "画板1", {{57, 48}, {61, 53}, {53, 54}, {65, 59}, {49, 60}, {69, 66}},
+    row("d1", "画板1", {{57, 48}, {61, 53}, {53, 54}, {65, 59}, {49, 60}, {69, 66}},
         {{56, 48}, {62, 53}, {52, 54}, {70, 66}, {49, 67}});
-    row("ee", "画板1", {{19, 249}, {96, 257}, {88, 114}, {88, 18}, {96, 93}, {19, 85}},
+    row("e1", "画板1", {{19, 249}, {96, 257}, {88, 114}, {88, 18}, {96, 93}, {19, 85}},
         {{97, 257}, {18, 249}, {87, 114}, {87, 84}, {19, 94}});
-    row("ff", "画板1", {{97, 10}, {106, 265}, {11, 94}, {97, 103}, {11, 258}},
+    row("f1", "画板1", {{97, 10}, {106, 265}, {11, 94}, {97, 103}, {11, 258}},
         {{107, 100}, {10, 100}, {96, 104}, {11, 266}, {10, 258}});
-    row("hh", "画板1", {{11, 266}, {106, 304}, {60, 280}},
+    row("h1", "画板1", {{11, 266}, {106, 304}, {60, 280}},
         {{107, 304}, {11, 305}, {11, 265}, {10, 280}});
-    row("butaa", "画板3", {{15, 16}, {257, 110}, {20, 100}},
+    row("But1", "画板3", {{15, 16}, {257, 110}, {20, 100}},
         {{14, 16}, {258, 110}, {15, 15}, {15, 111}});
-    row("butcc", "画板3", {{11, 12}, {257, 15}, {14, 110}},
+    row("But3", "画板3", {{11, 12}, {257, 15}, {14, 110}},
         {{258, 15}, {14, 111}, {15, 16}, {10, 12}});
-    row("butdd", "画板3", {{258, 12}, {261, 114}, {11, 111}},
+    row("But4", "画板3", {{258, 12}, {261, 114}, {11, 111}},
         {{262, 12}, {11, 115}, {257, 110}, {10, 111}});
-    row("editaa", "画板4", {{17, 13}, {265, 72}, {100, 40}},
+    row("Edit1", "画板4", {{17, 13}, {265, 72}, {100, 40}},
         {{16, 13}, {266, 72}, {17, 73}, {17, 12}});
-    row("editcc", "画板4", {{15, 11}, {265, 13}, {17, 72}},
+    row("Edit3", "画板4", {{15, 11}, {265, 13}, {17, 72}},
         {{266, 11}, {18, 72}, {15, 73}, {100, 14}});
     // One pixel thicker than at start, from then on.
-    row("editdd", "画板4", {{15, 73}, {268, 75}, {266, 11}, {268, 11}, {15, 75}},
+    row("Edit4", "画板4", {{15, 73}, {268, 75}, {266, 11}, {268, 11}, {15, 75}},
         {{265, 72}, {269, 75}, {268, 76}, {15, 72}, {266, 10}});
 }
 
@@ -342,7 +348,7 @@ void SamplesTest::redraw()
 
     const std::int32_t value = ColorValue::FromRgb(200, 30, 60);
     Picking().currentSection = SectionOfTag(tag);
-    Samples().Redraw(tag.toStdString(), value);
+    Samples().Redraw(FieldOf(tag), value);
 
     for (const QPoint& p : painted)
         QCOMPARE(Hex(b->Pixel(p.x(), p.y()).rgb()), Hex(ToQColor(value).rgb()));
@@ -354,16 +360,16 @@ void SamplesTest::redrawLabels_data()
 {
     QTest::addColumn<QString>("tag");
     QTest::addColumn<QString>("label");
-    QTest::newRow("editbb") << "editbb"
-                            << "XX";
-    QTest::newRow("linkaa colours the first line") << "linkaa"
+    QTest::newRow("Edit2") << "Edit2"
+                           << "XX";
+    QTest::newRow("linkaa colours the first line") << "Link2"
                                                    << "L2";
-    QTest::newRow("linkbb colours the second line") << "linkbb"
+    QTest::newRow("linkbb colours the second line") << "Link1"
                                                     << "L1";
-    QTest::newRow("linkcc") << "linkcc"
-                            << "L3";
-    QTest::newRow("linkdd") << "linkdd"
-                            << "L4";
+    QTest::newRow("Link3") << "Link3"
+                           << "L3";
+    QTest::newRow("Link4") << "Link4"
+                           << "L4";
 }
 
 void SamplesTest::redrawLabels()
@@ -375,7 +381,7 @@ void SamplesTest::redrawLabels()
         before[QString::fromUtf8(name)] = Label(QString::fromUtf8(name))->TextColor();
 
     Picking().currentSection = SectionOfTag(tag);
-    Samples().Redraw(tag.toStdString(), ColorValue::FromRgb(10, 200, 30));
+    Samples().Redraw(FieldOf(tag), ColorValue::FromRgb(10, 200, 30));
 
     for (auto it = before.cbegin(); it != before.cend(); ++it) {
         const QColor expected = it.key() == label ? QColor(10, 200, 30) : it.value();
@@ -388,14 +394,12 @@ void SamplesTest::redrawOnlyForCurrentSection_data()
 {
     QTest::addColumn<int>("current"); // -1: unset
     QTest::addColumn<QString>("tag");
-    QTest::newRow("unset") << -1 << "aa";
-    QTest::newRow("scroll tag in button section") << int(Section::Button) << "aa";
-    QTest::newRow("button tag in edit section") << int(Section::Edit) << "butcc";
-    QTest::newRow("edit tag in link section") << int(Section::Link) << "editaa";
-    QTest::newRow("link tag in scroll section") << int(Section::Scroll) << "linkbb";
-    QTest::newRow("preview tag") << int(Section::Scroll) << "pkmB";
-    QTest::newRow("unknown tag") << int(Section::Scroll) << "zz";
-    QTest::newRow("tags are case-sensitive") << int(Section::Scroll) << "AA";
+    QTest::newRow("unset") << -1 << "a1";
+    QTest::newRow("scroll tag in button section") << int(Section::Button) << "a1";
+    QTest::newRow("button tag in edit section") << int(Section::Edit) << "But3";
+    QTest::newRow("edit tag in link section") << int(Section::Link) << "Edit1";
+    QTest::newRow("link tag in scroll section") << int(Section::Scroll) << "Link1";
+    QTest::newRow("preview tag") << int(Section::Scroll) << "BackColor";
 }
 
 void SamplesTest::redrawOnlyForCurrentSection()
@@ -409,7 +413,7 @@ void SamplesTest::redrawOnlyForCurrentSection()
     const QImage edit = Board(QStringLiteral("画板4"))->Snapshot();
     const QColor l1 = Label(QStringLiteral("L1"))->TextColor();
 
-    Samples().Redraw(tag.toStdString(), ColorValue::FromRgb(1, 2, 3));
+    Samples().Redraw(FieldOf(tag), ColorValue::FromRgb(1, 2, 3));
 
     QCOMPARE(Board(QStringLiteral("画板1"))->Snapshot(), scroll);
     QCOMPARE(Board(QStringLiteral("画板3"))->Snapshot(), button);
@@ -422,16 +426,16 @@ void SamplesTest::faceKeepsArrowColour()
     Picking().currentSection = Section::Scroll;
     const std::int32_t green = ColorValue::FromRgb(0, 160, 0);
     const std::int32_t blue = ColorValue::FromRgb(0, 0, 200);
-    Samples().Redraw("dd", green);
+    Samples().Redraw(Field::ScrollArrow, green);
     QCOMPARE(Samples().ArrowColor(), green);
-    Samples().Redraw("cc", blue);
+    Samples().Redraw(Field::ScrollFace, blue);
     QCOMPARE(Samples().ArrowColor(), green);
     DrawingBoard* b = Board(QStringLiteral("画板1"));
     QCOMPARE(b->Pixel(57, 48), ToQColor(green));
     QCOMPARE(b->Pixel(69, 66), ToQColor(green));
     QCOMPARE(b->Pixel(56, 48), ToQColor(blue));
     // A face redraw alone does not change the arrow colour; other tags leave it too.
-    Samples().Redraw("aa", blue);
+    Samples().Redraw(Field::ScrollHighlight, blue);
     QCOMPARE(Samples().ArrowColor(), green);
 }
 
@@ -439,11 +443,11 @@ void SamplesTest::buttonFaceRedrawsCaptionInTextColour()
 {
     // The caption is drawn in the colour of But2's current text, not its last colour.
     Edit(QStringLiteral("But2"))->setText(QStringLiteral("#00FF00"));
-    Samples().Redraw("butbb", ColorValue::FromRgb(0, 0, 0));
+    Samples().Redraw(Field::ButtonText, ColorValue::FromRgb(0, 0, 0));
     const QColor green(0, 255, 0);
     QCOMPARE(CountPixels(QStringLiteral("画板3"), QRect(100, 2, 160, 109), green), 0);
 
-    Samples().Redraw("butaa", ColorValue::FromRgb(255, 0, 0));
+    Samples().Redraw(Field::ButtonBackground, ColorValue::FromRgb(255, 0, 0));
     QVERIFY(CountPixels(QStringLiteral("画板3"), QRect(100, 2, 160, 109), green) > 300);
     QCOMPARE(Board(QStringLiteral("画板3"))->Pixel(15, 16), QColor(255, 0, 0));
 }
@@ -451,7 +455,7 @@ void SamplesTest::buttonFaceRedrawsCaptionInTextColour()
 void SamplesTest::captionRedrawLeavesFace()
 {
     Picking().currentSection = Section::Button;
-    Samples().Redraw("butbb", ColorValue::FromRgb(255, 0, 0));
+    Samples().Redraw(Field::ButtonText, ColorValue::FromRgb(255, 0, 0));
     QVERIFY(CountPixels(QStringLiteral("画板3"), QRect(100, 2, 160, 109), QColor(255, 0, 0)) > 300);
     QCOMPARE(Board(QStringLiteral("画板3"))->Pixel(15, 16), kFace);
     QCOMPARE(Board(QStringLiteral("画板3"))->Pixel(257, 110), kFace);
@@ -849,30 +853,27 @@ void SamplesTest::routing_data()
     const auto row = [](const char* tag, Section section, const char* field) {
         QTest::newRow(tag) << QString::fromUtf8(tag) << int(section) << QString::fromUtf8(field);
     };
-    row("aa", Section::Scroll, "a1");
-    row("bb", Section::Scroll, "b1");
-    row("cc", Section::Scroll, "c1");
-    row("dd", Section::Scroll, "d1");
-    row("ee", Section::Scroll, "e1");
-    row("ff", Section::Scroll, "f1");
-    row("hh", Section::Scroll, "h1");
-    row("butaa", Section::Button, "But1");
-    row("butbb", Section::Button, "But2");
-    row("butcc", Section::Button, "But3");
-    row("butdd", Section::Button, "But4");
-    row("editaa", Section::Edit, "Edit1");
-    row("editbb", Section::Edit, "Edit2");
-    row("editcc", Section::Edit, "Edit3");
-    row("editdd", Section::Edit, "Edit4");
-    row("linkaa", Section::Link, "Link2");
-    row("linkbb", Section::Link, "Link1");
-    row("linkcc", Section::Link, "Link3");
-    row("linkdd", Section::Link, "Link4");
-    row("pkmF", Section::Preview, "ForeColor");
-    row("pkmB", Section::Preview, "BackColor");
-    row("gg", Section::Preview, ""); // no such tag
-    row("PKMF", Section::Preview, "");
-    row("", Section::Preview, "");
+    row("a1", Section::Scroll, "a1");
+    row("b1", Section::Scroll, "b1");
+    row("c1", Section::Scroll, "c1");
+    row("d1", Section::Scroll, "d1");
+    row("e1", Section::Scroll, "e1");
+    row("f1", Section::Scroll, "f1");
+    row("h1", Section::Scroll, "h1");
+    row("But1", Section::Button, "But1");
+    row("But2", Section::Button, "But2");
+    row("But3", Section::Button, "But3");
+    row("But4", Section::Button, "But4");
+    row("Edit1", Section::Edit, "Edit1");
+    row("Edit2", Section::Edit, "Edit2");
+    row("Edit3", Section::Edit, "Edit3");
+    row("Edit4", Section::Edit, "Edit4");
+    row("Link2", Section::Link, "Link2");
+    row("Link1", Section::Link, "Link1");
+    row("Link3", Section::Link, "Link3");
+    row("Link4", Section::Link, "Link4");
+    row("ForeColor", Section::Preview, "ForeColor");
+    row("BackColor", Section::Preview, "BackColor");
 }
 
 void SamplesTest::routing()
@@ -891,9 +892,10 @@ void SamplesTest::routing()
                 calls << QStringLiteral("write %1 %2")
                              .arg(QString::fromUtf8(Info(f).name.data()), text);
             },
-            [&](std::string_view t, std::int32_t value) {
+            [&](Field f, std::int32_t value) {
                 calls << QStringLiteral("redraw %1 %2")
-                             .arg(QString::fromUtf8(t.data(), qsizetype(t.size())))
+                             .arg(QString::fromUtf8(Info(f).name.data(),
+                                                    qsizetype(Info(f).name.size())))
                              .arg(value);
             },
             [&] { calls << QStringLiteral("preview"); },
@@ -901,11 +903,10 @@ void SamplesTest::routing()
                 calls << QStringLiteral("notice");
             }};
 
-        ApplyPickedColor(tag, color, current, actions);
+        ApplyPickedColor(FieldOf(tag), color, current, actions);
 
         QStringList expected;
-        const bool reaches = !field.isEmpty() &&
-                             (Section(section) == Section::Preview || current == Section(section));
+        const bool reaches = Section(section) == Section::Preview || current == Section(section);
         if (reaches) {
             expected << QStringLiteral("write %1 #123456").arg(field);
             expected << (Section(section) == Section::Preview
@@ -919,9 +920,9 @@ void SamplesTest::routing()
 void SamplesTest::routingNegativeColour()
 {
     QStringList calls;
-    ApplyPickedColor(QStringLiteral("aa"), -255, Section::Scroll,
+    ApplyPickedColor(Field::ScrollHighlight, -255, Section::Scroll,
                      {[&](Field, const QString& text) { calls << text; },
-                      [&](std::string_view, std::int32_t) { calls << QStringLiteral("redraw"); },
+                      [&](Field, std::int32_t) { calls << QStringLiteral("redraw"); },
                       [&] { calls << QStringLiteral("preview"); },
                       [&](std::string_view) {
                           calls << QStringLiteral("notice");
@@ -934,28 +935,26 @@ void SamplesTest::applyToWindow()
 {
     const StyleSettings before = m_fx.window->Settings();
     Picking().currentSection = Section::Link;
-    m_fx.window->AsPickerHost().ApplyPickedColor(QStringLiteral("linkaa"),
-                                                 ColorValue::FromRgb(0, 200, 0));
+    m_fx.window->AsPickerHost().ApplyPickedColor(Field::LinkColor, ColorValue::FromRgb(0, 200, 0));
     QCOMPARE(Edit(QStringLiteral("Link2"))->text(), QStringLiteral("#00C800"));
     QCOMPARE(Label(QStringLiteral("L2"))->TextColor(), QColor(0, 200, 0));
     QCOMPARE(Label(QStringLiteral("L1"))->TextColor(), QColor(0, 153, 255));
 
     // A picked arrow colour is kept for the face's later redraw.
     Picking().currentSection = Section::Scroll;
-    m_fx.window->AsPickerHost().ApplyPickedColor(QStringLiteral("dd"),
+    m_fx.window->AsPickerHost().ApplyPickedColor(Field::ScrollArrow,
                                                  ColorValue::FromRgb(255, 0, 0));
-    m_fx.window->AsPickerHost().ApplyPickedColor(QStringLiteral("cc"),
-                                                 ColorValue::FromRgb(0, 0, 255));
+    m_fx.window->AsPickerHost().ApplyPickedColor(Field::ScrollFace, ColorValue::FromRgb(0, 0, 255));
     QCOMPARE(Board(QStringLiteral("画板1"))->Pixel(57, 48), QColor(255, 0, 0));
     QCOMPARE(Board(QStringLiteral("画板1"))->Pixel(56, 48), QColor(0, 0, 255));
     // A tag of another section is not applied.
-    m_fx.window->AsPickerHost().ApplyPickedColor(QStringLiteral("butaa"),
+    m_fx.window->AsPickerHost().ApplyPickedColor(Field::ButtonBackground,
                                                  ColorValue::FromRgb(0, 0, 255));
 
     StyleSettings expected = before;
-    expected.SetText(Field::Link2, "#00C800");
-    expected.SetText(Field::d1, "#FF0000");
-    expected.SetText(Field::c1, "#0000FF");
+    expected.SetText(Field::LinkColor, "#00C800");
+    expected.SetText(Field::ScrollArrow, "#FF0000");
+    expected.SetText(Field::ScrollFace, "#0000FF");
     QVERIFY(m_fx.window->Settings() == expected);
     QCOMPARE(Picking().currentSection, std::optional<Section>(Section::Scroll));
 }

@@ -31,21 +31,21 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("button.QVN"));
 
-        fields.texts[Field::But1] = QStringLiteral("#123456");
-        fields.texts[Field::FontName] = QStringLiteral("Tahoma, 宋体");
+        fields.Put(Field::ButtonBackground, QStringLiteral("#123456"));
+        fields.Put(Field::ButtonFonts, QStringLiteral("Tahoma, 宋体"));
         fields.page = 1;
         dialogs.saveFiles.push_back(path);
-        buttons.Run(*FindSchemeButton("ButSaveSrc"));
+        buttons.Run(SchemeButtonFor(SchemeAction::Save, SchemeKind::Button));
         QCOMPARE(state.PanelText(0), QStringLiteral("文件保存完成..."));
         QVERIFY(QApplication::overrideCursor() == nullptr);
 
-        fields.texts[Field::But1] = QStringLiteral("#000000");
-        fields.texts[Field::FontName] = QStringLiteral("x");
+        fields.Put(Field::ButtonBackground, QStringLiteral("#000000"));
+        fields.Put(Field::ButtonFonts, QStringLiteral("x"));
         fields.page = 3;
         fields.writes = 0;
         buttons.OpenFile(path);
-        QCOMPARE(fields.texts[Field::But1], QStringLiteral("#123456"));
-        QCOMPARE(fields.texts[Field::FontName], QStringLiteral("Tahoma, 宋体"));
+        QCOMPARE(fields.Text(Field::ButtonBackground), QStringLiteral("#123456"));
+        QCOMPARE(fields.Text(Field::ButtonFonts), QStringLiteral("Tahoma, 宋体"));
         QVERIFY(fields.writes > 0);
         QCOMPARE(fields.page, 1);
         QCOMPARE(state.PanelText(0), QStringLiteral("文件成功打开..."));
@@ -53,9 +53,9 @@ private slots:
         QVERIFY(dialogs.messages.empty());
     }
 
-    // A click runs the command of the button's form name; a name without a command is refused
-    // by name when connecting, before any click could go nowhere.
-    void ConnectGoesByFormName()
+    // A click runs the command it was connected with: here the open command, whose dialog
+    // asks for a scheme file.
+    void ClickRunsItsCommand()
     {
         QWidget window;
         FieldStore fields;
@@ -64,21 +64,11 @@ private slots:
         SchemeFileButtons buttons(window, fields, state, dialogs);
 
         auto* open = new PictureButton(QString(), &window);
-        open->setObjectName(QStringLiteral("LinkOpenSrc"));
-        buttons.Connect({open});
+        buttons.Connect(open, SchemeButtonFor(SchemeAction::Open, SchemeKind::Link));
         dialogs.openFiles.push_back(std::nullopt);
         open->click();
         QCOMPARE(dialogs.openRequests.size(), 1U);
         QCOMPARE(dialogs.openRequests.front().title, QStringLiteral("打开设置方案文件..."));
-
-        auto* stray = new PictureButton(QString(), &window);
-        stray->setObjectName(QStringLiteral("NoSuchButton"));
-        try {
-            buttons.Connect({stray});
-            QFAIL("a button without a command was connected");
-        } catch (const std::logic_error& error) {
-            QVERIFY(QString::fromUtf8(error.what()).contains(QStringLiteral("NoSuchButton")));
-        }
     }
 };
 

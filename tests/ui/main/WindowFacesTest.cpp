@@ -30,7 +30,7 @@ class QuietPickerHost final : public PickerHost {
 public:
     void MinimizeMainWindow() override {}
     void RestoreMainWindow() override {}
-    void ApplyPickedColor(const QString&, std::int32_t) override {}
+    void ApplyPickedColor(Field, std::int32_t) override {}
     PickerState& Picking() override { return m_state; }
 
 private:
@@ -158,7 +158,7 @@ void WindowFacesTest::initTestCase()
 {
     InstallProgramFonts();
     m_main = std::make_unique<MainWindow>(m_dialogs);
-    m_picker = std::make_unique<PickerWindow>(m_pickerHost, QStringLiteral("aa"));
+    m_picker = std::make_unique<PickerWindow>(m_pickerHost, Field::ScrollHighlight);
     m_codeView = std::make_unique<CodeViewWindow>(Section::Scroll, m_viewHost);
     m_about = std::make_unique<AboutWindow>(m_main.get());
     m_windows = {{QStringLiteral("MainWindow"), m_main.get()},

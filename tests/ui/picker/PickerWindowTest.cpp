@@ -53,9 +53,11 @@ public:
 
     void MinimizeMainWindow() override { ++minimised; }
     void RestoreMainWindow() override { ++restored; }
-    void ApplyPickedColor(const QString& tag, std::int32_t color) override
+    // Recorded by the field's form name.
+    void ApplyPickedColor(Field field, std::int32_t color) override
     {
-        applied.append({tag, color});
+        const std::string_view name = Info(field).name;
+        applied.append({QString::fromUtf8(name.data(), qsizetype(name.size())), color});
     }
     PickerState& Picking() override { return state; }
 };
@@ -518,7 +520,7 @@ void PickerWindowTest::layout()
     QFETCH(QRect, geometry);
     QFETCH(QString, text);
     FakeHost host;
-    PickerWindow picker(host, QStringLiteral("aa"));
+    PickerWindow picker(host, Field::ScrollHighlight);
     auto* control = picker.findChild<QWidget*>(name);
     QVERIFY(control != nullptr);
     // The face renderer sizes its hidden board to each button it paints.
@@ -538,12 +540,12 @@ void PickerWindowTest::startState()
 {
     FakeHost host;
     host.state.sampledColor = Value(kGreen); // from an earlier opening
-    PickerWindow picker(host, QStringLiteral("aa"));
+    PickerWindow picker(host, Field::ScrollHighlight);
     picker.show();
     QVERIFY(QTest::qWaitForWindowActive(&picker));
     QCOMPARE(picker.windowTitle(), QStringLiteral("全屏拾取颜色..."));
     QCOMPARE(picker.size(), PickerWindow::kClientSize);
-    QCOMPARE(picker.Tag(), QStringLiteral("aa"));
+    QCOMPARE(picker.Target(), Field::ScrollHighlight);
     QVERIFY(!picker.Dragging());
     // Not owned by the main window, so that it stays up while that one is minimised.
     QCOMPARE(picker.parentWidget(), nullptr);
@@ -574,7 +576,7 @@ void PickerWindowTest::startState()
 void PickerWindowTest::autoOkKeepsOkInStep()
 {
     FakeHost host;
-    PickerWindow picker(host, QStringLiteral("aa"));
+    PickerWindow picker(host, Field::ScrollHighlight);
     picker.show();
     QVERIFY(QTest::qWaitForWindowExposed(&picker));
     auto* autoOk = Child<QCheckBox>(picker, "AutoOK");
@@ -590,7 +592,7 @@ void PickerWindowTest::autoOkKeepsOkInStep()
 void PickerWindowTest::dragSamplesAndConfirms()
 {
     FakeHost host;
-    PickerWindow picker(host, QStringLiteral("bb"));
+    PickerWindow picker(host, Field::Scroll3dLight);
     picker.show();
     QVERIFY(QTest::qWaitForWindowActive(&picker));
     auto* p = Child<CrosshairBox>(picker, "P");
@@ -618,7 +620,7 @@ void PickerWindowTest::dragSamplesAndConfirms()
     QVERIFY(p->PictureShown());
     // AutoOK is on: the release confirms.
     QCOMPARE(host.applied,
-             (QList<QPair<QString, std::int32_t>>{{QStringLiteral("bb"), Value(kGreen)}}));
+             (QList<QPair<QString, std::int32_t>>{{QStringLiteral("b1"), Value(kGreen)}}));
     QCOMPARE(host.restored, 1);
     QVERIFY(!picker.isVisible());
     QCOMPARE(picker.result(), int(QDialog::Accepted));
@@ -627,7 +629,7 @@ void PickerWindowTest::dragSamplesAndConfirms()
 void PickerWindowTest::dragWithoutAutoOk()
 {
     FakeHost host;
-    PickerWindow picker(host, QStringLiteral("cc"));
+    PickerWindow picker(host, Field::ScrollFace);
     picker.show();
     QVERIFY(QTest::qWaitForWindowActive(&picker));
     QTest::mouseClick(Child<QCheckBox>(picker, "AutoOK"), Qt::LeftButton);
@@ -648,14 +650,14 @@ void PickerWindowTest::dragWithoutAutoOk()
 
     QTest::mouseClick(Child<PictureButton>(picker, "Ok"), Qt::LeftButton);
     QCOMPARE(host.applied,
-             (QList<QPair<QString, std::int32_t>>{{QStringLiteral("cc"), Value(kRed)}}));
+             (QList<QPair<QString, std::int32_t>>{{QStringLiteral("c1"), Value(kRed)}}));
     QCOMPARE(host.restored, 1);
 }
 
 void PickerWindowTest::automaticModeAndF2()
 {
     FakeHost host;
-    PickerWindow picker(host, QStringLiteral("dd"));
+    PickerWindow picker(host, Field::ScrollArrow);
     picker.show();
     QVERIFY(QTest::qWaitForWindowActive(&picker));
     auto* timer = picker.findChild<QTimer*>(QStringLiteral("时钟1"));
@@ -675,14 +677,14 @@ void PickerWindowTest::automaticModeAndF2()
     QVERIFY(Child<QRadioButton>(picker, "Drag")->isChecked());
     QVERIFY(!Child<QRadioButton>(picker, "AutoGet")->isChecked());
     QCOMPARE(host.applied,
-             (QList<QPair<QString, std::int32_t>>{{QStringLiteral("dd"), Value(kGreen)}}));
+             (QList<QPair<QString, std::int32_t>>{{QStringLiteral("d1"), Value(kGreen)}}));
     QVERIFY(!picker.isVisible());
 }
 
 void PickerWindowTest::f2WithoutAutoOkFreezes()
 {
     FakeHost host;
-    PickerWindow picker(host, QStringLiteral("ee"));
+    PickerWindow picker(host, Field::ScrollShadow);
     picker.show();
     QVERIFY(QTest::qWaitForWindowActive(&picker));
     auto* timer = picker.findChild<QTimer*>(QStringLiteral("时钟1"));
@@ -703,13 +705,13 @@ void PickerWindowTest::f2WithoutAutoOkFreezes()
 
     KeyRelease(Child<QLineEdit>(picker, "Hexs"), Qt::Key_Return);
     QCOMPARE(host.applied,
-             (QList<QPair<QString, std::int32_t>>{{QStringLiteral("ee"), Value(kRed)}}));
+             (QList<QPair<QString, std::int32_t>>{{QStringLiteral("e1"), Value(kRed)}}));
 }
 
 void PickerWindowTest::dragClickKeepsAutomaticRunning()
 {
     FakeHost host;
-    PickerWindow picker(host, QStringLiteral("ff"));
+    PickerWindow picker(host, Field::ScrollDarkShadow);
     picker.show();
     QVERIFY(QTest::qWaitForWindowActive(&picker));
     auto* timer = picker.findChild<QTimer*>(QStringLiteral("时钟1"));
@@ -728,14 +730,14 @@ void PickerWindowTest::enterConfirmsLastSample()
     // and a colour typed into Hexs counts for nothing.
     FakeHost host;
     host.state.sampledColor = ColorValue::FromRgb(1, 2, 3);
-    PickerWindow picker(host, QStringLiteral("hh"));
+    PickerWindow picker(host, Field::ScrollBase);
     picker.show();
     QVERIFY(QTest::qWaitForWindowActive(&picker));
     auto* hexs = Child<QLineEdit>(picker, "Hexs");
     QTest::keyClicks(hexs, QStringLiteral("#ABCDEF"));
     QTest::keyClick(hexs, Qt::Key_Return);
     QCOMPARE(host.applied, (QList<QPair<QString, std::int32_t>>{
-                               {QStringLiteral("hh"), ColorValue::FromRgb(1, 2, 3)}}));
+                               {QStringLiteral("h1"), ColorValue::FromRgb(1, 2, 3)}}));
     QCOMPARE(host.restored, 1);
     // Once closed, a second Enter applies nothing more.
     KeyRelease(hexs, Qt::Key_Enter);
@@ -745,7 +747,7 @@ void PickerWindowTest::enterConfirmsLastSample()
 void PickerWindowTest::keysOnButtonsDoNothing()
 {
     FakeHost host;
-    PickerWindow picker(host, QStringLiteral("aa"));
+    PickerWindow picker(host, Field::ScrollHighlight);
     picker.show();
     QVERIFY(QTest::qWaitForWindowActive(&picker));
     auto* cancel = Child<PictureButton>(picker, "Cancle");
@@ -774,7 +776,7 @@ void PickerWindowTest::cancelWritesNothing()
 {
     QFETCH(int, how);
     FakeHost host;
-    auto picker = std::make_unique<PickerWindow>(host, QStringLiteral("aa"));
+    auto picker = std::make_unique<PickerWindow>(host, Field::ScrollHighlight);
     picker->show();
     QVERIFY(QTest::qWaitForWindowActive(picker.get()));
     QTest::mouseClick(Child<QRadioButton>(*picker, "AutoGet"), Qt::LeftButton);
@@ -798,7 +800,7 @@ void PickerWindowTest::cancelWritesNothing()
 void PickerWindowTest::lostFocusReleasesCapture()
 {
     FakeHost host;
-    PickerWindow picker(host, QStringLiteral("aa"));
+    PickerWindow picker(host, Field::ScrollHighlight);
     picker.show();
     QVERIFY(QTest::qWaitForWindowActive(&picker));
     auto* p = Child<CrosshairBox>(picker, "P");
@@ -833,7 +835,7 @@ void PickerWindowTest::unreadableScreen()
     QFETCH(QString, how);
     FakeHost host;
     host.state.sampledColor = ColorValue::FromRgb(7, 8, 9);
-    PickerWindow picker(host, QStringLiteral("aa"),
+    PickerWindow picker(host, Field::ScrollHighlight,
                         std::make_unique<ScreenPixel>(ScreenPixel::Route::Unreadable));
     picker.show();
     QVERIFY(QTest::qWaitForWindowActive(&picker));
@@ -868,14 +870,14 @@ void PickerWindowTest::unreadableScreen()
 
 void PickerWindowTest::openSetsSectionAndMinimises_data()
 {
-    QTest::addColumn<QString>("tag");
+    QTest::addColumn<QString>("tag"); // the field's form name
     QTest::addColumn<int>("section"); // expected currentSection while open; -1 unchanged
-    QTest::newRow("scroll") << "hh" << int(Section::Scroll);
-    QTest::newRow("button") << "butcc" << int(Section::Button);
-    QTest::newRow("edit") << "editbb" << int(Section::Edit);
-    QTest::newRow("link") << "linkaa" << int(Section::Link);
-    QTest::newRow("preview text") << "pkmF" << -1;
-    QTest::newRow("preview background") << "pkmB" << -1;
+    QTest::newRow("scroll") << "h1" << int(Section::Scroll);
+    QTest::newRow("button") << "But3" << int(Section::Button);
+    QTest::newRow("edit") << "Edit2" << int(Section::Edit);
+    QTest::newRow("link") << "Link2" << int(Section::Link);
+    QTest::newRow("preview text") << "ForeColor" << -1;
+    QTest::newRow("preview background") << "BackColor" << -1;
 }
 
 void PickerWindowTest::openSetsSectionAndMinimises()
@@ -888,7 +890,7 @@ void PickerWindowTest::openSetsSectionAndMinimises()
     bool ran = false;
     WhilePickerOpen([&](PickerWindow& picker) {
         ran = true;
-        QCOMPARE(picker.Tag(), tag);
+        QCOMPARE(Info(picker.Target()).name, tag.toStdString());
         QCOMPARE(host.minimised, 1);
         QCOMPARE(host.restored, 0);
         QVERIFY(picker.isVisible());
@@ -896,7 +898,7 @@ void PickerWindowTest::openSetsSectionAndMinimises()
                  section < 0 ? before : std::optional<Section>(Section(section)));
         QTest::mouseClick(Child<PictureButton>(picker, "Cancle"), Qt::LeftButton);
     });
-    PickerWindow::Open(host, tag);
+    PickerWindow::Open(host, *FieldByName(tag.toStdString()));
     QVERIFY(ran);
     QCOMPARE(host.restored, 1);
     QVERIFY(host.applied.isEmpty());
@@ -911,7 +913,7 @@ void PickerWindowTest::sampledColorLivesForTheRun()
         QTRY_COMPARE(host.state.sampledColor, Value(kRed));
         QTest::mouseClick(Child<PictureButton>(picker, "Cancle"), Qt::LeftButton);
     });
-    PickerWindow::Open(host, QStringLiteral("aa"));
+    PickerWindow::Open(host, Field::ScrollHighlight);
     PointAt({5, 5});
     WhilePickerOpen([&](PickerWindow& picker) {
         // A new opening starts in drag mode with an empty Hexs, the colour kept.
@@ -920,9 +922,9 @@ void PickerWindowTest::sampledColorLivesForTheRun()
         QVERIFY(!picker.findChild<QTimer*>(QStringLiteral("时钟1"))->isActive());
         KeyRelease(Child<QLineEdit>(picker, "Hexs"), Qt::Key_Return);
     });
-    PickerWindow::Open(host, QStringLiteral("bb"));
+    PickerWindow::Open(host, Field::Scroll3dLight);
     QCOMPARE(host.applied,
-             (QList<QPair<QString, std::int32_t>>{{QStringLiteral("bb"), Value(kRed)}}));
+             (QList<QPair<QString, std::int32_t>>{{QStringLiteral("b1"), Value(kRed)}}));
 }
 
 void PickerWindowTest::mainWindowPicks()
@@ -947,7 +949,7 @@ void PickerWindowTest::mainWindowPicks()
     fx.Click("aa");
     QVERIFY(ran);
     QVERIFY(!fx.window->isMinimized());
-    QCOMPARE(fx.window->FieldText(Field::a1), QStringLiteral("#FF0000"));
+    QCOMPARE(fx.window->FieldText(Field::ScrollHighlight), QStringLiteral("#FF0000"));
     auto* board = fx.Find<DrawingBoard>("画板1");
     QCOMPARE(board->Pixel(11, 10), kRed);
     QCOMPARE(board->Pixel(11, 104), kRed);
@@ -1048,7 +1050,7 @@ void PickerWindowTest::magnifierShowsPixelsAroundPointer()
                  std::optional<std::int32_t>(Value(CheckerColour({1, 0}))));
 
     FakeHost host;
-    PickerWindow picker(host, QStringLiteral("aa"));
+    PickerWindow picker(host, Field::ScrollHighlight);
     picker.show();
     QVERIFY(QTest::qWaitForWindowActive(&picker));
     QVERIFY(Child<QCheckBox>(picker, "Magnifier")->isChecked());
@@ -1135,7 +1137,7 @@ void PickerWindowTest::magnifierChoiceIsRemembered()
 {
     FakeHost host;
     {
-        PickerWindow picker(host, QStringLiteral("aa"));
+        PickerWindow picker(host, Field::ScrollHighlight);
         picker.show();
         QVERIFY(QTest::qWaitForWindowActive(&picker));
         auto* box = Child<QCheckBox>(picker, "Magnifier");
@@ -1151,7 +1153,7 @@ void PickerWindowTest::magnifierChoiceIsRemembered()
         QVERIFY(!picker.MagnifierView()->isVisible());
     }
     QVERIFY(!Magnifier::Wanted());
-    PickerWindow picker(host, QStringLiteral("aa"));
+    PickerWindow picker(host, Field::ScrollHighlight);
     picker.show();
     QVERIFY(QTest::qWaitForWindowActive(&picker));
     auto* box = Child<QCheckBox>(picker, "Magnifier");
@@ -1209,7 +1211,7 @@ void PickerWindowTest::arrowKeysMoveByDevicePixels()
                  std::optional<std::int32_t>(Value(CheckerColour({1, 1}))));
 
     FakeHost host;
-    PickerWindow picker(host, QStringLiteral("aa"));
+    PickerWindow picker(host, Field::ScrollHighlight);
     picker.show();
     QVERIFY(QTest::qWaitForWindowActive(&picker));
     auto* hexs = Child<QLineEdit>(picker, "Hexs");
@@ -1256,7 +1258,7 @@ void PickerWindowTest::picksFromPortalPicture()
     auto screen = std::make_unique<ScreenPixel>(ScreenPixel::Route::Portal);
     screen->SetPicture(Pattern(pictureSize), desktop);
     FakeHost host;
-    PickerWindow picker(host, QStringLiteral("butaa"), std::move(screen));
+    PickerWindow picker(host, Field::ButtonBackground, std::move(screen));
     const auto device = [&](QPoint logical) {
         return QPoint(int(logical.x() * ratio), int(logical.y() * ratio));
     };
@@ -1303,7 +1305,7 @@ void PickerWindowTest::picksFromPortalPicture()
     QCOMPARE(picker.Run(), int(QDialog::Accepted));
     QVERIFY(script.Ran());
     QCOMPARE(host.applied, (QList<QPair<QString, std::int32_t>>{
-                               {QStringLiteral("butaa"), Value(PatternAt(device(letGo)))}}));
+                               {QStringLiteral("But1"), Value(PatternAt(device(letGo)))}}));
     QCOMPARE(host.restored, 1);
     QVERIFY(picker.Pictures().empty());
 }

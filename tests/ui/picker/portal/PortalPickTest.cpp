@@ -34,9 +34,11 @@ public:
     PickerState state;
     void MinimizeMainWindow() override {}
     void RestoreMainWindow() override { ++restored; }
-    void ApplyPickedColor(const QString& tag, std::int32_t color) override
+    // Recorded by the field's form name.
+    void ApplyPickedColor(Field field, std::int32_t color) override
     {
-        applied.append({tag, color});
+        const std::string_view name = Info(field).name;
+        applied.append({QString::fromUtf8(name.data(), qsizetype(name.size())), color});
     }
     PickerState& Picking() override { return state; }
 };
@@ -248,10 +250,10 @@ void PortalPickTest::picksThroughThePicture()
         QVERIFY(m_pointer.Move(right, QStringLiteral("release")));
         QTRY_VERIFY_WITH_TIMEOUT(!picker.isVisible(), 5000);
     });
-    PickerWindow::Open(host, QStringLiteral("aa"));
+    PickerWindow::Open(host, Field::ScrollHighlight);
     QVERIFY(ran);
     QCOMPARE(host.applied,
-             (QList<QPair<QString, std::int32_t>>{{QStringLiteral("aa"), FromQColor(kRight)}}));
+             (QList<QPair<QString, std::int32_t>>{{QStringLiteral("a1"), FromQColor(kRight)}}));
     QCOMPARE(host.restored, 1);
 }
 
