@@ -69,7 +69,7 @@ Rgb FromOklch(Oklch color)
     if (!InGamut(linear)) {
         // The largest chroma that stays inside: the grey of that lightness always does.
         double inside = 0, outside = color.c;
-        for (int i = 0; i < 30; ++i) {
+        for (int i = 0; i < 20; ++i) {
             const double mid = (inside + outside) / 2;
             (InGamut(LabToLinear(l, mid * ca, mid * sa)) ? inside : outside) = mid;
         }
@@ -87,26 +87,39 @@ std::optional<Rgb> SmallestFix(Rgb fore, const std::vector<Goal>& goals)
         return FromOklch({l, start.c, start.h});
     };
     // Walk out from the colour's lightness on each side in small steps; between the last step
-    // that fails and the first that reaches, halve down to the edge. The luminance rises with
-    // lightness, so the first reaching step on a side is that side's nearest.
-    constexpr double kStep = 0.002;
+    // that fails and the first that reaches, look closer. The luminance rises with lightness,
+    // so the first reaching step on a side is that side's nearest.
+    constexpr double kStep = 0.004;
     std::optional<Rgb> best;
     double bestDistance = 2;
     for (const double direction : {-1.0, 1.0}) {
         double failing = start.l;
         for (int i = 1;; ++i) {
             const double l = std::clamp(start.l + direction * i * kStep, 0.0, 1.0);
-            const double distance = std::fabs(l - start.l);
-            if (distance >= bestDistance)
+            // The edge lies up to a step before l: a side ends only once it cannot be nearer.
+            if (std::fabs(l - start.l) - kStep >= bestDistance)
                 break;
             if (Reaches(at(l), goals)) {
+                // Rounding to 8 bits can flip the outcome more than once within a step: find
+                // the first fine step that reaches, then halve down to its edge.
                 double reaching = l;
-                for (int k = 0; k < 24; ++k) {
+                constexpr int kFine = 20;
+                for (int k = 1; k < kFine; ++k) {
+                    const double fine = failing + (l - failing) * k / kFine;
+                    if (Reaches(at(fine), goals)) {
+                        reaching = fine;
+                        break;
+                    }
+                    failing = fine;
+                }
+                for (int k = 0; k < 12; ++k) {
                     const double mid = (failing + reaching) / 2;
                     (Reaches(at(mid), goals) ? reaching : failing) = mid;
                 }
-                best = at(reaching);
-                bestDistance = std::fabs(reaching - start.l);
+                if (std::fabs(reaching - start.l) < bestDistance) {
+                    best = at(reaching);
+                    bestDistance = std::fabs(reaching - start.l);
+                }
                 break;
             }
             failing = l;
