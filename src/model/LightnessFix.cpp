@@ -143,7 +143,9 @@ std::vector<Goal> GoalsOf(const std::vector<Rating>& ratings, Field field)
         if (!m.ratio)
             continue;
         const double target = Threshold(rating.pair.kind);
-        if (rating.fore == field)
+        const bool candidate = std::find(rating.pair.fores.begin(), rating.pair.fores.end(),
+                                         field) != rating.pair.fores.end();
+        if (rating.fore == field || (candidate && rating.Fails()))
             goals.push_back({*m.back, target});
         else if (rating.pair.back == field)
             goals.push_back({*m.fore, target});

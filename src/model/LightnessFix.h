@@ -34,7 +34,9 @@ std::optional<Rgb> SmallestFix(Rgb fore, const std::vector<Goal>& goals);
 std::optional<Rgb> SmallestFix(Rgb fore, Rgb back, double target);
 
 // What a new colour for field must reach: the pass mark of every judged pair in which it
-// is the counting foreground or the background, against the other colour as shown.
+// is the counting foreground or the background, and of every failing pair it could show
+// (a part drawn with several colours: one colour that shows it is enough), against the
+// other colour as shown.
 std::vector<Goal> GoalsOf(const std::vector<Rating>& ratings, Field field);
 
 } // namespace lumetrix::Contrast
