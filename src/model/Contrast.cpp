@@ -442,13 +442,13 @@ std::string FormatRatio(double ratio)
 const std::array<Pair, 7>& ReadingPairs()
 {
     static const std::array<Pair, 7> pairs = {{
-        {Field::But2, Field::But1},
-        {Field::Edit2, Field::Edit1},
-        {Field::Link1, Field::BackColor},
-        {Field::Link2, Field::BackColor},
-        {Field::Link3, Field::BackColor},
-        {Field::Link4, Field::BackColor},
-        {Field::ForeColor, Field::BackColor},
+        {Field::ButtonText, Field::ButtonBackground},
+        {Field::EditText, Field::EditBackground},
+        {Field::HoverColor, Field::PreviewBackground},
+        {Field::LinkColor, Field::PreviewBackground},
+        {Field::ActiveColor, Field::PreviewBackground},
+        {Field::VisitedColor, Field::PreviewBackground},
+        {Field::PreviewText, Field::PreviewBackground},
     }};
     return pairs;
 }
@@ -523,39 +523,39 @@ std::vector<SchemePair> SchemePairs(const StyleSettings& s)
     struct Link {
         Field color, size, decoration;
     };
-    constexpr Link kLinks[] = {{Field::Link1, Field::Link1FontSize, Field::Link1SS},
-                               {Field::Link2, Field::Link2FontSize, Field::Link2SS},
-                               {Field::Link3, Field::Link3FontSize, Field::Link3SS},
-                               {Field::Link4, Field::Link4FontSize, Field::Link4SS}};
+    constexpr Link kLinks[] = {{Field::HoverColor, Field::HoverFontSize, Field::HoverDecoration},
+                               {Field::LinkColor, Field::LinkFontSize, Field::LinkDecoration},
+                               {Field::ActiveColor, Field::ActiveFontSize, Field::ActiveDecoration},
+                               {Field::VisitedColor, Field::VisitedFontSize, Field::VisitedDecoration}};
 
-    add({Field::But2}, Field::But1, {}, text(LargeText(s, Field::FontSize, Field::FontWidth)));
-    add({Field::Edit2}, Field::Edit1, {}, text(LargeText(s, Field::EditFontSize, Field::FontCX)));
+    add({Field::ButtonText}, Field::ButtonBackground, {}, text(LargeText(s, Field::ButtonFontSize, Field::ButtonFontWeight)));
+    add({Field::EditText}, Field::EditBackground, {}, text(LargeText(s, Field::EditFontSize, Field::EditFontWeight)));
     for (const Link& link : kLinks)
-        add({link.color}, Field::BackColor, {}, text(LargeText(s, link.size, {})));
+        add({link.color}, Field::PreviewBackground, {}, text(LargeText(s, link.size, {})));
     // The preview's page text is 9 pt bold.
-    add({Field::ForeColor}, Field::BackColor, {}, PairKind::Text);
+    add({Field::PreviewText}, Field::PreviewBackground, {}, PairKind::Text);
 
     // A link must stand out from the text around it by colour alone when nothing else, an
     // underline, marks it.
     for (const Link& link : kLinks) {
         if (!SameWord(Trimmed(s.Text(link.decoration)), "underline"))
-            add({link.color}, Field::ForeColor, {}, PairKind::LinkVsText);
+            add({link.color}, Field::PreviewText, {}, PairKind::LinkVsText);
     }
 
     // The colours as given: a browser shades the groove, ridge, inset and outset styles
     // from them.
-    if (BorderDrawn(s, Field::LW, Field::LStyle)) {
-        add({Field::But3, Field::But4}, Field::But1, {}, PairKind::NonText);
-        add({Field::But3, Field::But4}, Field::BackColor, Field::But1, PairKind::NonText);
+    if (BorderDrawn(s, Field::ButtonBorderWidth, Field::ButtonBorderStyle)) {
+        add({Field::ButtonTopLeftBorder, Field::ButtonBottomRightBorder}, Field::ButtonBackground, {}, PairKind::NonText);
+        add({Field::ButtonTopLeftBorder, Field::ButtonBottomRightBorder}, Field::PreviewBackground, Field::ButtonBackground, PairKind::NonText);
     }
-    if (BorderDrawn(s, Field::EditLineKD, Field::EditBK)) {
-        add({Field::Edit3, Field::Edit4}, Field::Edit1, {}, PairKind::NonText);
-        add({Field::Edit3, Field::Edit4}, Field::BackColor, Field::Edit1, PairKind::NonText);
+    if (BorderDrawn(s, Field::EditBorderWidth, Field::EditBorderStyle)) {
+        add({Field::EditTopLeftBorder, Field::EditBottomRightBorder}, Field::EditBackground, {}, PairKind::NonText);
+        add({Field::EditTopLeftBorder, Field::EditBottomRightBorder}, Field::PreviewBackground, Field::EditBackground, PairKind::NonText);
     }
     // The thumb shows against its track by its face or by either outer edge (the inner
     // edges lie between those and never touch the track).
-    add({Field::c1, Field::a1, Field::f1}, Field::h1, Field::c1, PairKind::NonText);
-    add({Field::d1}, Field::c1, {}, PairKind::NonText);
+    add({Field::ScrollFace, Field::ScrollHighlight, Field::ScrollDarkShadow}, Field::ScrollBase, Field::ScrollFace, PairKind::NonText);
+    add({Field::ScrollArrow}, Field::ScrollFace, {}, PairKind::NonText);
     return pairs;
 }
 

@@ -35,9 +35,9 @@ TEST_P(PairRatio, ReportsTheRatioAndLevel)
 {
     const RatioCase& c = GetParam();
     StyleSettings s;
-    s.SetText(Field::But2, c.fore);
-    s.SetText(Field::But1, c.back);
-    const Contrast::Measure m = Contrast::MeasurePair(s, {Field::But2, Field::But1});
+    s.SetText(Field::ButtonText, c.fore);
+    s.SetText(Field::ButtonBackground, c.back);
+    const Contrast::Measure m = Contrast::MeasurePair(s, {Field::ButtonText, Field::ButtonBackground});
     if (std::string(c.ratio) == "n/a") {
         EXPECT_FALSE(m.ratio);
         return;
@@ -161,15 +161,15 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Contrast, ReportHasOneTabSeparatedLinePerPair)
 {
     StyleSettings s;
-    s.SetText(Field::But2, "#FFFFFF");
-    s.SetText(Field::But1, "black");
-    s.SetText(Field::Edit1, "transparent");
-    s.SetText(Field::Link3, "#12");
-    s.SetText(Field::BackColor, "#FFFFFF");
-    s.SetText(Field::ForeColor, "#767676");
-    s.SetText(Field::Link1, "#0099ff");
-    s.SetText(Field::Link2, "#000000");
-    s.SetText(Field::Link4, "#777777");
+    s.SetText(Field::ButtonText, "#FFFFFF");
+    s.SetText(Field::ButtonBackground, "black");
+    s.SetText(Field::EditBackground, "transparent");
+    s.SetText(Field::ActiveColor, "#12");
+    s.SetText(Field::PreviewBackground, "#FFFFFF");
+    s.SetText(Field::PreviewText, "#767676");
+    s.SetText(Field::HoverColor, "#0099ff");
+    s.SetText(Field::LinkColor, "#000000");
+    s.SetText(Field::VisitedColor, "#777777");
     // The first five columns as before; then APCA's Lc and the kind. Links that are not
     // underlined are also rated against the page text.
     EXPECT_EQ(Contrast::Report(s),
@@ -222,64 +222,64 @@ INSTANTIATE_TEST_SUITE_P(
     Kinds, SchemePair,
     testing::Values(
         SchemeCase{"TextAA",
-                   {{F::Edit2, "#767676"}, {F::Edit1, "#FFFFFF"}},
+                   {{F::EditText, "#767676"}, {F::EditBackground, "#FFFFFF"}},
                    "Edit2/Edit1\t#767676\t#FFFFFF\t4.54:1\tAA\t71.6\ttext\n"},
         SchemeCase{"TextAAA",
-                   {{F::Edit2, "#595959"}, {F::Edit1, "#FFFFFF"}},
+                   {{F::EditText, "#595959"}, {F::EditBackground, "#FFFFFF"}},
                    "Edit2/Edit1\t#595959\t#FFFFFF\t7.00:1\tAAA\t84.3\ttext\n"},
         SchemeCase{"TextBelowAAPassesOnlyIfLarge",
-                   {{F::Link4, "#777777"}, {F::BackColor, "#FFFFFF"}},
+                   {{F::VisitedColor, "#777777"}, {F::PreviewBackground, "#FFFFFF"}},
                    "Link4/BackColor\t#777777\t#FFFFFF\t4.47:1\tAA-large\t71.1\ttext\n"},
         SchemeCase{"LargeBySizeAA",
-                   {{F::Link1, "#949494"}, {F::Link1FontSize, "18"}, {F::BackColor, "#FFFFFF"}},
+                   {{F::HoverColor, "#949494"}, {F::HoverFontSize, "18"}, {F::PreviewBackground, "#FFFFFF"}},
                    "Link1/BackColor\t#949494\t#FFFFFF\t3.03:1\tAA\t57.1\tlarge-text\n"},
         SchemeCase{"LargeBySizeFails",
-                   {{F::Link1, "#959595"}, {F::Link1FontSize, "18"}, {F::BackColor, "#FFFFFF"}},
+                   {{F::HoverColor, "#959595"}, {F::HoverFontSize, "18"}, {F::PreviewBackground, "#FFFFFF"}},
                    "Link1/BackColor\t#959595\t#FFFFFF\t2.99:1\tfail\t56.6\tlarge-text\n"},
         SchemeCase{"LargeByBoldAt14AAA",
-                   {{F::But2, "#767676"},
-                    {F::But1, "#FFFFFF"},
-                    {F::FontSize, "14"},
-                    {F::FontWidth, "Bold"}},
+                   {{F::ButtonText, "#767676"},
+                    {F::ButtonBackground, "#FFFFFF"},
+                    {F::ButtonFontSize, "14"},
+                    {F::ButtonFontWeight, "Bold"}},
                    "But2/But1\t#767676\t#FFFFFF\t4.54:1\tAAA\t71.6\tlarge-text\n"},
         SchemeCase{"At14TooLightForLarge",
-                   {{F::But2, "#767676"},
-                    {F::But1, "#FFFFFF"},
-                    {F::FontSize, "14"},
-                    {F::FontWidth, "600"}},
+                   {{F::ButtonText, "#767676"},
+                    {F::ButtonBackground, "#FFFFFF"},
+                    {F::ButtonFontSize, "14"},
+                    {F::ButtonFontWeight, "600"}},
                    "But2/But1\t#767676\t#FFFFFF\t4.54:1\tAA\t71.6\ttext\n"},
         // Of the two 3D edges, the one that shows best counts.
         SchemeCase{"BorderAgainstFace",
-                   {{F::LStyle, "Solid"},
-                    {F::But1, "#D4D0C8"},
-                    {F::But3, "#A0A0A0"},
-                    {F::But4, "#6E6E6E"}},
+                   {{F::ButtonBorderStyle, "Solid"},
+                    {F::ButtonBackground, "#D4D0C8"},
+                    {F::ButtonTopLeftBorder, "#A0A0A0"},
+                    {F::ButtonBottomRightBorder, "#6E6E6E"}},
                    "But3+But4/But1\t#6E6E6E\t#D4D0C8\t3.31:1\tAA\t48.1\tnon-text\n"},
         SchemeCase{"BorderAgainstFaceFails",
-                   {{F::LStyle, "Solid"},
-                    {F::But1, "#D4D0C8"},
-                    {F::But3, "#A0A0A0"},
-                    {F::But4, "#7A7A7A"}},
+                   {{F::ButtonBorderStyle, "Solid"},
+                    {F::ButtonBackground, "#D4D0C8"},
+                    {F::ButtonTopLeftBorder, "#A0A0A0"},
+                    {F::ButtonBottomRightBorder, "#7A7A7A"}},
                    "But3+But4/But1\t#7A7A7A\t#D4D0C8\t2.79:1\tfail\t42.6\tnon-text\n"},
         // A half-transparent edge shows over the box's white face, against the orange page.
         SchemeCase{"TranslucentBorderAgainstThePage",
-                   {{F::EditBK, "Dashed"},
-                    {F::Edit1, "#FFFFFF"},
-                    {F::Edit3, "rgba(0,0,0,0.5)"},
-                    {F::Edit4, "#FFFFFF"}},
+                   {{F::EditBorderStyle, "Dashed"},
+                    {F::EditBackground, "#FFFFFF"},
+                    {F::EditTopLeftBorder, "rgba(0,0,0,0.5)"},
+                    {F::EditBottomRightBorder, "#FFFFFF"}},
                    "Edit3+Edit4/BackColor\t#808080\t#FFB84D\t2.29:1\tfail\t33.9\tnon-text\n"},
         // The face matches the track; the outer dark edge shows the thumb.
         SchemeCase{"ThumbByItsOuterEdge",
-                   {{F::c1, "#D4D0C8"}, {F::h1, "#D4D0C8"}, {F::a1, "#D4D0C8"}, {F::f1, "#6E6E6E"}},
+                   {{F::ScrollFace, "#D4D0C8"}, {F::ScrollBase, "#D4D0C8"}, {F::ScrollHighlight, "#D4D0C8"}, {F::ScrollDarkShadow, "#6E6E6E"}},
                    "c1+a1+f1/h1\t#6E6E6E\t#D4D0C8\t3.31:1\tAA\t48.1\tnon-text\n"},
         SchemeCase{"ArrowsOnTheFace",
-                   {{F::d1, "#7A7A7A"}, {F::c1, "#D4D0C8"}},
+                   {{F::ScrollArrow, "#7A7A7A"}, {F::ScrollFace, "#D4D0C8"}},
                    "d1/c1\t#7A7A7A\t#D4D0C8\t2.79:1\tfail\t42.6\tnon-text\n"},
         SchemeCase{"LinkAmongTextFails",
-                   {{F::Link2, "#0000EE"}, {F::ForeColor, "#000000"}},
+                   {{F::LinkColor, "#0000EE"}, {F::PreviewText, "#000000"}},
                    "Link2/ForeColor\t#0000EE\t#000000\t2.23:1\tfail\t-14.0\tlink-vs-text\n"},
         SchemeCase{"LinkAmongTextPasses",
-                   {{F::Link3, "#0099FF"}, {F::ForeColor, "#000000"}},
+                   {{F::ActiveColor, "#0099FF"}, {F::PreviewText, "#000000"}},
                    "Link3/ForeColor\t#0099FF\t#000000\t7.00:1\tA\t-45.9\tlink-vs-text\n"}),
     [](const testing::TestParamInfo<SchemeCase>& param) { return param.param.name; });
 
@@ -290,23 +290,23 @@ TEST(Contrast, PairsThePageDoesNotShowAreLeftOut)
     const std::string startUp = Contrast::Report(s);
     EXPECT_EQ(startUp.find("But3+But4"), std::string::npos) << startUp;
     EXPECT_EQ(startUp.find("Edit3+Edit4"), std::string::npos) << startUp;
-    s.SetText(Field::LStyle, "solid");
-    s.SetText(Field::LW, "0");
+    s.SetText(Field::ButtonBorderStyle, "solid");
+    s.SetText(Field::ButtonBorderWidth, "0");
     EXPECT_EQ(Contrast::Report(s).find("But3+But4"), std::string::npos);
-    s.SetText(Field::LW, "2");
+    s.SetText(Field::ButtonBorderWidth, "2");
     EXPECT_NE(Contrast::Report(s).find("But3+But4/But1\t"), std::string::npos);
     EXPECT_NE(Contrast::Report(s).find("But3+But4/BackColor\t"), std::string::npos);
     // An underlined link is told from the text by its underline.
     EXPECT_NE(startUp.find("Link2/ForeColor\t"), std::string::npos) << startUp;
-    s.SetText(Field::Link2SS, "UnderLine");
+    s.SetText(Field::LinkDecoration, "UnderLine");
     EXPECT_EQ(Contrast::Report(s).find("Link2/ForeColor"), std::string::npos);
 }
 
 TEST(Contrast, RatesTheColoursAsSeenThroughAnotherVision)
 {
     StyleSettings s;
-    s.SetText(Field::But2, "#FF0000");
-    s.SetText(Field::But1, "#FFFFFF");
+    s.SetText(Field::ButtonText, "#FF0000");
+    s.SetText(Field::ButtonBackground, "#FFFFFF");
     const std::string normal = Contrast::Report(s, ColorVision::Vision::Normal);
     const std::string protan = Contrast::Report(s, ColorVision::Vision::Protan);
     EXPECT_EQ(normal.substr(0, normal.find('\n') + 1),

@@ -68,8 +68,8 @@ ContrastMarks::ContrastMarks(MainWindow& window) : QObject(&window), m_window(wi
 {
     // Every field that can count in a pair: borders drawn, links without underline.
     StyleSettings everyPair;
-    everyPair.SetText(Field::LStyle, "Solid");
-    everyPair.SetText(Field::EditBK, "Solid");
+    everyPair.SetText(Field::ButtonBorderStyle, "Solid");
+    everyPair.SetText(Field::EditBorderStyle, "Solid");
     std::vector<Field> fores;
     for (const Contrast::SchemePair& pair : Contrast::SchemePairs(everyPair)) {
         for (const Field fore : pair.fores) {
@@ -147,7 +147,7 @@ QString Shortfall(const Contrast::Rating& rating)
     case Contrast::PairKind::NonText:
         break;
     }
-    QString other = rating.pair.back == Field::BackColor
+    QString other = rating.pair.back == Field::PreviewBackground
                         ? QStringLiteral("页面背景")
                         : Utf8(std::string(Info(rating.pair.back).label));
     while (other.endsWith(u':') || other.endsWith(u'：'))

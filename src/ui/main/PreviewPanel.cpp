@@ -41,7 +41,7 @@ void PreviewPanel::ShowLinkBackground()
 {
     QPalette palette = m_linkBack->palette();
     palette.setColor(QPalette::Window, ToQColor(ColorValue::FromText(
-                                           m_fields.FieldText(Field::BackColor).toStdString())));
+                                           m_fields.FieldText(Field::PreviewBackground).toStdString())));
     m_linkBack->setPalette(palette);
 }
 

@@ -66,7 +66,7 @@ private slots:
     void ClassicIsTheStartAndTheChoiceSwitchesTheCodePage()
     {
         MainWindow& window = *m_fixture.window;
-        window.SetFieldText(Field::ButCursor, QStringLiteral("Hand"));
+        window.SetFieldText(Field::ButtonCursor, QStringLiteral("Hand"));
         window.SetCurrentPage(MainWindow::CodePage);
         QVERIFY(!Choice()->isChecked());
         QCOMPARE(window.Style(), CodeStyle::Classic);
@@ -121,15 +121,15 @@ private slots:
             QTest::newRow(name) << int(fore) << int(back) << QString::fromUtf8(foreText)
                                 << QString::fromUtf8(backText) << marked;
         };
-        row("button grey on grey", Field::But2, Field::But1, "#A0A0A0", "#D4D0C8", true);
-        row("button black on white", Field::But2, Field::But1, "#000000", "#FFFFFF", false);
-        row("text box at the edge", Field::Edit2, Field::Edit1, "#767676", "#FFFFFF", false);
-        row("text box below the edge", Field::Edit2, Field::Edit1, "#777777", "#FFFFFF", true);
-        row("text box on transparent", Field::Edit2, Field::Edit1, "#FFFFFF", "transparent", false);
-        row("visited link on white", Field::Link4, Field::BackColor, "#FFFF00", "#FFFFFF", true);
-        row("page text on its background", Field::ForeColor, Field::BackColor, "#000000", "#101010",
+        row("button grey on grey", Field::ButtonText, Field::ButtonBackground, "#A0A0A0", "#D4D0C8", true);
+        row("button black on white", Field::ButtonText, Field::ButtonBackground, "#000000", "#FFFFFF", false);
+        row("text box at the edge", Field::EditText, Field::EditBackground, "#767676", "#FFFFFF", false);
+        row("text box below the edge", Field::EditText, Field::EditBackground, "#777777", "#FFFFFF", true);
+        row("text box on transparent", Field::EditText, Field::EditBackground, "#FFFFFF", "transparent", false);
+        row("visited link on white", Field::VisitedColor, Field::PreviewBackground, "#FFFF00", "#FFFFFF", true);
+        row("page text on its background", Field::PreviewText, Field::PreviewBackground, "#000000", "#101010",
             true);
-        row("half-typed colour", Field::Link2, Field::BackColor, "#00", "#FFFFFF", false);
+        row("half-typed colour", Field::LinkColor, Field::PreviewBackground, "#00", "#FFFFFF", false);
     }
     void PoorPairsAreMarkedAsTheyAreTyped()
     {
@@ -156,20 +156,20 @@ private slots:
     {
         // #0099ff on the preview background #FFB84D reads at 1.74:1.
         // Its page is not shown yet: the mark is set to show with it.
-        QVERIFY(!Mark(Field::Link1)->isHidden());
-        QVERIFY(Mark(Field::But2)->isHidden());
+        QVERIFY(!Mark(Field::HoverColor)->isHidden());
+        QVERIFY(Mark(Field::ButtonText)->isHidden());
         // The unvisited link is the page text's black without an underline: not told apart.
-        QVERIFY(!Mark(Field::Link2)->isHidden());
-        QVERIFY(Mark(Field::ForeColor)->isHidden());
+        QVERIFY(!Mark(Field::LinkColor)->isHidden());
+        QVERIFY(Mark(Field::PreviewText)->isHidden());
     }
 
     void HoverTellsTheRatioAndClickFixesTheColour()
     {
         MainWindow& window = *m_fixture.window;
         // Underlined, the link needs only to read on the page.
-        window.SetFieldText(Field::Link1SS, QStringLiteral("UnderLine"));
+        window.SetFieldText(Field::HoverDecoration, QStringLiteral("UnderLine"));
         window.SetCurrentPage(MainWindow::LinkPage);
-        ContrastMark* mark = Mark(Field::Link1);
+        ContrastMark* mark = Mark(Field::HoverColor);
         QVERIFY(mark->isVisible());
 
         QEnterEvent enter(QPointF(3, 3), QPointF(3, 3), mark->mapToGlobal(QPointF(3, 3)));
@@ -178,30 +178,30 @@ private slots:
         QVERIFY2(status.contains(QStringLiteral("1.74:1 fail")), qPrintable(status));
 
         const StyleSettings before = window.Settings();
-        const Contrast::Measure m = Contrast::MeasurePair(before, {Field::Link1, Field::BackColor});
+        const Contrast::Measure m = Contrast::MeasurePair(before, {Field::HoverColor, Field::PreviewBackground});
         const QString fixed =
             QString::fromStdString(Contrast::ToHex(Contrast::NearestReadable(*m.fore, *m.back)));
         QVERIFY(status.contains(fixed));
 
         QTest::mouseClick(mark, Qt::LeftButton);
-        QCOMPARE(window.FieldText(Field::Link1), fixed);
+        QCOMPARE(window.FieldText(Field::HoverColor), fixed);
         QVERIFY(!mark->isVisible());
         const Contrast::Measure after =
-            Contrast::MeasurePair(window.Settings(), {Field::Link1, Field::BackColor});
+            Contrast::MeasurePair(window.Settings(), {Field::HoverColor, Field::PreviewBackground});
         QVERIFY(*after.ratio >= Contrast::kReadable);
         QVERIFY(window.State()->PanelText(0).contains(fixed));
         // Only the foreground changed.
-        QCOMPARE(window.FieldText(Field::BackColor),
-                 QString::fromStdString(before.Text(Field::BackColor)));
+        QCOMPARE(window.FieldText(Field::PreviewBackground),
+                 QString::fromStdString(before.Text(Field::PreviewBackground)));
     }
 
     // A keyboard user reaches the mark with Tab, hears its ratio, and fixes with Space.
     void KeyboardReachesTheMarkAndSpaceFixes()
     {
         MainWindow& window = *m_fixture.window;
-        window.SetFieldText(Field::Link1SS, QStringLiteral("UnderLine"));
+        window.SetFieldText(Field::HoverDecoration, QStringLiteral("UnderLine"));
         window.SetCurrentPage(MainWindow::LinkPage);
-        ContrastMark* mark = Mark(Field::Link1);
+        ContrastMark* mark = Mark(Field::HoverColor);
         QVERIFY(mark->accessibleName().contains(QStringLiteral("对比度")));
         QVERIFY(mark->accessibleDescription().contains(QStringLiteral("1.74:1 fail")));
 
@@ -209,7 +209,7 @@ private slots:
         QVERIFY(window.State()->PanelText(0).contains(QStringLiteral("1.74:1 fail")));
         QTest::keyClick(mark, Qt::Key_Space);
         const Contrast::Measure after =
-            Contrast::MeasurePair(window.Settings(), {Field::Link1, Field::BackColor});
+            Contrast::MeasurePair(window.Settings(), {Field::HoverColor, Field::PreviewBackground});
         QVERIFY(*after.ratio >= Contrast::kReadable);
         QVERIFY(!mark->isVisible());
     }
@@ -221,9 +221,9 @@ private slots:
     {
         MainWindow& window = *m_fixture.window;
         window.SetCurrentPage(MainWindow::LinkPage);
-        ContrastMark* hover = Mark(Field::Link1);
+        ContrastMark* hover = Mark(Field::HoverColor);
         QTest::keyClick(hover, Qt::Key_Space);
-        QVERIFY(*Contrast::MeasurePair(window.Settings(), {Field::Link1, Field::BackColor}).ratio >=
+        QVERIFY(*Contrast::MeasurePair(window.Settings(), {Field::HoverColor, Field::PreviewBackground}).ratio >=
                 Contrast::kReadable);
         QVERIFY(hover->isVisible());
         const QString why = hover->accessibleDescription();
@@ -231,12 +231,12 @@ private slots:
         QVERIFY2(why.contains(QStringLiteral("可为链接加下划线")), qPrintable(why));
 
         // The unvisited link is black like the text: nothing of its hue can help.
-        ContrastMark* unvisited = Mark(Field::Link2);
-        QSignalSpy changed(window.ColorField(Field::Link2), &QLineEdit::textChanged);
+        ContrastMark* unvisited = Mark(Field::LinkColor);
+        QSignalSpy changed(window.ColorField(Field::LinkColor), &QLineEdit::textChanged);
         QTest::keyClick(unvisited, Qt::Key_Space);
         QCOMPARE(changed.count(), 0);
         QVERIFY(window.State()->PanelText(0).contains(QStringLiteral("没有能同时满足")));
-        window.SetFieldText(Field::Link2SS, QStringLiteral("UnderLine"));
+        window.SetFieldText(Field::LinkDecoration, QStringLiteral("UnderLine"));
         QVERIFY(!unvisited->isVisible());
     }
 
@@ -250,15 +250,15 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::newRow("button edge on its face")
             << QStringLiteral("LStyle=Solid But1=#D4D0C8 But3=#FFFFFF But4=#A0A0A0")
-            << int(Field::But4) << QStringLiteral("改善对比度：右下边框");
+            << int(Field::ButtonBottomRightBorder) << QStringLiteral("改善对比度：右下边框");
         QTest::newRow("text box edges on the page")
             << QStringLiteral("EditBK=Solid Edit1=#FFFFFF Edit3=#FFFFFF Edit4=#FFFFFF")
-            << int(Field::Edit3) << QStringLiteral("改善对比度：左上边框");
+            << int(Field::EditTopLeftBorder) << QStringLiteral("改善对比度：左上边框");
         QTest::newRow("scrollbar thumb on its track")
-            << QStringLiteral("c1=#D4D0C8 h1=#D4D0C8 a1=#D4D0C8 f1=#B0B0B0") << int(Field::f1)
+            << QStringLiteral("c1=#D4D0C8 h1=#D4D0C8 a1=#D4D0C8 f1=#B0B0B0") << int(Field::ScrollDarkShadow)
             << QStringLiteral("改善对比度：滚动条暗边框颜色");
         QTest::newRow("scrollbar arrows on the face")
-            << QStringLiteral("d1=#A0A0A0 c1=#D4D0C8") << int(Field::d1)
+            << QStringLiteral("d1=#A0A0A0 c1=#D4D0C8") << int(Field::ScrollArrow)
             << QStringLiteral("改善对比度：滚动条方向箭头颜色");
     }
     void NonTextPartsAreMarkedAndFixed()
@@ -306,14 +306,14 @@ private slots:
     void FixGoesThroughTheFieldsChangeHandling()
     {
         MainWindow& window = *m_fixture.window;
-        window.SetFieldText(Field::But1, QStringLiteral("#D4D0C8"));
-        window.SetFieldText(Field::But2, QStringLiteral("#C0C0C0"));
-        QSignalSpy changed(window.ColorField(Field::But2), &QLineEdit::textChanged);
-        window.Contrasts()->Fix(Field::But2);
+        window.SetFieldText(Field::ButtonBackground, QStringLiteral("#D4D0C8"));
+        window.SetFieldText(Field::ButtonText, QStringLiteral("#C0C0C0"));
+        QSignalSpy changed(window.ColorField(Field::ButtonText), &QLineEdit::textChanged);
+        window.Contrasts()->Fix(Field::ButtonText);
         QCOMPARE(changed.count(), 1);
-        QVERIFY(!Mark(Field::But2)->isVisibleTo(&window));
+        QVERIFY(!Mark(Field::ButtonText)->isVisibleTo(&window));
         // A pair that reads well is left alone.
-        window.Contrasts()->Fix(Field::But2);
+        window.Contrasts()->Fix(Field::ButtonText);
         QCOMPARE(changed.count(), 1);
     }
 };
