@@ -3,8 +3,10 @@
 #include "Version.h"
 #include "model/CodeStyle.h"
 #include "model/ColorValue.h"
+#include "model/ColorVision.h"
 #include "model/Contrast.h"
 #include "model/CssBuilder.h"
+#include "model/LightnessFix.h"
 #include "model/PreviewPageBuilder.h"
 #include "model/SectionCode.h"
 #include "model/StyleDocument.h"
@@ -37,10 +39,20 @@ struct Failure {
     std::string message;
 };
 
+// A command that ran and found something wrong (a pair below its mark, a ratio no colour
+// reaches): its message on stderr, exit status 1.
+struct Refusal {
+    std::string message;
+};
+
 struct Context {
     StyleDocument document; // the texts, as the window keeps them
     CodeStyle style = CodeStyle::Classic;
     std::ostream* err = nullptr;
+    // contrast's own options.
+    std::vector<ColorVision::Vision> visions;
+    bool check = false;
+    int status = 0;
 };
 
 struct Command {
@@ -50,6 +62,7 @@ struct Command {
     bool prints; // false: the command writes its own file and prints nothing (no -o)
     // Returns the UTF-8 text to emit. Document texts carry their own line ends.
     std::function<std::string(Context&, const std::vector<std::string>& arguments)> run;
+    std::string_view options = {}; // the command's own, after its name; shown in the usage
 };
 
 std::string Line(std::string text)
@@ -153,6 +166,64 @@ std::int32_t ParseInt32(const std::string& text)
     return value;
 }
 
+// contrast: the report in one vision; with --check, nothing on stdout, each pair below its
+// mark in any vision given on stderr and exit status 1.
+std::string ContrastText(Context& c)
+{
+    if (c.visions.empty())
+        c.visions.push_back(ColorVision::Vision::Normal);
+    if (!c.check)
+        return Contrast::Report(c.document.Settings(), c.visions.front());
+    for (const ColorVision::Vision vision : c.visions) {
+        for (const Contrast::Rating& rating : Contrast::RateScheme(c.document.Settings(), vision)) {
+            if (!rating.Fails())
+                continue;
+            *c.err << kProgram << ": " << rating.pair.name << ' '
+                   << Contrast::FormatRatio(*rating.measure.ratio) << ":1 is below "
+                   << Contrast::Threshold(rating.pair.kind) << ":1 ("
+                   << Contrast::KindWord(rating.pair.kind) << ", " << ColorVision::Word(vision)
+                   << ")\n";
+            c.status = kExitFailed;
+        }
+    }
+    return {};
+}
+
+Contrast::Rgb ShownColor(const std::string& text, const Contrast::Rgb& below)
+{
+    const auto color = Contrast::LayOver(text, below);
+    if (!color)
+        throw UsageError{"not a colour: " + text};
+    return *color;
+}
+
+// contrast-fix: the window's fix for one pair. The background lies on a white page and the
+// foreground on the background, as the contrast report shows them.
+std::string ContrastFix(const std::vector<std::string>& a)
+{
+    std::string_view ratioText = a[2];
+    if (ratioText.size() > 2 && ratioText.substr(ratioText.size() - 2) == ":1")
+        ratioText.remove_suffix(2);
+    double target = 0;
+    const auto [end, ec] =
+        std::from_chars(ratioText.data(), ratioText.data() + ratioText.size(), target);
+    if (ratioText.empty() || ec != std::errc() || end != ratioText.data() + ratioText.size() ||
+        !(target >= 1 && target <= 21))
+        throw UsageError{"not a contrast ratio from 1 to 21: " + a[2]};
+    const Contrast::Rgb back = ShownColor(a[1], {255, 255, 255});
+    const Contrast::Rgb fore = ShownColor(a[0], back);
+    const auto fixed = Contrast::SmallestFix(fore, back, target);
+    if (!fixed) {
+        const double black = Contrast::Ratio({0, 0, 0}, back);
+        const double white = Contrast::Ratio({255, 255, 255}, back);
+        throw Refusal{
+            JoinTexts({"no colour reaches ", ratioText, ":1 against ", Contrast::ToHex(back),
+                       " (black reaches ", Contrast::FormatRatio(black), ":1, white ",
+                       Contrast::FormatRatio(white), ":1)"})};
+    }
+    return Line(Contrast::ToHex(*fixed));
+}
+
 const std::vector<Command>& Commands()
 {
     static const std::vector<Command> commands = {
@@ -174,10 +245,18 @@ const std::vector<Command>& Commands()
              return PreviewPageBuilder::BuildFile(c.document.Settings(), c.style);
          }},
         {"contrast", "",
-         "contrast of each text/background pair: FORE/BACK, colours, ratio, level (tab-separated)",
+         "every pair of the scheme: FORE/BACK, colours, ratio, level, APCA Lc, kind\n"
+         "                        (tab-separated); --vision protan|deutan|tritan|achroma rates\n"
+         "                        the colours as seen that way; --check prints the pairs below\n"
+         "                        their mark on stderr and exits 1 (--vision then repeatable)",
+         true, [](Context& c, const std::vector<std::string>&) { return ContrastText(c); },
+         "[--vision MODE]... [--check]"},
+        {"contrast-fix", "FOREGROUND BACKGROUND RATIO",
+         "#RRGGBB of FOREGROUND's hue and chroma, nearest in OKLCH lightness, that reaches\n"
+         "                        RATIO against BACKGROUND (exit 1 when no colour does)",
          true,
-         [](Context& c, const std::vector<std::string>&) {
-             return Contrast::Report(c.document.Settings());
+         [](Context&, const std::vector<std::string>& a) {
+             return ContrastFix(a);
          }},
         {"color-value", "TEXT", "ColorValue of TEXT, in decimal", true,
          [](Context&, const std::vector<std::string>& a) {
@@ -218,7 +297,12 @@ std::string Usage()
                    kProgram, " --help | --version\n\ncommands:\n"});
     for (const Command& command : Commands()) {
         std::string head = JoinTexts({"  ", command.name, " ", command.argument});
-        head.resize(std::max<std::size_t>(head.size() + 1, 24), ' ');
+        if (!command.options.empty())
+            head = JoinTexts({head, command.argument.empty() ? "" : " ", command.options});
+        // A long head puts its summary on the next line, in the summaries' column.
+        if (head.size() >= 24)
+            head += "\n";
+        head.resize(head.size() < 24 ? 24 : head.size() + 24, ' ');
         text += JoinTexts({head, command.summary, "\n"});
     }
     text += "\nThe fields start from their start-up texts; --scheme loads a scheme file first,\n"
@@ -309,14 +393,36 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
             throw UsageError{
                 JoinTexts({"-o is for commands that print output; ", name, " prints nothing"})};
 
+        // The command's own options may stand anywhere after its name.
+        std::vector<std::string> rest;
+        for (; i < args.size(); ++i) {
+            const std::string& arg = args[i];
+            if (command->options.empty() || arg.size() < 2 || arg.compare(0, 2, "--") != 0) {
+                rest.push_back(arg);
+            } else if (arg == "--vision") {
+                const std::string& word = value(arg);
+                const auto vision = ColorVision::FromWord(word);
+                if (!vision)
+                    throw UsageError{"unknown vision: " + word +
+                                     " (normal, protan, deutan, tritan or achroma)"};
+                context.visions.push_back(*vision);
+            } else if (arg == "--check") {
+                context.check = true;
+            } else {
+                throw UsageError{JoinTexts({"unknown option of ", name, ": ", arg})};
+            }
+        }
+        if (context.visions.size() > 1 && !context.check)
+            throw UsageError{"--vision is given once, or more than once with --check"};
+
         const std::size_t wanted =
             command->argument.empty()
                 ? 0
                 : 1 + std::count(command->argument.begin(), command->argument.end(), ' ');
-        if (args.size() - i < wanted)
+        if (rest.size() < wanted)
             throw UsageError{JoinTexts({name, " needs ", command->argument})};
-        if (args.size() - i > wanted)
-            throw UsageError{"unexpected argument: " + args[i + wanted]};
+        if (rest.size() > wanted)
+            throw UsageError{"unexpected argument: " + rest[wanted]};
 
         if (!schemePath.empty())
             ApplyScheme(context.document, schemePath);
@@ -327,10 +433,9 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
             context.document.Set(*field, text);
         }
 
-        const std::vector<std::string> arguments(args.begin() + static_cast<long>(i), args.end());
-        const std::string text = command->run(context, arguments);
+        const std::string text = command->run(context, rest);
         WriteOutput(utf8 ? text : TextCodec::ToGbk(text), outputPath, out);
-        return 0;
+        return context.status;
     } catch (const UsageError& error) {
         err << kProgram << ": " << error.message << '\n';
         err << "Try '" << kProgram << " --help'.\n";
@@ -338,6 +443,9 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     } catch (const Failure& failure) {
         err << kProgram << ": " << failure.message << '\n';
         return kExitUsage;
+    } catch (const Refusal& refusal) {
+        err << kProgram << ": " << refusal.message << '\n';
+        return kExitFailed;
     }
 }
 

@@ -1,9 +1,13 @@
 #include "Contrast.h"
 
+#include "Apca.h"
+#include "ColorVision.h"
 #include "CssBuilder.h"
 #include "CssColor.h"
+#include "LightnessFix.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -232,25 +236,6 @@ Rgba FromHsl(double hue, double saturation, double lightness)
     return {channel(0), channel(8), channel(4), 1.0};
 }
 
-void ToHsl(Rgb color, double& hue, double& saturation, double& lightness)
-{
-    const double r = color.r / 255.0, g = color.g / 255.0, b = color.b / 255.0;
-    const double high = std::max({r, g, b}), low = std::min({r, g, b});
-    lightness = (high + low) / 2.0;
-    const double delta = high - low;
-    hue = 0;
-    saturation = 0;
-    if (delta <= 0)
-        return;
-    saturation = delta / (1.0 - std::fabs(2.0 * lightness - 1.0));
-    if (high == r)
-        hue = 60.0 * std::fmod((g - b) / delta + 6.0, 6.0);
-    else if (high == g)
-        hue = 60.0 * ((b - r) / delta + 2.0);
-    else
-        hue = 60.0 * ((r - g) / delta + 4.0);
-}
-
 std::optional<Rgba> FromFunction(std::string_view name, std::string_view arguments)
 {
     std::vector<std::string_view> tokens;
@@ -323,6 +308,59 @@ Rgb Over(const Rgba& top, const Rgba& below)
     return {Round(mix(top.r, below.r)), Round(mix(top.g, below.g)), Round(mix(top.b, below.b))};
 }
 
+bool SameWord(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+std::string_view Trimmed(std::string_view text)
+{
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+// Large text is 18 pt, or 14 pt and bold (700 or more); a size that is no number reads as
+// small, the stricter guess.
+bool LargeText(const StyleSettings& s, Field size, std::optional<Field> weight)
+{
+    const auto points = Number(Trimmed(s.Text(size)));
+    if (!points)
+        return false;
+    if (*points >= 18)
+        return true;
+    if (*points < 14 || !weight)
+        return false;
+    const std::string_view word = Trimmed(s.Text(*weight));
+    const auto numeric = Number(word);
+    return SameWord(word, "bold") || SameWord(word, "bolder") || (numeric && *numeric >= 700);
+}
+
+// A border is drawn unless its style is none or hidden or its width is zero.
+bool BorderDrawn(const StyleSettings& s, Field width, Field style)
+{
+    const std::string_view word = Trimmed(s.Text(style));
+    if (SameWord(word, "none") || SameWord(word, "hidden"))
+        return false;
+    const auto pixels = Number(Trimmed(s.Text(width)));
+    return !pixels || *pixels > 0;
+}
+
+std::string PairName(const std::vector<Field>& fores, Field back)
+{
+    std::string name;
+    for (const Field fore : fores) {
+        if (!name.empty())
+            name += '+';
+        name += Info(fore).name;
+    }
+    return JoinTexts({name, "/", Info(back).name});
+}
+
 double Linear(std::uint8_t channel)
 {
     const double c = channel / 255.0;
@@ -353,6 +391,14 @@ std::optional<Rgba> ReadColor(std::string_view text)
         }
     }
     return std::nullopt; // a system colour or currentcolor
+}
+
+std::optional<Rgb> LayOver(std::string_view text, Rgb below)
+{
+    const auto color = ReadColor(text);
+    if (!color || color->a <= 0)
+        return std::nullopt;
+    return Over(*color, Rgba{double(below.r), double(below.g), double(below.b), 1});
 }
 
 std::string ToHex(Rgb color)
@@ -429,62 +475,155 @@ Measure MeasurePair(const StyleSettings& settings, Pair pair)
 
 Rgb NearestReadable(Rgb fore, Rgb back, double target)
 {
-    if (Ratio(fore, back) >= target)
-        return fore;
-    double hue = 0, saturation = 0, lightness = 0;
-    ToHsl(fore, hue, saturation, lightness);
-    // Lightness moves the luminance one way only, so the first readable step on each side
-    // is that side's nearest; the finer the step, the nearer the answer.
-    constexpr int kSteps = 4000;
-    const auto at = [&](double l) {
-        const Rgba c = FromHsl(hue, saturation, Clamp(l, 0.0, 1.0));
-        return Rgb{Round(c.r), Round(c.g), Round(c.b)};
-    };
-    std::optional<Rgb> darker, lighter;
-    double darkerDistance = 2, lighterDistance = 2;
-    for (int i = 1; i <= kSteps && !darker; ++i) {
-        const double l = lightness - static_cast<double>(i) / kSteps;
-        const Rgb c = at(l);
-        if (Ratio(c, back) >= target) {
-            darker = c;
-            darkerDistance = lightness - std::max(l, 0.0);
-        }
-        if (l <= 0)
-            break;
-    }
-    for (int i = 1; i <= kSteps && !lighter; ++i) {
-        const double l = lightness + static_cast<double>(i) / kSteps;
-        const Rgb c = at(l);
-        if (Ratio(c, back) >= target) {
-            lighter = c;
-            lighterDistance = std::min(l, 1.0) - lightness;
-        }
-        if (l >= 1)
-            break;
-    }
-    if (darker && (!lighter || darkerDistance <= lighterDistance))
-        return *darker;
-    if (lighter)
-        return *lighter;
+    if (const auto fixed = SmallestFix(fore, back, target))
+        return *fixed;
     // Only for targets beyond what black or white can reach: the better of the two.
     const Rgb black{0, 0, 0}, white{255, 255, 255};
     return Ratio(black, back) >= Ratio(white, back) ? black : white;
 }
 
-std::string Report(const StyleSettings& settings)
+std::string_view KindWord(PairKind kind)
+{
+    constexpr std::string_view kWords[] = {"text", "large-text", "non-text", "link-vs-text"};
+    return kWords[static_cast<std::size_t>(kind)];
+}
+
+double Threshold(PairKind kind)
+{
+    return kind == PairKind::Text ? kReadable : 3.0;
+}
+
+std::string_view Level(PairKind kind, double ratio)
+{
+    switch (kind) {
+    case PairKind::Text:
+        return Level(ratio);
+    case PairKind::LargeText:
+        return ratio >= 4.5 ? "AAA" : ratio >= 3.0 ? "AA" : "fail";
+    case PairKind::NonText:
+        return ratio >= 3.0 ? "AA" : "fail";
+    case PairKind::LinkVsText:
+        break;
+    }
+    // Telling a link from its text by colour alone is a level A matter.
+    return ratio >= 3.0 ? "A" : "fail";
+}
+
+std::vector<SchemePair> SchemePairs(const StyleSettings& s)
+{
+    std::vector<SchemePair> pairs;
+    const auto add = [&](std::vector<Field> fores, Field back, std::optional<Field> under,
+                         PairKind kind) {
+        std::string name = PairName(fores, back);
+        pairs.push_back({std::move(name), std::move(fores), back, under, kind});
+    };
+    const auto text = [&](bool large) {
+        return large ? PairKind::LargeText : PairKind::Text;
+    };
+    struct Link {
+        Field color, size, decoration;
+    };
+    constexpr Link kLinks[] = {{Field::HoverColor, Field::HoverFontSize, Field::HoverDecoration},
+                               {Field::LinkColor, Field::LinkFontSize, Field::LinkDecoration},
+                               {Field::ActiveColor, Field::ActiveFontSize, Field::ActiveDecoration},
+                               {Field::VisitedColor, Field::VisitedFontSize, Field::VisitedDecoration}};
+
+    add({Field::ButtonText}, Field::ButtonBackground, {}, text(LargeText(s, Field::ButtonFontSize, Field::ButtonFontWeight)));
+    add({Field::EditText}, Field::EditBackground, {}, text(LargeText(s, Field::EditFontSize, Field::EditFontWeight)));
+    for (const Link& link : kLinks)
+        add({link.color}, Field::PreviewBackground, {}, text(LargeText(s, link.size, {})));
+    // The preview's page text is 9 pt bold.
+    add({Field::PreviewText}, Field::PreviewBackground, {}, PairKind::Text);
+
+    // A link must stand out from the text around it by colour alone when nothing else, an
+    // underline, marks it.
+    for (const Link& link : kLinks) {
+        if (!SameWord(Trimmed(s.Text(link.decoration)), "underline"))
+            add({link.color}, Field::PreviewText, {}, PairKind::LinkVsText);
+    }
+
+    // The colours as given: a browser shades the groove, ridge, inset and outset styles
+    // from them.
+    if (BorderDrawn(s, Field::ButtonBorderWidth, Field::ButtonBorderStyle)) {
+        add({Field::ButtonTopLeftBorder, Field::ButtonBottomRightBorder}, Field::ButtonBackground, {}, PairKind::NonText);
+        add({Field::ButtonTopLeftBorder, Field::ButtonBottomRightBorder}, Field::PreviewBackground, Field::ButtonBackground, PairKind::NonText);
+    }
+    if (BorderDrawn(s, Field::EditBorderWidth, Field::EditBorderStyle)) {
+        add({Field::EditTopLeftBorder, Field::EditBottomRightBorder}, Field::EditBackground, {}, PairKind::NonText);
+        add({Field::EditTopLeftBorder, Field::EditBottomRightBorder}, Field::PreviewBackground, Field::EditBackground, PairKind::NonText);
+    }
+    // The thumb shows against its track by its face or by either outer edge (the inner
+    // edges lie between those and never touch the track).
+    add({Field::ScrollFace, Field::ScrollHighlight, Field::ScrollDarkShadow}, Field::ScrollBase, Field::ScrollFace, PairKind::NonText);
+    add({Field::ScrollArrow}, Field::ScrollFace, {}, PairKind::NonText);
+    return pairs;
+}
+
+std::vector<Rating> RateScheme(const StyleSettings& s, ColorVision::Vision vision)
+{
+    const Rgb white{255, 255, 255};
+    std::vector<Rating> ratings;
+    for (SchemePair& pair : SchemePairs(s)) {
+        std::optional<Rating> best;
+        for (const Field fore : pair.fores) {
+            Measure m;
+            m.back = LayOver(s.Text(pair.back), white);
+            if (m.back) {
+                std::optional<Rgb> below = m.back;
+                if (pair.under && *pair.under != fore)
+                    below = LayOver(s.Text(*pair.under), *m.back).value_or(*m.back);
+                m.fore = LayOver(s.Text(fore), *below);
+            } else if (const auto color = ReadColor(s.Text(fore)); color && color->a >= 1) {
+                m.fore = Over(*color, Rgba{255, 255, 255, 1}); // shown, though not judged
+            }
+            std::optional<double> apca;
+            if (m.fore && m.back) {
+                m.fore = ColorVision::Simulate(*m.fore, vision);
+                m.back = ColorVision::Simulate(*m.back, vision);
+                m.ratio = Ratio(*m.fore, *m.back);
+                apca = ApcaLc(*m.fore, *m.back);
+            }
+            const bool better =
+                !best || (m.ratio && (!best->measure.ratio || *m.ratio > *best->measure.ratio));
+            if (better)
+                best = Rating{pair, fore, m, apca};
+        }
+        ratings.push_back(std::move(*best));
+    }
+    return ratings;
+}
+
+std::vector<Rating> RateScheme(const StyleSettings& settings)
+{
+    return RateScheme(settings, ColorVision::Vision::Normal);
+}
+
+std::string Report(const StyleSettings& settings, ColorVision::Vision vision)
 {
     std::string text;
-    for (const Pair& pair : ReadingPairs()) {
-        const Measure m = MeasurePair(settings, pair);
+    for (const Rating& rating : RateScheme(settings, vision)) {
+        const Measure& m = rating.measure;
         const auto column = [&](const std::optional<Rgb>& color, Field field) {
             return color ? ToHex(*color) : settings.Text(field);
         };
-        text += JoinTexts({Info(pair.fore).name, "/", Info(pair.back).name, "\t",
-                           column(m.fore, pair.fore), "\t", column(m.back, pair.back), "\t",
+        std::string lc = "n/a";
+        if (rating.apca) {
+            char number[32];
+            std::snprintf(number, sizeof number, "%.1f", *rating.apca);
+            lc = number;
+        }
+        text += JoinTexts({rating.pair.name, "\t", column(m.fore, rating.fore), "\t",
+                           column(m.back, rating.pair.back), "\t",
                            m.ratio ? FormatRatio(*m.ratio) + ":1" : "n/a", "\t",
-                           m.ratio ? Level(*m.ratio) : "n/a", "\n"});
+                           m.ratio ? Level(rating.pair.kind, *m.ratio) : "n/a", "\t", lc, "\t",
+                           KindWord(rating.pair.kind), "\n"});
     }
     return text;
+}
+
+std::string Report(const StyleSettings& settings)
+{
+    return Report(settings, ColorVision::Vision::Normal);
 }
 
 } // namespace lumetrix::Contrast

@@ -1,7 +1,9 @@
 #include "../scheme/TempDir.h"
 #include "CliCommands.h"
 #include "model/CodeStyle.h"
+#include "model/Contrast.h"
 #include "model/Fields.h"
+#include "model/LightnessFix.h"
 #include "model/PreviewPageBuilder.h"
 #include "model/SectionCode.h"
 #include "model/TextCodec.h"
@@ -190,13 +192,19 @@ TEST_F(CliSchemeTest, ContrastPrintsOneLinePerPairFromTheSchemeAndTheSets)
 {
     const CliResult startUp = RunCli({"contrast"});
     ASSERT_EQ(startUp.code, 0) << startUp.err;
-    EXPECT_EQ(startUp.out, "But2/But1\t#000000\t#D4D0C8\t13.65:1\tAAA\n"
-                           "Edit2/Edit1\t#000000\t#FFFFFF\t21.00:1\tAAA\n"
-                           "Link1/BackColor\t#0099FF\t#FFB84D\t1.74:1\tfail\n"
-                           "Link2/BackColor\t#000000\t#FFB84D\t12.21:1\tAAA\n"
-                           "Link3/BackColor\t#000000\t#FFB84D\t12.21:1\tAAA\n"
-                           "Link4/BackColor\t#000000\t#FFB84D\t12.21:1\tAAA\n"
-                           "ForeColor/BackColor\t#000000\t#FFB84D\t12.21:1\tAAA\n");
+    // The reading pairs first, their first five columns as before.
+    EXPECT_EQ(startUp.out.substr(0, startUp.out.find("Link1/ForeColor")),
+              "But2/But1\t#000000\t#D4D0C8\t13.65:1\tAAA\t78.9\ttext\n"
+              "Edit2/Edit1\t#000000\t#FFFFFF\t21.00:1\tAAA\t106.0\ttext\n"
+              "Link1/BackColor\t#0099FF\t#FFB84D\t1.74:1\tfail\t22.9\ttext\n"
+              "Link2/BackColor\t#000000\t#FFB84D\t12.21:1\tAAA\t73.1\ttext\n"
+              "Link3/BackColor\t#000000\t#FFB84D\t12.21:1\tAAA\t73.1\ttext\n"
+              "Link4/BackColor\t#000000\t#FFB84D\t12.21:1\tAAA\t73.1\ttext\n"
+              "ForeColor/BackColor\t#000000\t#FFB84D\t12.21:1\tAAA\t73.1\ttext\n");
+    EXPECT_NE(startUp.out.find("Link2/ForeColor\t#000000\t#000000\t1.00:1\tfail\t0.0\t"
+                               "link-vs-text\n"),
+              std::string::npos)
+        << startUp.out;
 
     // The scheme sets the page background; a --set after it changes one link colour.
     ASSERT_EQ(RunCli({"--set", "BackColor=#FFFFFF", "write-scheme", "link", Path("l.QVN")}).code,
@@ -204,14 +212,137 @@ TEST_F(CliSchemeTest, ContrastPrintsOneLinePerPairFromTheSchemeAndTheSets)
     const CliResult result = RunCli({"--scheme", Path("l.QVN"), "--set", "Link4=#777777", "--set",
                                      "Edit1=transparent", "contrast"});
     ASSERT_EQ(result.code, 0) << result.err;
-    EXPECT_NE(result.out.find("Link4/BackColor\t#777777\t#FFFFFF\t4.47:1\tAA-large\n"),
+    EXPECT_NE(result.out.find("Link4/BackColor\t#777777\t#FFFFFF\t4.47:1\tAA-large\t"),
               std::string::npos)
         << result.out;
-    EXPECT_NE(result.out.find("Edit2/Edit1\t#000000\ttransparent\tn/a\tn/a\n"), std::string::npos)
-        << result.out;
-    EXPECT_NE(result.out.find("ForeColor/BackColor\t#000000\t#FFFFFF\t21.00:1\tAAA\n"),
+    EXPECT_NE(result.out.find("Edit2/Edit1\t#000000\ttransparent\tn/a\tn/a\tn/a\ttext\n"),
               std::string::npos)
         << result.out;
+    EXPECT_NE(result.out.find("ForeColor/BackColor\t#000000\t#FFFFFF\t21.00:1\tAAA\t"),
+              std::string::npos)
+        << result.out;
+}
+
+// Every pair passes as most readers see it; the red arrows on the near-black face do not
+// for a protanope (worked out apart: 4.07:1 normally, 2.55:1 through the matrix).
+const std::vector<std::string> kReadableScheme = {
+    "--set", "BackColor=#FFFFFF", "--set", "Link1=#0000EE",     "--set", "Link1SS=UnderLine",
+    "--set", "Link2SS=UnderLine", "--set", "Link3SS=UnderLine", "--set", "Link4SS=UnderLine",
+    "--set", "d1=#FF0000",        "--set", "c1=#202020"};
+
+std::vector<std::string> With(std::vector<std::string> args, std::vector<std::string> more)
+{
+    args.insert(args.end(), more.begin(), more.end());
+    return args;
+}
+
+TEST(CliContrast, VisionRatesTheColoursAsSeen)
+{
+    const CliResult normal = RunCli(With(kReadableScheme, {"contrast"}));
+    const CliResult protan = RunCli(With(kReadableScheme, {"contrast", "--vision", "protan"}));
+    ASSERT_EQ(protan.code, 0) << protan.err;
+    EXPECT_NE(normal.out.find("d1/c1\t#FF0000\t#202020\t4.07:1\tAA\t"), std::string::npos)
+        << normal.out;
+    EXPECT_NE(protan.out.find("d1/c1\t#6D5F00\t#202020\t2.55:1\tfail\t-18.2\tnon-text\n"),
+              std::string::npos)
+        << protan.out;
+    EXPECT_EQ(Lines(protan.out), Lines(normal.out));
+}
+
+struct CheckCase {
+    const char* name;
+    std::vector<std::string> args;
+    int code;
+    std::string err; // the whole of stderr
+};
+
+std::ostream& operator<<(std::ostream& out, const CheckCase& c)
+{
+    return out << c.name;
+}
+
+class CliContrastCheck : public ::testing::TestWithParam<CheckCase> {};
+
+TEST_P(CliContrastCheck, ExitsOneWhenAPairFailsInAnyVisionGiven)
+{
+    const CheckCase& c = GetParam();
+    const CliResult result = RunCli(c.args);
+    EXPECT_EQ(result.code, c.code);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, c.err);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Visions, CliContrastCheck,
+    ::testing::Values(
+        CheckCase{"StartUpColours",
+                  {"contrast", "--check"},
+                  cli::kExitFailed,
+                  "lumetrix-css: Link1/BackColor 1.74:1 is below 4.5:1 (text, normal)\n"
+                  "lumetrix-css: Link2/ForeColor 1.00:1 is below 3:1 (link-vs-text, normal)\n"
+                  "lumetrix-css: Link3/ForeColor 1.00:1 is below 3:1 (link-vs-text, normal)\n"
+                  "lumetrix-css: Link4/ForeColor 1.00:1 is below 3:1 (link-vs-text, normal)\n"},
+        CheckCase{"ReadableScheme", With(kReadableScheme, {"contrast", "--check"}), 0, ""},
+        CheckCase{"ReadableForTheOtherVisions",
+                  With(kReadableScheme,
+                       {"contrast", "--check", "--vision", "deutan", "--vision", "tritan"}),
+                  0, ""},
+        CheckCase{"FailsForOneVisionOfSeveral",
+                  With(kReadableScheme, {"contrast", "--vision", "normal", "--check", "--vision",
+                                         "protan", "--vision", "achroma"}),
+                  cli::kExitFailed,
+                  "lumetrix-css: d1/c1 2.55:1 is below 3:1 (non-text, protan)\n"}),
+    [](const auto& p) { return p.param.name; });
+
+struct FixCase {
+    const char* name;
+    std::vector<std::string> args; // FOREGROUND BACKGROUND RATIO
+    double target;
+};
+
+std::ostream& operator<<(std::ostream& out, const FixCase& c)
+{
+    return out << c.name;
+}
+
+class CliContrastFix : public ::testing::TestWithParam<FixCase> {};
+
+// The command prints the window's fix: the colour of the foreground's hue nearest in
+// lightness that reaches the ratio.
+TEST_P(CliContrastFix, PrintsTheSmallestFix)
+{
+    const FixCase& c = GetParam();
+    const CliResult result = RunCli(With({"contrast-fix"}, c.args));
+    ASSERT_EQ(result.code, 0) << result.err;
+    const auto back = Contrast::LayOver(c.args[1], {255, 255, 255});
+    const auto fore = Contrast::LayOver(c.args[0], *back);
+    const auto fixed = Contrast::SmallestFix(*fore, *back, c.target);
+    ASSERT_TRUE(fixed);
+    EXPECT_EQ(result.out, Contrast::ToHex(*fixed) + "\n");
+    EXPECT_GE(Contrast::Ratio(*fixed, *back), c.target);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pairs, CliContrastFix,
+    ::testing::Values(FixCase{"HoverLinkOnOrange", {"#0099ff", "#FFB84D", "4.5"}, 4.5},
+                      FixCase{"RatioWrittenWithItsOne", {"red", "white", "7:1"}, 7},
+                      FixCase{"NonTextMark", {"#D4D0C8", "#FFB84D", "3"}, 3},
+                      FixCase{"TranslucentForeground", {"rgba(0,0,255,0.3)", "#FFF", "4.5"}, 4.5}),
+    [](const auto& p) { return p.param.name; });
+
+TEST(CliContrast, FixLeavesAReadableColourAndRefusesAnUnreachableRatio)
+{
+    const CliResult readable = RunCli({"contrast-fix", "black", "#FFB84D", "4.5"});
+    EXPECT_EQ(readable.code, 0);
+    EXPECT_EQ(readable.out, "#000000\n");
+    // Light grey on black reads already: printed as it is.
+    EXPECT_EQ(RunCli({"contrast-fix", "#C8C8C8", "#000000", "4.5"}).out, "#C8C8C8\n");
+
+    const CliResult none = RunCli({"contrast-fix", "#FF0000", "#808080", "7"});
+    EXPECT_EQ(none.code, cli::kExitFailed);
+    EXPECT_EQ(none.out, "");
+    EXPECT_EQ(none.err, "lumetrix-css: no colour reaches 7:1 against #808080 (black reaches "
+                        "5.31:1, white 3.94:1)\n");
 }
 
 struct FailureCase {
@@ -290,6 +421,44 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"-o with a command that prints nothing",
                     {"-o", "DIR/keep.css", "write-scheme", "scroll", "DIR/x.QVN"},
                     "-o is for commands that print output; write-scheme prints nothing",
+                    true},
+        FailureCase{"unknown vision",
+                    {"contrast", "--vision", "blue"},
+                    "unknown vision: blue (normal, protan, deutan, tritan or achroma)",
+                    true},
+        FailureCase{"two visions without --check",
+                    {"contrast", "--vision", "protan", "--vision", "deutan"},
+                    "--vision is given once, or more than once with --check",
+                    true},
+        FailureCase{
+            "--vision without its mode", {"contrast", "--vision"}, "--vision needs a value", true},
+        FailureCase{"an option contrast does not know",
+                    {"contrast", "--strict"},
+                    "unknown option of contrast: --strict",
+                    true},
+        FailureCase{"--check for another command",
+                    {"css", "--check"},
+                    "unexpected argument: --check",
+                    true},
+        FailureCase{"contrast-fix of a text that is no colour",
+                    {"contrast-fix", "ButtonText", "#FFFFFF", "4.5"},
+                    "not a colour: ButtonText",
+                    true},
+        FailureCase{"contrast-fix on a transparent background",
+                    {"contrast-fix", "#000000", "transparent", "4.5"},
+                    "not a colour: transparent",
+                    true},
+        FailureCase{"contrast-fix beyond 21:1",
+                    {"contrast-fix", "#000000", "#FFFFFF", "22"},
+                    "not a contrast ratio from 1 to 21: 22",
+                    true},
+        FailureCase{"contrast-fix ratio that is no number",
+                    {"contrast-fix", "#000000", "#FFFFFF", "AA"},
+                    "not a contrast ratio from 1 to 21: AA",
+                    true},
+        FailureCase{"contrast-fix needs three arguments",
+                    {"contrast-fix", "#000000", "#FFFFFF"},
+                    "contrast-fix needs FOREGROUND BACKGROUND RATIO",
                     true},
         FailureCase{"-o into a missing folder",
                     {"-o", "DIR/no/out.css", "css"},

@@ -2,9 +2,14 @@
 // the levels, and the nearest readable colour of the same hue.
 #include "model/Contrast.h"
 
+#include "model/ColorVision.h"
+#include "model/LightnessFix.h"
+
 #include <cmath>
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace lumetrix {
 namespace {
@@ -113,25 +118,6 @@ TEST(Contrast, ReadsColourTextsAsABrowserDoes)
         EXPECT_FALSE(Contrast::ReadColor(text)) << text;
 }
 
-double Lightness(Rgb c)
-{
-    const int high = std::max({c.r, c.g, c.b}), low = std::min({c.r, c.g, c.b});
-    return (high + low) / 510.0;
-}
-
-double Hue(Rgb c)
-{
-    const double r = c.r / 255.0, g = c.g / 255.0, b = c.b / 255.0;
-    const double high = std::max({r, g, b}), low = std::min({r, g, b}), d = high - low;
-    if (d == 0)
-        return 0;
-    if (high == r)
-        return 60 * std::fmod((g - b) / d + 6, 6);
-    if (high == g)
-        return 60 * ((b - r) / d + 2);
-    return 60 * ((r - g) / d + 4);
-}
-
 struct FixCase {
     const char* name;
     Rgb fore;
@@ -149,24 +135,17 @@ TEST_P(NearestReadable, ReachesTheRatioWithTheSameHueAndNoFurtherThanNeeded)
         EXPECT_EQ(fixed, c.fore);
         return;
     }
-    const bool gray = c.fore.r == c.fore.g && c.fore.g == c.fore.b;
-    if (!gray) {
-        EXPECT_NEAR(Hue(fixed), Hue(c.fore), 3.0) << Contrast::ToHex(fixed);
+    // The hue stays (where the colour has one), and the lightness moved one hundredth back
+    // toward the original's, with its chroma, loses the ratio: the fix goes no further than
+    // it must.
+    const Contrast::Oklch before = Contrast::ToOklch(c.fore), after = Contrast::ToOklch(fixed);
+    if (before.c > 0.05 && after.c > 0.03) {
+        EXPECT_NEAR(std::remainder(after.h - before.h, 2 * 3.14159265358979323846), 0, 0.06)
+            << Contrast::ToHex(fixed);
     }
-    // Moving the result one percent of lightness back toward the original loses the ratio:
-    // the fix goes no further than it must.
-    const double step = Lightness(fixed) < Lightness(c.fore) ? 0.01 : -0.01;
-    const double factor = (Lightness(fixed) + step) / std::max(Lightness(fixed), 1e-9);
-    const auto scale = [&](std::uint8_t v) {
-        return static_cast<std::uint8_t>(std::clamp(std::lround(v * factor), 0L, 255L));
-    };
-    if (gray) {
-        const auto v = static_cast<std::uint8_t>(std::lround((Lightness(fixed) + step) * 255));
-        EXPECT_LT(Contrast::Ratio({v, v, v}, c.back), Contrast::kReadable);
-    } else {
-        const Rgb nearer{scale(fixed.r), scale(fixed.g), scale(fixed.b)};
-        EXPECT_LT(Contrast::Ratio(nearer, c.back), Contrast::kReadable) << Contrast::ToHex(nearer);
-    }
+    const double back = after.l < before.l ? 0.01 : -0.01;
+    const Rgb nearer = Contrast::FromOklch({after.l + back, before.c, before.h});
+    EXPECT_LT(Contrast::Ratio(nearer, c.back), Contrast::kReadable) << Contrast::ToHex(nearer);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -192,13 +171,161 @@ TEST(Contrast, ReportHasOneTabSeparatedLinePerPair)
     s.SetText(Field::HoverColor, "#0099ff");
     s.SetText(Field::LinkColor, "#000000");
     s.SetText(Field::VisitedColor, "#777777");
-    EXPECT_EQ(Contrast::Report(s), "But2/But1\t#FFFFFF\t#000000\t21.00:1\tAAA\n"
-                                   "Edit2/Edit1\t#000000\ttransparent\tn/a\tn/a\n"
-                                   "Link1/BackColor\t#0099FF\t#FFFFFF\t2.99:1\tfail\n"
-                                   "Link2/BackColor\t#000000\t#FFFFFF\t21.00:1\tAAA\n"
-                                   "Link3/BackColor\t#12\t#FFFFFF\tn/a\tn/a\n"
-                                   "Link4/BackColor\t#777777\t#FFFFFF\t4.47:1\tAA-large\n"
-                                   "ForeColor/BackColor\t#767676\t#FFFFFF\t4.54:1\tAA\n");
+    // The first five columns as before; then APCA's Lc and the kind. Links that are not
+    // underlined are also rated against the page text.
+    EXPECT_EQ(Contrast::Report(s),
+              "But2/But1\t#FFFFFF\t#000000\t21.00:1\tAAA\t-107.9\ttext\n"
+              "Edit2/Edit1\t#000000\ttransparent\tn/a\tn/a\tn/a\ttext\n"
+              "Link1/BackColor\t#0099FF\t#FFFFFF\t2.99:1\tfail\t55.9\ttext\n"
+              "Link2/BackColor\t#000000\t#FFFFFF\t21.00:1\tAAA\t106.0\ttext\n"
+              "Link3/BackColor\t#12\t#FFFFFF\tn/a\tn/a\tn/a\ttext\n"
+              "Link4/BackColor\t#777777\t#FFFFFF\t4.47:1\tAA-large\t71.1\ttext\n"
+              "ForeColor/BackColor\t#767676\t#FFFFFF\t4.54:1\tAA\t71.6\ttext\n"
+              "Link1/ForeColor\t#0099FF\t#767676\t1.51:1\tfail\t-15.0\tlink-vs-text\n"
+              "Link2/ForeColor\t#000000\t#767676\t4.62:1\tA\t32.5\tlink-vs-text\n"
+              "Link3/ForeColor\t#12\t#767676\tn/a\tn/a\tn/a\tlink-vs-text\n"
+              "Link4/ForeColor\t#777777\t#767676\t1.01:1\tfail\t0.0\tlink-vs-text\n"
+              "c1+a1+f1/h1\t#000000\t#D4D0C8\t13.65:1\tAA\t78.9\tnon-text\n"
+              "d1/c1\t#000000\t#D4D0C8\t13.65:1\tAA\t78.9\tnon-text\n");
+}
+
+// One row per kind of pair and mark. The expected ratios and Lc values were worked out apart
+// from this code (WCAG 2 luminance, APCA 0.0.98G-4g and the protanopia matrix in Python).
+struct SchemeCase {
+    const char* name;
+    std::vector<std::pair<Field, const char*>> sets;
+    const char* line; // the report's line for the pair, whole
+};
+
+std::ostream& operator<<(std::ostream& out, const SchemeCase& c)
+{
+    return out << c.name;
+}
+
+class SchemePair : public testing::TestWithParam<SchemeCase> {};
+
+TEST_P(SchemePair, IsRatedByItsKindsMark)
+{
+    const SchemeCase& c = GetParam();
+    StyleSettings s;
+    for (const auto& [field, text] : c.sets)
+        s.SetText(field, text);
+    const std::string report = "\n" + Contrast::Report(s); // every line after a line end
+    const std::string line = c.line;
+    const std::string name = line.substr(0, line.find('\t') + 1);
+    const std::size_t at = report.find("\n" + name);
+    ASSERT_NE(at, std::string::npos) << report;
+    EXPECT_EQ(report.substr(at + 1, line.size()), line) << report;
+}
+
+using F = Field;
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, SchemePair,
+    testing::Values(
+        SchemeCase{"TextAA",
+                   {{F::EditText, "#767676"}, {F::EditBackground, "#FFFFFF"}},
+                   "Edit2/Edit1\t#767676\t#FFFFFF\t4.54:1\tAA\t71.6\ttext\n"},
+        SchemeCase{"TextAAA",
+                   {{F::EditText, "#595959"}, {F::EditBackground, "#FFFFFF"}},
+                   "Edit2/Edit1\t#595959\t#FFFFFF\t7.00:1\tAAA\t84.3\ttext\n"},
+        SchemeCase{"TextBelowAAPassesOnlyIfLarge",
+                   {{F::VisitedColor, "#777777"}, {F::PreviewBackground, "#FFFFFF"}},
+                   "Link4/BackColor\t#777777\t#FFFFFF\t4.47:1\tAA-large\t71.1\ttext\n"},
+        SchemeCase{"LargeBySizeAA",
+                   {{F::HoverColor, "#949494"},
+                    {F::HoverFontSize, "18"},
+                    {F::PreviewBackground, "#FFFFFF"}},
+                   "Link1/BackColor\t#949494\t#FFFFFF\t3.03:1\tAA\t57.1\tlarge-text\n"},
+        SchemeCase{"LargeBySizeFails",
+                   {{F::HoverColor, "#959595"},
+                    {F::HoverFontSize, "18"},
+                    {F::PreviewBackground, "#FFFFFF"}},
+                   "Link1/BackColor\t#959595\t#FFFFFF\t2.99:1\tfail\t56.6\tlarge-text\n"},
+        SchemeCase{"LargeByBoldAt14AAA",
+                   {{F::ButtonText, "#767676"},
+                    {F::ButtonBackground, "#FFFFFF"},
+                    {F::ButtonFontSize, "14"},
+                    {F::ButtonFontWeight, "Bold"}},
+                   "But2/But1\t#767676\t#FFFFFF\t4.54:1\tAAA\t71.6\tlarge-text\n"},
+        SchemeCase{"At14TooLightForLarge",
+                   {{F::ButtonText, "#767676"},
+                    {F::ButtonBackground, "#FFFFFF"},
+                    {F::ButtonFontSize, "14"},
+                    {F::ButtonFontWeight, "600"}},
+                   "But2/But1\t#767676\t#FFFFFF\t4.54:1\tAA\t71.6\ttext\n"},
+        // Of the two 3D edges, the one that shows best counts.
+        SchemeCase{"BorderAgainstFace",
+                   {{F::ButtonBorderStyle, "Solid"},
+                    {F::ButtonBackground, "#D4D0C8"},
+                    {F::ButtonTopLeftBorder, "#A0A0A0"},
+                    {F::ButtonBottomRightBorder, "#6E6E6E"}},
+                   "But3+But4/But1\t#6E6E6E\t#D4D0C8\t3.31:1\tAA\t48.1\tnon-text\n"},
+        SchemeCase{"BorderAgainstFaceFails",
+                   {{F::ButtonBorderStyle, "Solid"},
+                    {F::ButtonBackground, "#D4D0C8"},
+                    {F::ButtonTopLeftBorder, "#A0A0A0"},
+                    {F::ButtonBottomRightBorder, "#7A7A7A"}},
+                   "But3+But4/But1\t#7A7A7A\t#D4D0C8\t2.79:1\tfail\t42.6\tnon-text\n"},
+        // A half-transparent edge shows over the box's white face, against the orange page.
+        SchemeCase{"TranslucentBorderAgainstThePage",
+                   {{F::EditBorderStyle, "Dashed"},
+                    {F::EditBackground, "#FFFFFF"},
+                    {F::EditTopLeftBorder, "rgba(0,0,0,0.5)"},
+                    {F::EditBottomRightBorder, "#FFFFFF"}},
+                   "Edit3+Edit4/BackColor\t#808080\t#FFB84D\t2.29:1\tfail\t33.9\tnon-text\n"},
+        // The face matches the track; the outer dark edge shows the thumb.
+        SchemeCase{"ThumbByItsOuterEdge",
+                   {{F::ScrollFace, "#D4D0C8"},
+                    {F::ScrollBase, "#D4D0C8"},
+                    {F::ScrollHighlight, "#D4D0C8"},
+                    {F::ScrollDarkShadow, "#6E6E6E"}},
+                   "c1+a1+f1/h1\t#6E6E6E\t#D4D0C8\t3.31:1\tAA\t48.1\tnon-text\n"},
+        SchemeCase{"ArrowsOnTheFace",
+                   {{F::ScrollArrow, "#7A7A7A"}, {F::ScrollFace, "#D4D0C8"}},
+                   "d1/c1\t#7A7A7A\t#D4D0C8\t2.79:1\tfail\t42.6\tnon-text\n"},
+        SchemeCase{"LinkAmongTextFails",
+                   {{F::LinkColor, "#0000EE"}, {F::PreviewText, "#000000"}},
+                   "Link2/ForeColor\t#0000EE\t#000000\t2.23:1\tfail\t-14.0\tlink-vs-text\n"},
+        SchemeCase{"LinkAmongTextPasses",
+                   {{F::ActiveColor, "#0099FF"}, {F::PreviewText, "#000000"}},
+                   "Link3/ForeColor\t#0099FF\t#000000\t7.00:1\tA\t-45.9\tlink-vs-text\n"}),
+    [](const testing::TestParamInfo<SchemeCase>& param) { return param.param.name; });
+
+TEST(Contrast, PairsThePageDoesNotShowAreLeftOut)
+{
+    StyleSettings s;
+    // The start-up borders are hidden: a button or box named by its text needs no outline.
+    const std::string startUp = Contrast::Report(s);
+    EXPECT_EQ(startUp.find("But3+But4"), std::string::npos) << startUp;
+    EXPECT_EQ(startUp.find("Edit3+Edit4"), std::string::npos) << startUp;
+    s.SetText(Field::ButtonBorderStyle, "solid");
+    s.SetText(Field::ButtonBorderWidth, "0");
+    EXPECT_EQ(Contrast::Report(s).find("But3+But4"), std::string::npos);
+    s.SetText(Field::ButtonBorderWidth, "2");
+    EXPECT_NE(Contrast::Report(s).find("But3+But4/But1\t"), std::string::npos);
+    EXPECT_NE(Contrast::Report(s).find("But3+But4/BackColor\t"), std::string::npos);
+    // An underlined link is told from the text by its underline.
+    EXPECT_NE(startUp.find("Link2/ForeColor\t"), std::string::npos) << startUp;
+    s.SetText(Field::LinkDecoration, "UnderLine");
+    EXPECT_EQ(Contrast::Report(s).find("Link2/ForeColor"), std::string::npos);
+}
+
+TEST(Contrast, RatesTheColoursAsSeenThroughAnotherVision)
+{
+    StyleSettings s;
+    s.SetText(Field::ButtonText, "#FF0000");
+    s.SetText(Field::ButtonBackground, "#FFFFFF");
+    const std::string normal = Contrast::Report(s, ColorVision::Vision::Normal);
+    const std::string protan = Contrast::Report(s, ColorVision::Vision::Protan);
+    EXPECT_EQ(normal.substr(0, normal.find('\n') + 1),
+              "But2/But1\t#FF0000\t#FFFFFF\t3.99:1\tAA-large\t64.1\ttext\n");
+    // Red is dark olive to a protanope: it reads better on white than it looks.
+    EXPECT_EQ(protan.substr(0, protan.find('\n') + 1),
+              "But2/But1\t#6D5F00\t#FFFFFF\t6.38:1\tAA\t81.6\ttext\n");
+    std::size_t failing = 0;
+    for (const Contrast::Rating& rating : Contrast::RateScheme(s, ColorVision::Vision::Protan))
+        failing += rating.Fails() && rating.pair.name == "But2/But1";
+    EXPECT_EQ(failing, 0U);
 }
 
 } // namespace

@@ -1,10 +1,13 @@
 #include "ContrastMarks.h"
 
+#include "model/LightnessFix.h"
 #include "ui/toolkit/ColorEdit.h"
 #include "ui/toolkit/StatusBar.h"
 
 #include <QPainter>
 #include <QPen>
+#include <QStringList>
+#include <algorithm>
 
 namespace lumetrix {
 
@@ -64,43 +67,47 @@ ContrastMarks::ContrastMarks(QObject* owner, StyleDocument& document,
                              const std::function<ColorEdit*(Field)>& fieldOf, StatusBar* state)
     : QObject(owner), m_document(document), m_state(state)
 {
-    for (const Contrast::Pair& pair : Contrast::ReadingPairs()) {
-        ColorEdit* field = fieldOf(pair.fore);
+    // Every field that can count in a pair: borders drawn, links without underline.
+    StyleSettings everyPair;
+    everyPair.SetText(Field::ButtonBorderStyle, "Solid");
+    everyPair.SetText(Field::EditBorderStyle, "Solid");
+    std::vector<Field> fores;
+    for (const Contrast::SchemePair& pair : Contrast::SchemePairs(everyPair)) {
+        for (const Field fore : pair.fores) {
+            if (std::find(fores.begin(), fores.end(), fore) == fores.end())
+                fores.push_back(fore);
+        }
+    }
+    for (const Field fore : fores) {
+        ColorEdit* field = fieldOf(fore);
         if (!field)
             continue;
         auto* mark = new ContrastMark(field);
-        const std::string_view name = Info(pair.fore).name;
+        const std::string_view name = Info(fore).name;
         mark->setObjectName(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())) +
                             QStringLiteral("Contrast"));
         // Named for screen readers after the field it fixes; its ratio becomes its description.
-        QString label = Utf8(std::string(Info(pair.fore).label));
+        QString label = Utf8(std::string(Info(fore).label));
         while (label.endsWith(u':') || label.endsWith(u'：'))
             label.chop(1);
         mark->setAccessibleName(QStringLiteral("改善对比度：") + label.trimmed());
-        const Field fore = pair.fore;
         connect(mark, &ContrastMark::Hovered, this, [this, fore] {
             const QString text = Description(fore);
             if (!text.isEmpty())
                 SetStatus(text);
         });
         connect(mark, &QAbstractButton::clicked, this, [this, fore] { Fix(fore); });
-        m_entries.push_back({pair, field, mark});
+        m_entries.push_back({fore, field, mark});
     }
-    document.Observe([this](const StyleDocument::Change& change) {
-        for (const Entry& entry : m_entries) {
-            if (change.field == entry.pair.fore || change.field == entry.pair.back) {
-                Update();
-                return;
-            }
-        }
-    });
+    // Sizes, weights, border styles and underlines decide which pairs there are.
+    document.Observe([this](const StyleDocument::Change&) { Update(); });
     Update();
 }
 
 const ContrastMarks::Entry* ContrastMarks::Find(Field fore) const
 {
     for (const Entry& entry : m_entries) {
-        if (entry.pair.fore == fore)
+        if (entry.fore == fore)
             return &entry;
     }
     return nullptr;
@@ -112,57 +119,149 @@ ContrastMark* ContrastMarks::Mark(Field fore) const
     return entry ? entry->mark : nullptr;
 }
 
+namespace {
+
+QString Number(double value)
+{
+    return QString::number(value, 'g', 3);
+}
+
+// What a failing pair needs, in the status panel's words.
+QString Shortfall(const Contrast::Rating& rating)
+{
+    const double ratio = *rating.measure.ratio;
+    const QString measured =
+        QStringLiteral("%1:1 %2").arg(Utf8(Contrast::FormatRatio(ratio)),
+                                      Utf8(std::string(Contrast::Level(rating.pair.kind, ratio))));
+    const QString mark = Number(Contrast::Threshold(rating.pair.kind));
+    switch (rating.pair.kind) {
+    case Contrast::PairKind::Text:
+        return QStringLiteral("对比度%1，不足%2:1").arg(measured, mark);
+    case Contrast::PairKind::LargeText:
+        return QStringLiteral("对比度%1，大字不足%2:1").arg(measured, mark);
+    case Contrast::PairKind::LinkVsText:
+        return QStringLiteral("与页面文本颜色对比度%1，无下划线的链接不足%2:1").arg(measured, mark);
+    case Contrast::PairKind::NonText:
+        break;
+    }
+    QString other = rating.pair.back == Field::PreviewBackground
+                        ? QStringLiteral("页面背景")
+                        : Utf8(std::string(Info(rating.pair.back).label));
+    while (other.endsWith(u':') || other.endsWith(u'：'))
+        other.chop(1);
+    return QStringLiteral("与%1对比度%2，不足%3:1").arg(other.trimmed(), measured, mark);
+}
+
+} // namespace
+
+std::optional<Contrast::Rgb> ContrastMarks::FixFor(const std::vector<Contrast::Rating>& ratings,
+                                                   Field fore) const
+{
+    const auto failing = std::find_if(ratings.begin(), ratings.end(), [&](const auto& rating) {
+        return rating.fore == fore && rating.Fails();
+    });
+    if (failing == ratings.end())
+        return std::nullopt;
+    const Contrast::Rgb shown = *failing->measure.fore;
+    // Every pair the field takes part in first. Failing that, reading comes first: an
+    // underline tells a link from its text as well as colour does; then a part drawn with
+    // several colours may be left to the colour that counts for it.
+    const auto amongText = [](const Contrast::Rating& r) {
+        return r.pair.kind == Contrast::PairKind::LinkVsText;
+    };
+    const auto notCounting = [fore](const Contrast::Rating& r) {
+        return r.fore != fore && r.pair.back != fore;
+    };
+    std::vector<Contrast::Rating> goals = ratings;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (attempt == 1)
+            goals.erase(std::remove_if(goals.begin(), goals.end(), amongText), goals.end());
+        if (attempt == 2)
+            goals.erase(std::remove_if(goals.begin(), goals.end(), notCounting), goals.end());
+        const auto fixed = Contrast::SmallestFix(shown, Contrast::GoalsOf(goals, fore));
+        if (fixed && *fixed != shown)
+            return fixed;
+    }
+    return std::nullopt;
+}
+
 QString ContrastMarks::Description(Field fore) const
 {
-    const Entry* entry = Find(fore);
-    if (!entry)
+    if (!Find(fore))
         return {};
-    const Contrast::Measure m = Contrast::MeasurePair(m_document.Settings(), entry->pair);
-    if (!m.ratio || *m.ratio >= Contrast::kReadable)
+    const std::vector<Contrast::Rating> ratings = Contrast::RateScheme(m_document.Settings());
+    QStringList shortfalls;
+    for (const Contrast::Rating& rating : ratings) {
+        if (rating.fore == fore && rating.Fails())
+            shortfalls << Shortfall(rating);
+    }
+    if (shortfalls.isEmpty())
         return {};
-    const Contrast::Rgb fixed = Contrast::NearestReadable(*m.fore, *m.back);
-    return QStringLiteral("对比度%1:1 %2，不足4.5:1，单击改为%3")
-        .arg(Utf8(Contrast::FormatRatio(*m.ratio)), Utf8(std::string(Contrast::Level(*m.ratio))),
-             Utf8(Contrast::ToHex(fixed)));
+    QString text = shortfalls.join(QStringLiteral("；"));
+    const auto fixed = FixFor(ratings, fore);
+    if (fixed)
+        text += QStringLiteral("，单击改为%1").arg(Utf8(Contrast::ToHex(*fixed)));
+    else
+        text += QStringLiteral("；同一色相中没有能同时满足各项的颜色");
+    // A link whose colour cannot both read on the page and stand apart from the text.
+    const auto failing = std::find_if(ratings.begin(), ratings.end(), [&](const auto& rating) {
+        return rating.fore == fore && rating.Fails();
+    });
+    const bool link = std::any_of(ratings.begin(), ratings.end(), [&](const auto& rating) {
+        return rating.fore == fore && rating.pair.kind == Contrast::PairKind::LinkVsText;
+    });
+    if (link && !Contrast::SmallestFix(*failing->measure.fore, Contrast::GoalsOf(ratings, fore)))
+        text += QStringLiteral("，可为链接加下划线");
+    return text;
 }
 
 void ContrastMarks::Fix(Field fore)
 {
-    const Entry* entry = Find(fore);
-    if (!entry)
+    if (!Find(fore))
         return;
-    const Contrast::Measure m = Contrast::MeasurePair(m_document.Settings(), entry->pair);
-    if (!m.ratio || *m.ratio >= Contrast::kReadable)
+    const std::vector<Contrast::Rating> ratings = Contrast::RateScheme(m_document.Settings());
+    const auto fixed = FixFor(ratings, fore);
+    if (!fixed) {
+        // Nothing to write: the panel says why instead.
+        const QString why = Description(fore);
+        if (!why.isEmpty())
+            SetStatus(why);
         return;
+    }
     // The field's own change handling runs, as for a typed colour: the sample redraws, the
-    // preview rebuilds for the page text, and the mark goes away.
-    const Contrast::Rgb fixed = Contrast::NearestReadable(*m.fore, *m.back);
-    m_document.Set(fore, Contrast::ToHex(fixed));
-    const double ratio = Contrast::Ratio(fixed, *m.back);
-    SetStatus(QStringLiteral("已改为%1，对比度%2:1 %3")
-                  .arg(Utf8(Contrast::ToHex(fixed)), Utf8(Contrast::FormatRatio(ratio)),
-                       Utf8(std::string(Contrast::Level(ratio)))));
+    // preview rebuilds for the page text, one undo step, and the mark goes away.
+    m_document.Set(fore, Contrast::ToHex(*fixed));
+    for (const Contrast::Rating& rating : Contrast::RateScheme(m_document.Settings())) {
+        if (rating.fore != fore || !rating.measure.ratio)
+            continue;
+        const double ratio = *rating.measure.ratio;
+        SetStatus(QStringLiteral("已改为%1，对比度%2:1 %3")
+                      .arg(Utf8(Contrast::ToHex(*fixed)), Utf8(Contrast::FormatRatio(ratio)),
+                           Utf8(std::string(Contrast::Level(rating.pair.kind, ratio)))));
+        break;
+    }
+}
+
+void ContrastMarks::Update()
+{
+    const std::vector<Contrast::Rating> ratings = Contrast::RateScheme(m_document.Settings());
+    for (const Entry& entry : m_entries) {
+        const bool poor = std::any_of(ratings.begin(), ratings.end(), [&](const auto& rating) {
+            return rating.fore == entry.fore && rating.Fails();
+        });
+        QLineEdit* field = entry.field;
+        field->setTextMargins(0, 0, poor ? ContrastMark::kSize + 3 : 0, 0);
+        entry.mark->setVisible(poor);
+        if (poor)
+            entry.mark->raise();
+        entry.mark->setAccessibleDescription(poor ? Description(entry.fore) : QString());
+    }
 }
 
 void ContrastMarks::SetStatus(const QString& text)
 {
     if (m_state != nullptr)
         m_state->SetPanelText(0, text);
-}
-
-void ContrastMarks::Update()
-{
-    const StyleSettings& settings = m_document.Settings();
-    for (const Entry& entry : m_entries) {
-        const Contrast::Measure m = Contrast::MeasurePair(settings, entry.pair);
-        const bool poor = m.ratio && *m.ratio < Contrast::kReadable;
-        QLineEdit* field = entry.field;
-        field->setTextMargins(0, 0, poor ? ContrastMark::kSize + 3 : 0, 0);
-        entry.mark->setVisible(poor);
-        if (poor)
-            entry.mark->raise();
-        entry.mark->setAccessibleDescription(poor ? Description(entry.pair.fore) : QString());
-    }
 }
 
 } // namespace lumetrix

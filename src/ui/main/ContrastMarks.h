@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace lumetrix {
@@ -36,10 +37,12 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
 };
 
-// Watches the colour pairs a reader sees (Contrast::ReadingPairs) and marks each text-colour
-// field whose pair falls below 4.5:1, at every change of either colour, with no click needed.
-// Hovering a mark writes the ratio and the level to status panel 0; clicking it writes the
-// nearest readable colour of the same hue into the field, as if typed.
+// Watches every pair of the scheme (Contrast::RateScheme: text, large text, non-text parts,
+// links among text) and marks each colour field whose pair falls below its mark, at every
+// change of any field, with no click needed; the mark sits in the field a fix would change
+// (for a part drawn with several colours, the one that shows best). Hovering a mark writes
+// the ratios to status panel 0; clicking it writes, as if typed, the colour of the same hue
+// and chroma nearest in OKLCH lightness that meets every pair the field takes part in.
 class ContrastMarks final : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ContrastMarks)
@@ -50,20 +53,23 @@ public:
     ContrastMarks(QObject* owner, StyleDocument& document,
                   const std::function<ColorEdit*(Field)>& fieldOf, StatusBar* state);
 
-    // The mark of a text-colour field; nullptr for a field of no pair.
+    // The mark of a colour field; nullptr for a field of no pair.
     ContrastMark* Mark(Field fore) const;
-    // What hovering the mark writes to panel 0; empty while the pair reads well or is no pair.
+    // What hovering the mark writes to panel 0; empty while the field's pairs pass.
     QString Description(Field fore) const;
     void Fix(Field fore);
     void Update();
 
 private:
     struct Entry {
-        Contrast::Pair pair;
+        Field fore;
         QLineEdit* field;
         ContrastMark* mark;
     };
     const Entry* Find(Field fore) const;
+    // The fix for the field, or nothing when no colour of its hue meets all its pairs.
+    std::optional<Contrast::Rgb> FixFor(const std::vector<Contrast::Rating>& ratings,
+                                        Field fore) const;
 
     void SetStatus(const QString& text);
 

@@ -148,14 +148,15 @@ private slots:
                      "BodySaveSrc BodyOpenSrc BodyGetCode SaveAll BodyLook About");
         QTest::newRow("button") << 1 << QStringList{};
         QTest::newRow("text box") << 2 << QStringList{};
-        // The start-up link colour is hard to read on the page colour: its mark is a stop too.
+        // The start-up hover colour is hard to read on the page colour, and the other states
+        // are the page text's black without an underline: their marks are stops too.
         QTest::newRow("link") << 3
                               << Names(
                                      "LinkSaveSrc LinkOpenSrc LinkGetCode LinkLook "
-                                     "Link2 Link2Set Link2Get Link2FontSize Link2SS "
+                                     "Link2 Link2Contrast Link2Set Link2Get Link2FontSize Link2SS "
                                      "Link1 Link1Contrast Link1Sel Link1Get Link1FontSize Link1SS "
-                                     "Link3 Link3Set Link3Get Link3FontSize Link3SS "
-                                     "Link4 Link4Set Link4Get Link4FontSize Link4SS");
+                                     "Link3 Link3Contrast Link3Set Link3Get Link3FontSize Link3SS "
+                                     "Link4 Link4Contrast Link4Set Link4Get Link4FontSize Link4SS");
         QTest::newRow("code") << 5 << Names("Code SaveCss Copycss StandardCss UD");
     }
     void TabGoesThroughThePageInReadingOrderAndWraps()

@@ -3,6 +3,7 @@
 #include "WindowFixture.h"
 #include "model/CodeStyle.h"
 #include "model/Contrast.h"
+#include "model/Fields.h"
 #include "model/TextCodec.h"
 #include "ui/main/CodeStyleChoice.h"
 #include "ui/main/ContrastMarks.h"
@@ -163,13 +164,17 @@ private slots:
         // #0099ff on the preview background #FFB84D reads at 1.74:1.
         // Its page is not shown yet: the mark is set to show with it.
         QVERIFY(!Mark(Field::HoverColor)->isHidden());
-        QVERIFY(Mark(Field::LinkColor)->isHidden());
         QVERIFY(Mark(Field::ButtonText)->isHidden());
+        // The unvisited link is the page text's black without an underline: not told apart.
+        QVERIFY(!Mark(Field::LinkColor)->isHidden());
+        QVERIFY(Mark(Field::PreviewText)->isHidden());
     }
 
     void HoverTellsTheRatioAndClickFixesTheColour()
     {
         MainWindow& window = *m_fixture.window;
+        // Underlined, the link needs only to read on the page.
+        window.SetFieldText(Field::HoverDecoration, QStringLiteral("UnderLine"));
         window.SetCurrentPage(MainWindow::LinkPage);
         ContrastMark* mark = Mark(Field::HoverColor);
         QVERIFY(mark->isVisible());
@@ -202,6 +207,7 @@ private slots:
     void KeyboardReachesTheMarkAndSpaceFixes()
     {
         MainWindow& window = *m_fixture.window;
+        window.SetFieldText(Field::HoverDecoration, QStringLiteral("UnderLine"));
         window.SetCurrentPage(MainWindow::LinkPage);
         ContrastMark* mark = Mark(Field::HoverColor);
         QVERIFY(mark->accessibleName().contains(QStringLiteral("对比度")));
@@ -214,6 +220,96 @@ private slots:
             Contrast::MeasurePair(window.Settings(), {Field::HoverColor, Field::PreviewBackground});
         QVERIFY(*after.ratio >= Contrast::kReadable);
         QVERIFY(!mark->isVisible());
+    }
+
+    // Without an underline, a link must read on the page and stand apart from the black
+    // text: no colour does both on the orange page. The fix keeps the link readable, and the
+    // mark stays to say why, with the way out.
+    void LinkAmongTextReadsFirstAndPointsToTheUnderline()
+    {
+        MainWindow& window = *m_fixture.window;
+        window.SetCurrentPage(MainWindow::LinkPage);
+        ContrastMark* hover = Mark(Field::HoverColor);
+        QTest::keyClick(hover, Qt::Key_Space);
+        QVERIFY(
+            *Contrast::MeasurePair(window.Settings(), {Field::HoverColor, Field::PreviewBackground})
+                 .ratio >= Contrast::kReadable);
+        QVERIFY(hover->isVisible());
+        const QString why = hover->accessibleDescription();
+        QVERIFY2(why.contains(QStringLiteral("与页面文本颜色对比度")), qPrintable(why));
+        QVERIFY2(why.contains(QStringLiteral("可为链接加下划线")), qPrintable(why));
+
+        // The unvisited link is black like the text: nothing of its hue can help.
+        ContrastMark* unvisited = Mark(Field::LinkColor);
+        QSignalSpy changed(window.ColorField(Field::LinkColor), &QLineEdit::textChanged);
+        QTest::keyClick(unvisited, Qt::Key_Space);
+        QCOMPARE(changed.count(), 0);
+        QVERIFY(window.State()->PanelText(0).contains(QStringLiteral("没有能同时满足")));
+        window.SetFieldText(Field::LinkDecoration, QStringLiteral("UnderLine"));
+        QVERIFY(!unvisited->isVisible());
+    }
+
+    // The parts a user must see to use a control: each mark sits in the field a fix changes
+    // (of several edge colours, the one that shows best), is named after it and fixes it in
+    // one change.
+    void NonTextPartsAreMarkedAndFixed_data()
+    {
+        QTest::addColumn<QString>("sets"); // FIELD=TEXT, blank-separated
+        QTest::addColumn<int>("marked");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("button edge on its face")
+            << QStringLiteral("LStyle=Solid But1=#D4D0C8 But3=#FFFFFF But4=#A0A0A0")
+            << int(Field::ButtonBottomRightBorder) << QStringLiteral("改善对比度：右下边框");
+        QTest::newRow("text box edges on the page")
+            << QStringLiteral("EditBK=Solid Edit1=#FFFFFF Edit3=#FFFFFF Edit4=#FFFFFF")
+            << int(Field::EditTopLeftBorder) << QStringLiteral("改善对比度：左上边框");
+        QTest::newRow("scrollbar thumb on its track")
+            << QStringLiteral("c1=#D4D0C8 h1=#D4D0C8 a1=#D4D0C8 f1=#B0B0B0")
+            << int(Field::ScrollDarkShadow) << QStringLiteral("改善对比度：滚动条暗边框颜色");
+        QTest::newRow("scrollbar arrows on the face")
+            << QStringLiteral("d1=#A0A0A0 c1=#D4D0C8") << int(Field::ScrollArrow)
+            << QStringLiteral("改善对比度：滚动条方向箭头颜色");
+    }
+    void NonTextPartsAreMarkedAndFixed()
+    {
+        QFETCH(QString, sets);
+        QFETCH(int, marked);
+        QFETCH(QString, name);
+        MainWindow& window = *m_fixture.window;
+        for (const QString& set : sets.split(u' ')) {
+            const auto field = FieldByName(set.section(u'=', 0, 0).toStdString());
+            QVERIFY(field);
+            window.SetFieldText(*field, set.section(u'=', 1));
+        }
+        const auto field = static_cast<Field>(marked);
+        ColorEdit* edit = window.ColorField(field);
+        window.SetCurrentPage(m_fixture.PageOf(edit));
+        ContrastMark* mark = Mark(field);
+        QVERIFY(mark->isVisible());
+        // In the field's own row, at its right end.
+        QCOMPARE(mark->parentWidget(), edit->parentWidget());
+        QVERIFY(edit->geometry().contains(mark->geometry().center()));
+        QCOMPARE(mark->accessibleName(), name);
+        QVERIFY2(mark->accessibleDescription().contains(QStringLiteral("不足3:1，单击改为")),
+                 qPrintable(mark->accessibleDescription()));
+
+        const StyleSettings before = window.Settings();
+        QSignalSpy changed(edit, &QLineEdit::textChanged);
+        mark->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(mark, Qt::Key_Space);
+        QCOMPARE(changed.count(), 1);
+        QVERIFY(!mark->isVisible());
+        const StyleSettings after = window.Settings();
+        for (const Contrast::Rating& rating : Contrast::RateScheme(after)) {
+            const auto& fores = rating.pair.fores;
+            if (std::find(fores.begin(), fores.end(), field) != fores.end())
+                QVERIFY2(!rating.Fails(), rating.pair.name.c_str());
+        }
+        // Only the marked field changed, keeping its hue where it has one.
+        for (const FieldInfo& info : AllFields()) {
+            if (info.field != field)
+                QCOMPARE(after.Text(info.field), before.Text(info.field));
+        }
     }
 
     void FixGoesThroughTheFieldsChangeHandling()
