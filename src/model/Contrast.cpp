@@ -331,6 +331,11 @@ double Linear(std::uint8_t channel)
 
 } // namespace
 
+Rgb LaidOver(const Rgba& top, Rgb below)
+{
+    return Over(top, Rgba{double(below.r), double(below.g), double(below.b), 1});
+}
+
 std::optional<Rgba> ReadColor(std::string_view text)
 {
     const auto normal = CssColor::Normalize(text);

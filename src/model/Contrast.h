@@ -32,6 +32,10 @@ inline constexpr double kReadable = 4.5;
 // system colours and currentcolor, whose value depends on the platform or the element.
 std::optional<Rgba> ReadColor(std::string_view text);
 
+// What shows of a colour laid over an opaque one: a translucent colour mixed with it,
+// transparent the colour beneath itself.
+Rgb LaidOver(const Rgba& top, Rgb below);
+
 std::string ToHex(Rgb color); // "#RRGGBB"
 double Luminance(Rgb color);  // 0 (black) .. 1 (white)
 double Ratio(Rgb a, Rgb b);   // 1 .. 21, order free

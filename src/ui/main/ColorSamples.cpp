@@ -1,6 +1,7 @@
 #include "ColorSamples.h"
 
 #include "model/ColorValue.h"
+#include "model/Contrast.h"
 #include "ui/toolkit/Colors.h"
 #include "ui/toolkit/DrawingBoard.h"
 #include "ui/toolkit/HoverLabel.h"
@@ -103,6 +104,25 @@ enum class Then {
 };
 
 const QColor kHighlight(0, 0, 255);
+
+QColor Opaque(Contrast::Rgb color)
+{
+    return QColor(color.r, color.g, color.b);
+}
+
+// The colour a sample shows for a colour text laid over `beneath`, a colour already shown:
+// where browsers read the text as a colour, theirs (a translucent one mixed with what lies
+// beneath, transparent showing it); any other text draws in the number the text gives.
+QColor Shown(const std::string& text, const std::optional<Contrast::Rgba>& read,
+             const QColor& beneath)
+{
+    if (!read)
+        return ToQColor(ColorValue::FromText(text));
+    const Contrast::Rgb below{static_cast<std::uint8_t>(beneath.red()),
+                              static_cast<std::uint8_t>(beneath.green()),
+                              static_cast<std::uint8_t>(beneath.blue())};
+    return Opaque(Contrast::LaidOver(*read, below));
+}
 
 template <typename T> T* Find(QWidget& window, const char* name)
 {
@@ -344,31 +364,40 @@ void ColorSamples::Redraw(std::string_view tag, std::int32_t value)
     Paint(tag, value);
 }
 
+QColor ColorSamples::ShownColor(const QString& text, const QColor& beneath)
+{
+    const std::string utf8 = text.toStdString();
+    return Shown(utf8, Contrast::ReadColor(utf8), beneath);
+}
+
 void ColorSamples::Paint(std::string_view tag, std::int32_t value)
 {
-    const RedrawRow* row = FindRow(tag);
-    if (row == nullptr)
-        return;
-    const QColor color = ToQColor(value);
-    if (DrawingBoard* board = BoardOf(row->board); board != nullptr && row->rectCount > 0) {
+    if (const RedrawRow* row = FindRow(tag))
+        PaintRow(*row, ToQColor(value), value, std::nullopt);
+}
+
+void ColorSamples::PaintRow(const RedrawRow& row, const QColor& color, std::int32_t value,
+                            const std::optional<Contrast::Rgba>& read)
+{
+    if (DrawingBoard* board = BoardOf(row.board); board != nullptr && row.rectCount > 0) {
         board->SetPenAndFill(color);
-        for (int i = 0; i < row->rectCount; ++i) {
-            const Rect& r = row->rects[static_cast<std::size_t>(i)];
+        for (int i = 0; i < row.rectCount; ++i) {
+            const Rect& r = row.rects[static_cast<std::size_t>(i)];
             board->DrawRect(r.left, r.top, r.right, r.bottom);
         }
     }
-    switch (row->then) {
+    switch (row.then) {
     case Then::Nothing:
         break;
     case Then::ArrowInArrowColor:
-        DrawArrow(ToQColor(m_arrowColor));
+        DrawArrow(m_arrowRead ? Shown({}, m_arrowRead, color) : ToQColor(m_arrowColor));
         break;
     case Then::StoreArrowColor:
         m_arrowColor = value;
+        m_arrowRead = read;
         break;
     case Then::CaptionInBut2:
-        DrawButtonCaption(
-            ToQColor(ColorValue::FromText(m_fields[Index(Field::But2)]->text().toStdString())));
+        DrawButtonCaption(ShownColor(m_fields[Index(Field::But2)]->text(), color));
         break;
     case Then::Caption:
         DrawButtonCaption(color);
@@ -381,8 +410,27 @@ void ColorSamples::Paint(std::string_view tag, std::int32_t value)
         ShowEditText();
         break;
     case Then::LinkLine:
-        m_lines[static_cast<std::size_t>(row->line)]->SetTextColor(color);
+        m_lines[static_cast<std::size_t>(row.line)]->SetTextColor(color);
         break;
+    }
+}
+
+QColor ColorSamples::Beneath(const RedrawRow& row) const
+{
+    const auto shownField = [this](Field field) {
+        return ShownColor(m_fields[Index(field)]->text(), DefaultFaceColor());
+    };
+    switch (row.then) {
+    case Then::StoreArrowColor:
+        return shownField(Field::c1); // the arrow lies on the face
+    case Then::Caption:
+        return shownField(Field::But1);
+    case Then::EditTextColor:
+        return shownField(Field::Edit1);
+    case Then::LinkLine:
+        return m_linkBack->palette().color(m_linkBack->backgroundRole());
+    default:
+        return DefaultFaceColor(); // the board's own background
     }
 }
 
@@ -392,7 +440,12 @@ void ColorSamples::FieldChanged(Field field, const QString& text)
     if (section == Section::Preview)
         return;
     m_currentSection = section;
-    Redraw(Info(field).colorTag, ColorValue::FromText(text.toStdString()));
+    const RedrawRow* row = FindRow(Info(field).colorTag);
+    if (row == nullptr)
+        return;
+    const std::string utf8 = text.toStdString();
+    const std::optional<Contrast::Rgba> read = Contrast::ReadColor(utf8);
+    PaintRow(*row, Shown(utf8, read, Beneath(*row)), ColorValue::FromText(utf8), read);
 }
 
 void ColorSamples::SetHint(std::string_view text)
