@@ -15,6 +15,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QTemporaryDir>
 
 using namespace lumetrix;
@@ -205,7 +206,39 @@ private slots:
         const Contrast::Measure after =
             Contrast::MeasurePair(window.Settings(), {Field::Link1, Field::BackColor});
         QVERIFY(*after.ratio >= Contrast::kReadable);
+        // The focus stays where the user is, on the mark, until it moves on.
+        QVERIFY(mark->isVisible());
+        QVERIFY(mark->hasFocus());
+        const QString fixed = window.FieldText(Field::Link1);
+        QTest::keyClick(mark, Qt::Key_Space); // a second press changes nothing
+        QCOMPARE(window.FieldText(Field::Link1), fixed);
+        window.ColorField(Field::Link1)->setFocus(Qt::TabFocusReason);
         QVERIFY(!mark->isVisible());
+    }
+
+    // The mark leaves the whole value readable: it covers none of the field's text.
+    void TheMarkCoversNoneOfTheValue()
+    {
+        MainWindow& window = *m_fixture.window;
+        for (const Contrast::Pair& pair : Contrast::ReadingPairs()) {
+            window.SetFieldText(pair.back, QStringLiteral("#FFFFFF"));
+            window.SetFieldText(pair.fore, QStringLiteral("#CCCCCC"));
+            ContrastMark* mark = Mark(pair.fore);
+            ColorEdit* field = window.ColorField(pair.fore);
+            window.SetCurrentPage(m_fixture.PageOf(field));
+            QVERIFY(mark->isVisible());
+            // The text's rectangle as the field lays it out: inside the frame and the two
+            // pixels a line edit keeps on each side, and its margins.
+            const int frame =
+                field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, field);
+            const QRect text = field->contentsRect()
+                                   .marginsRemoved(field->textMargins())
+                                   .adjusted(frame + 2, frame, -frame - 2, -frame);
+            const QRect textOnPage(field->mapTo(mark->parentWidget(), text.topLeft()), text.size());
+            QVERIFY2(!mark->geometry().intersects(textOnPage), Info(pair.fore).name.data());
+            QVERIFY2(field->fontMetrics().horizontalAdvance(field->text()) <= text.width(),
+                     Info(pair.fore).name.data());
+        }
     }
 
     void FixGoesThroughTheFieldsChangeHandling()
