@@ -1,6 +1,7 @@
 #include "ProgramStart.h"
 
 #include "CommandLine.h"
+#include "FirstExposure.h"
 #include "PlatformFailure.h"
 #include "ProgramClose.h"
 #include "QtTranslations.h"
@@ -41,8 +42,8 @@ int RunLumetrix(int& argc, char** argv, const std::function<void(QWidget& window
     QObject::connect(&termination, &TerminationSignals::Received, &window,
                      [&window] { CloseProgram(window); });
     if (!file.isEmpty()) {
-        // From the event loop, so that a message about the file stands over the window.
-        QTimer::singleShot(0, &window, [&window, file] { window.OpenSchemeFile(file); });
+        // Once the window is on screen, so that a message about the file stands over it.
+        new FirstExposure(window, [&window, file] { window.OpenSchemeFile(file); });
     }
     return QApplication::exec();
 }
