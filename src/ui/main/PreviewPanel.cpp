@@ -42,7 +42,7 @@ void PreviewPanel::ShowLinkBackground()
     QPalette palette = m_linkBack->palette();
     const QWidget* page = m_linkBack->parentWidget();
     palette.setColor(QPalette::Window,
-                     ColorSamples::ShownColor(m_fields.FieldText(Field::BackColor),
+                     ColorSamples::ShownColor(m_fields.FieldText(Field::PreviewBackground),
                                               page ? page->palette().color(QPalette::Window)
                                                    : DefaultFaceColor()));
     m_linkBack->setPalette(palette);
