@@ -1,5 +1,8 @@
 #include "ProgramStart.h"
 
+#include "CommandLine.h"
+#include "FirstExposure.h"
+#include "PlatformFailure.h"
 #include "ProgramClose.h"
 #include "QtTranslations.h"
 #include "TerminationSignals.h"
@@ -9,28 +12,23 @@
 #include "ui/toolkit/Fonts.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QTimer>
+#include <optional>
 
 namespace lumetrix {
 
 int RunLumetrix(int& argc, char** argv, const std::function<void(QWidget& window)>& beforeShow)
 {
+    if (const auto answered = CommandLine::AnswerWithoutWindow(argc, argv))
+        return *answered;
+    std::optional<PlatformFailure> platformFailure(std::in_place);
     QApplication app(argc, argv);
+    platformFailure.reset();
     QApplication::setApplicationName(QStringLiteral("Lumetrix"));
     QApplication::setApplicationVersion(QString::fromUtf8(kVersion));
     InstallProgramFonts();
 
-    QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Style-sheet generator for scrollbars, buttons, text boxes and links"));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("file"),
-                                 QStringLiteral("A scheme file (.QVN) to open at start."),
-                                 QStringLiteral("[file]"));
-    parser.process(app);
-    const QStringList files = parser.positionalArguments();
+    const QString file = CommandLine::FileToOpen(app);
     // Every user gets Chinese dialogs: the whole interface is Chinese.
     InstallQtTranslations(app);
 
@@ -43,10 +41,9 @@ int RunLumetrix(int& argc, char** argv, const std::function<void(QWidget& window
     TerminationSignals termination;
     QObject::connect(&termination, &TerminationSignals::Received, &window,
                      [&window] { CloseProgram(window); });
-    if (!files.isEmpty()) {
-        // From the event loop, so that a message about the file stands over the window.
-        const QString path = files.constFirst();
-        QTimer::singleShot(0, &window, [&window, path] { window.OpenSchemeFile(path); });
+    if (!file.isEmpty()) {
+        // Once the window is on screen, so that a message about the file stands over it.
+        new FirstExposure(window, [&window, file] { window.OpenSchemeFile(file); });
     }
     return QApplication::exec();
 }

@@ -369,6 +369,11 @@ double Linear(std::uint8_t channel)
 
 } // namespace
 
+Rgb LaidOver(const Rgba& top, Rgb below)
+{
+    return Over(top, Rgba{double(below.r), double(below.g), double(below.b), 1});
+}
+
 std::optional<Rgba> ReadColor(std::string_view text)
 {
     const auto normal = CssColor::Normalize(text);
@@ -398,7 +403,7 @@ std::optional<Rgb> LayOver(std::string_view text, Rgb below)
     const auto color = ReadColor(text);
     if (!color || color->a <= 0)
         return std::nullopt;
-    return Over(*color, Rgba{double(below.r), double(below.g), double(below.b), 1});
+    return LaidOver(*color, below);
 }
 
 std::string ToHex(Rgb color)

@@ -40,6 +40,9 @@ std::optional<Rgba> ReadColor(std::string_view text);
 // The colour a text shows laid over an opaque colour beneath; nothing for a text that is no
 // colour, and for a fully transparent one, which shows only what lies beneath.
 std::optional<Rgb> LayOver(std::string_view text, Rgb below);
+// What shows of a colour laid over an opaque one: a translucent colour mixed with it,
+// transparent the colour beneath itself.
+Rgb LaidOver(const Rgba& top, Rgb below);
 
 std::string ToHex(Rgb color); // "#RRGGBB"
 double Luminance(Rgb color);  // 0 (black) .. 1 (white)

@@ -270,10 +270,15 @@ IniProfile::Line IniProfile::ParseLine(std::string text, LineEnd end)
         }
         return line;
     }
-    const auto equals = t.find('=', start);
-    if (equals == std::string_view::npos)
-        return line;
     line.kind = LineKind::Item;
+    const auto equals = t.find('=', start);
+    if (equals == std::string_view::npos) {
+        // The profile functions take the whole line for a key that has no value.
+        trimmed(start, t.size());
+        line.valueBegin = line.valueEnd = t.size();
+        return line;
+    }
+    line.hasValue = true;
     trimmed(start, equals);
     const std::string_view value = ReadsAs(t.substr(equals + 1));
     line.valueBegin = value.empty() ? t.size() : static_cast<std::size_t>(value.data() - t.data());
@@ -315,7 +320,7 @@ std::optional<std::string_view> IniProfile::Find(std::string_view section,
     if (header == m_lines.size())
         return std::nullopt;
     const std::size_t item = FindItem(header, key);
-    if (item == std::string::npos)
+    if (item == std::string::npos || !m_lines[item].hasValue)
         return std::nullopt;
     return m_lines[item].Value();
 }
@@ -339,7 +344,7 @@ bool IniProfile::Write(std::string_view section, std::string_view key, std::stri
     const std::size_t header = FindSection(section);
     const std::size_t found = header == m_lines.size() ? std::string::npos : FindItem(header, key);
     // An unchanged value keeps its line as it stands: its blanks, quotes and spelling.
-    if (found != std::string::npos && m_lines[found].Value() == value)
+    if (found != std::string::npos && m_lines[found].hasValue && m_lines[found].Value() == value)
         return true;
 
     value = Trimmed(value);
@@ -394,7 +399,8 @@ std::vector<std::string> IniProfile::KeyNames(std::string_view section) const
         return names;
     const std::size_t end = SectionEnd(header);
     for (std::size_t i = header + 1; i < end; ++i) {
-        if (m_lines[i].kind == LineKind::Item && FindItem(header, m_lines[i].Name()) == i)
+        if (m_lines[i].kind == LineKind::Item && m_lines[i].hasValue &&
+            FindItem(header, m_lines[i].Name()) == i)
             names.emplace_back(m_lines[i].Name());
     }
     return names;

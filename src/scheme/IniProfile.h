@@ -22,7 +22,9 @@ enum class ProfileEncoding : std::uint8_t {
 
 // An INI profile file held as its lines, with the item semantics of the Windows profile
 // functions: section and key names match without regard to ASCII case, the first of
-// duplicate sections and of duplicate keys wins, a line starting with ';' is a comment, CR LF,
+// duplicate sections and of duplicate keys wins (a line without '=' is a key without a
+// value: it reads as the fallback and hides a later line of that key), a line starting with
+// ';' is a comment, CR LF,
 // LF and a lone CR each end a line, blanks (space, tab, vertical tab, form feed) and ^Z are
 // trimmed at both ends of names and values, and a value in a matched pair of quotes reads
 // without them. Writing an item changes only that item's line (or adds lines for a new item
@@ -80,6 +82,7 @@ private:
         std::size_t nameEnd = 0;
         std::size_t valueBegin = 0; // items only: the value as read, trimmed and unquoted
         std::size_t valueEnd = 0;
+        bool hasValue = false; // an item line without '=' names a key but holds no value
 
         std::string_view Name() const
         {

@@ -6,9 +6,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
+#include <vector>
 
 namespace lumetrix {
 
@@ -16,6 +18,8 @@ namespace {
 
 constexpr std::string_view kNotRegular = "not a regular file";
 constexpr std::string_view kBackupPattern = "save-XXXXXX";
+constexpr std::string_view kSharedPattern = "lumetrix-save-XXXXXX";
+constexpr std::string_view kSharedTemp = "/tmp";
 constexpr std::string_view kLargerThan = "larger than ";
 constexpr int kMaxLinks = 40; // the kernel's own limit for one path
 
@@ -217,21 +221,78 @@ FileResult MakeFolders(const std::string& path)
     }
 }
 
+// A folder for the copy of the old contents; ours is made if missing and holds nothing but
+// such copies.
+struct BackupPlace {
+    std::string folder;
+    bool ours;
+};
+
+std::vector<BackupPlace> BackupPlaces()
+{
+    std::vector<BackupPlace> places;
+    const char* cache = std::getenv("XDG_CACHE_HOME");
+    const char* home = std::getenv("HOME");
+    if (cache && cache[0] == '/')
+        places.push_back({std::string(cache) + "/lumetrix", true});
+    else if (home && home[0] == '/')
+        places.push_back({std::string(home) + "/.cache/lumetrix", true});
+    // In a shared folder a name of ours would be anyone's to take: a file of the owner's only.
+    const char* temp = std::getenv("TMPDIR");
+    if (temp && temp[0] == '/' && std::string_view(temp) != kSharedTemp)
+        places.push_back({temp, false});
+    places.push_back({std::string(kSharedTemp), false});
+    return places;
+}
+
 // The old contents, kept on disk until the new ones are.
 class Backup final {
 public:
+    // Tries each place in turn; fails only when none takes the copy, naming every folder
+    // with its own reason.
     FileResult Keep(std::string_view bytes)
     {
-        const std::string folder = SafeFile::BackupFolder();
-        if (folder.empty())
-            return FileResult::FromErrno(ENOENT);
-        if (FileResult made = MakeFolders(folder); !made)
-            return made;
-        m_path = folder + "/" + std::string(kBackupPattern);
-        Descriptor file(::mkostemp(m_path.data(), O_CLOEXEC));
+        std::string reasons;
+        std::string chineseReasons;
+        std::optional<int> sameError; // one cause everywhere (a full disk, a size limit)
+        for (const BackupPlace& place : BackupPlaces()) {
+            const FileResult kept = KeepIn(place, bytes);
+            if (kept)
+                return kept;
+            sameError = !sameError || *sameError == kept.Error() ? kept.Error() : 0;
+            if (!reasons.empty()) {
+                reasons += "; ";
+                chineseReasons += "；";
+            }
+            reasons.append(place.folder).append(": ").append(kept.Reason());
+            chineseReasons.append(place.folder).append("：").append(kept.ChineseReason());
+        }
+        return FileResult::Failure("no folder takes a copy of the old contents (" + reasons + ")",
+                                   "没有可以存放旧内容副本的文件夹（" + chineseReasons + "）",
+                                   sameError.value_or(0));
+    }
+    void Remove()
+    {
+        if (!m_path.empty())
+            ::unlink(m_path.c_str());
+        m_path.clear();
+    }
+    // Left in place: the old contents could not be put back, and this is where they are.
+    const std::string& Path() const { return m_path; }
+
+private:
+    FileResult KeepIn(const BackupPlace& place, std::string_view bytes)
+    {
+        if (place.ours) {
+            if (FileResult made = MakeFolders(place.folder); !made)
+                return made;
+        }
+        m_path = place.folder + "/" + std::string(place.ours ? kBackupPattern : kSharedPattern);
+        Descriptor file(::mkostemp(m_path.data(), O_CLOEXEC)); // O_EXCL, mode 0600
         if (file.Get() < 0) {
+            const int error = errno;
             m_path.clear();
-            return FileResult::FromErrno(errno);
+            return FileResult::FromErrno(error);
         }
         int error = 0;
         if (!WriteAll(file.Get(), bytes) || ::fsync(file.Get()) != 0)
@@ -244,16 +305,7 @@ public:
         }
         return FileResult::Success();
     }
-    void Remove()
-    {
-        if (!m_path.empty())
-            ::unlink(m_path.c_str());
-        m_path.clear();
-    }
-    // Left in place: the old contents could not be put back, and this is where they are.
-    const std::string& Path() const { return m_path; }
 
-private:
     std::string m_path;
 };
 
@@ -350,7 +402,7 @@ std::string FileResult::ChineseReason() const
     case FileFault::NotRegular:
         return "不是普通文件";
     case FileFault::Other:
-        return m_reason;
+        return m_chineseReason.empty() ? m_reason : m_chineseReason;
     case FileFault::System:
         break;
     }
@@ -366,15 +418,12 @@ FileResult FileResult::NotRegular()
     return FileResult(FileFault::NotRegular, 0, std::string(kNotRegular));
 }
 
-std::string SafeFile::BackupFolder()
+std::vector<std::string> SafeFile::BackupFolders()
 {
-    const char* cache = std::getenv("XDG_CACHE_HOME");
-    if (cache && cache[0] == '/')
-        return std::string(cache) + "/lumetrix";
-    const char* home = std::getenv("HOME");
-    if (home && home[0] == '/')
-        return std::string(home) + "/.cache/lumetrix";
-    return {};
+    std::vector<std::string> folders;
+    for (BackupPlace& place : BackupPlaces())
+        folders.push_back(std::move(place.folder));
+    return folders;
 }
 
 FileResult SafeFile::Write(const std::string& path, std::string_view bytes)

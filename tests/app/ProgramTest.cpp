@@ -78,6 +78,9 @@ private Q_SLOTS:
     void signalClosesAModalMessageFirst();
     void previewFileFallsBackToTmp();
     void qtTextsAreChinese();
+    void withoutADisplay_data();
+    void withoutADisplay();
+    void oneFileIsOpened();
 };
 
 void ProgramTest::signalEndsTheProgramAsAClose_data()
@@ -168,6 +171,88 @@ void ProgramTest::qtTextsAreChinese()
         });
         QVERIFY2(han, qPrintable(translated));
     }
+}
+
+void ProgramTest::withoutADisplay_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("display"); // empty: DISPLAY unset
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("out");   // the start of stdout
+    QTest::addColumn<QString>("error"); // all of stderr
+    const QString usage = QStringLiteral("Usage: ") + QStringLiteral(LUMETRIX_PROGRAM);
+    const QString version = QStringLiteral("Lumetrix ");
+    QTest::newRow("--help") << QStringList{QStringLiteral("--help")} << QString() << 0 << usage
+                            << QString();
+    QTest::newRow("-h after a file") << QStringList{QStringLiteral("a.QVN"), QStringLiteral("-h")}
+                                     << QString() << 0 << usage << QString();
+    QTest::newRow("--version") << QStringList{QStringLiteral("--version")} << QString() << 0
+                               << version << QString();
+    QTest::newRow("--version, display unreachable")
+        << QStringList{QStringLiteral("--version")} << QStringLiteral(":9731") << 0 << version
+        << QString();
+    QTest::newRow("no display")
+        << QStringList{} << QString() << 1 << QString()
+        << QStringLiteral("lumetrix: cannot show its window: no display: neither DISPLAY nor "
+                          "WAYLAND_DISPLAY is set\n");
+    QTest::newRow("display unreachable")
+        << QStringList{QStringLiteral("a.QVN")} << QStringLiteral(":9731") << 1 << QString()
+        << QStringLiteral("lumetrix: cannot show its window: cannot reach the display "
+                          "DISPLAY=:9731\n");
+}
+
+// --help and --version print and end without any window system; any other start without
+// one says why in one line and ends with an exit code, not with a core dump.
+void ProgramTest::withoutADisplay()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, display);
+    QFETCH(int, exitCode);
+    QFETCH(QString, out);
+    QFETCH(QString, error);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE"})
+        environment.remove(QString::fromLatin1(name));
+    if (!display.isEmpty())
+        environment.insert(QStringLiteral("DISPLAY"), display);
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(LUMETRIX_PROGRAM), arguments);
+    QVERIFY(process.waitForFinished(kTimeout));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), exitCode);
+    const QString printed = QString::fromLocal8Bit(process.readAllStandardOutput());
+    QVERIFY2(out.isEmpty() ? printed.isEmpty() : printed.startsWith(out), qPrintable(printed));
+    QCOMPARE(QString::fromLocal8Bit(process.readAllStandardError()), error);
+}
+
+// Two files named: the first is opened, and the program says that the other is not.
+void ProgramTest::oneFileIsOpened()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString scheme = WriteScheme(folder.path(), true);
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("TMPDIR"), folder.path());
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(LUMETRIX_PROGRAM),
+                  {scheme, folder.filePath(QStringLiteral("b.QVN"))});
+    QVERIFY(process.waitForStarted(kTimeout));
+    const QByteArray said = (QStringLiteral("\nlumetrix: one scheme file is opened at a time: ") +
+                             scheme + QStringLiteral(" (1 more not opened)\n"))
+                                .toLocal8Bit();
+    QByteArray error = "\n"; // so that the line is found whole, at the start too
+    QTRY_VERIFY2_WITH_TIMEOUT((error += process.readAllStandardError()).contains(said),
+                              error.constData(), kTimeout);
+    // The first file is the one opened: its preview is written.
+    QTRY_COMPARE_WITH_TIMEOUT(
+        QDir(folder.path()).entryList({QStringLiteral("lumetrix-preview-*")}, QDir::Files).size(),
+        1, kTimeout);
+    QCOMPARE(::kill(static_cast<pid_t>(process.processId()), SIGTERM), 0);
+    QVERIFY(process.waitForFinished(kTimeout));
+    QCOMPARE(process.exitCode(), 0);
 }
 
 QTEST_MAIN(ProgramTest)

@@ -235,7 +235,13 @@ INSTANTIATE_TEST_SUITE_P(
         ProfileCase{"UTF-16 new section after a last line without its end", Utf16(u"[A]\r\nX=1"),
                     "B", "K", std::nullopt, "v", Utf16(u"[A]\r\nX=1\r\n[B]\r\nK=v\r\n"), "v"},
         ProfileCase{"UTF-8 mark kept", "\xEF\xBB\xBF[A]\nK=1\n", "A", "K", "1", "2",
-                    "\xEF\xBB\xBF[A]\nK=2\n", "2"}),
+                    "\xEF\xBB\xBF[A]\nK=2\n", "2"},
+        ProfileCase{"a key line without '=' has no value and hides a later line of that key",
+                    "[KIND]\r\n VALUE \r\nVALUE=edit\r\n", "KIND", "VALUE", std::nullopt, "scroll",
+                    "[KIND]\r\n VALUE=scroll\r\nVALUE=edit\r\n", "scroll"},
+        ProfileCase{"a key line without '=' takes the same value too",
+                    "[KIND]\r\nVALUE\r\nVALUE=edit\r\n", "KIND", "VALUE", std::nullopt, "edit",
+                    "[KIND]\r\nVALUE=edit\r\nVALUE=edit\r\n", "edit"}),
     [](const auto& p) { return "case" + std::to_string(p.index); });
 
 TEST(IniProfileTest, AUtf16FileRefusesBytesItCannotHold)

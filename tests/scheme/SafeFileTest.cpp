@@ -4,15 +4,21 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <optional>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <vector>
 
 namespace lumetrix {
 namespace {
@@ -147,18 +153,137 @@ TEST_F(SafeFileTest, AFailedInPlaceWritePutsTheOldContentsBack)
     EXPECT_EQ(Backups(), 0U);
 }
 
-TEST_F(SafeFileTest, NoPlaceForTheOldContentsMeansNoInPlaceWrite)
+// Runs check in a child process, so that the environment and mounts it changes stay its
+// own; as nobody when this process is root, for whom no folder would refuse a write.
+bool InChild(bool asNobody, const std::function<bool()>& check)
 {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (asNobody && ::geteuid() == 0 &&
+            (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0))
+            ::_exit(1);
+        ::_exit(check() ? 0 : 1);
+    }
+    int status = 0;
+    return ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+void SetOrUnset(const char* name, const char* value)
+{
+    if (value)
+        ::setenv(name, value, 1);
+    else
+        ::unsetenv(name);
+}
+
+// Accounts whose cache folder cannot be written or found: the copy of the old contents goes
+// to the next folder that takes it.
+struct BackupPlaceCase {
+    const char* what;
+    const char* home;
+    bool tmpdirIsOurs; // $TMPDIR is the test's folder; otherwise a file, which is no folder
+};
+
+class SafeFileBackupPlaces : public SafeFileTest,
+                             public ::testing::WithParamInterface<BackupPlaceCase> {};
+
+TEST_P(SafeFileBackupPlaces, AnInPlaceSaveFindsAFolderForTheOldContents)
+{
+    const BackupPlaceCase& c = GetParam();
+    const test::TempDir temp;
+    fs::permissions(m_dir.Path(), fs::perms::all, fs::perm_options::add);
+    fs::permissions(temp.Path(), fs::perms::all, fs::perm_options::add);
+    const std::string path = m_dir.File("scheme.QVN");
+    test::WriteBytes(path, "old contents");
+    fs::permissions(path, fs::perms::all, fs::perm_options::add);
+    fs::create_hard_link(path, m_dir.File("link")); // written in place
+    const std::string notFolder = m_dir.File("not-a-folder");
+    test::WriteBytes(notFolder, "");
+
+    const bool saved = InChild(true, [&] {
+        ::unsetenv("XDG_CACHE_HOME");
+        SetOrUnset("HOME", c.home);
+        ::setenv("TMPDIR", c.tmpdirIsOurs ? temp.Path().c_str() : notFolder.c_str(), 1);
+        const FileResult result = SafeFile::Write(path, "new");
+        if (!result)
+            std::fprintf(stderr, "%s\n", result.Reason().c_str());
+        return result.Ok();
+    });
+    EXPECT_TRUE(saved) << c.what;
+    EXPECT_EQ(test::ReadBytes(path), "new") << c.what;
+    EXPECT_EQ(temp.Count(), 0U) << c.what << ": the copy was left behind";
+    EXPECT_FALSE(fs::exists("/nonexistent")) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Accounts, SafeFileBackupPlaces,
+    ::testing::Values(
+        BackupPlaceCase{"a service account's home, then $TMPDIR", "/nonexistent", true},
+        BackupPlaceCase{"no HOME at all, then $TMPDIR", nullptr, true},
+        BackupPlaceCase{"a relative HOME and a $TMPDIR that is no folder: /tmp", "home", false},
+        BackupPlaceCase{"a service account's home and a $TMPDIR that is no folder: /tmp",
+                        "/nonexistent", false}),
+    [](const auto& p) { return "case" + std::to_string(p.index); });
+
+TEST_F(SafeFileTest, BackupFoldersComeInTheirOrder)
+{
+    EXPECT_TRUE(InChild(false, [] {
+        ::setenv("XDG_CACHE_HOME", "/c", 1);
+        ::setenv("HOME", "/h", 1);
+        ::setenv("TMPDIR", "/t", 1);
+        const bool cacheFirst =
+            SafeFile::BackupFolders() == std::vector<std::string>{"/c/lumetrix", "/t", "/tmp"};
+        ::unsetenv("XDG_CACHE_HOME");
+        ::setenv("TMPDIR", "/tmp", 1);
+        const bool homeCache =
+            SafeFile::BackupFolders() == std::vector<std::string>{"/h/.cache/lumetrix", "/tmp"};
+        ::unsetenv("HOME");
+        ::setenv("TMPDIR", "relative", 1);
+        const bool onlyTmp = SafeFile::BackupFolders() == std::vector<std::string>{"/tmp"};
+        return cacheFirst && homeCache && onlyTmp;
+    }));
+}
+
+TEST_F(SafeFileTest, NoPlaceForTheOldContentsMeansNoInPlaceWriteAndSaysWhy)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root: to make /tmp read-only in a mount namespace of its own";
     const std::string path = m_dir.File("scheme.QVN");
     test::WriteBytes(path, "old");
     fs::create_hard_link(path, m_dir.File("link"));
     const std::string notFolder = m_cache.File("file");
     test::WriteBytes(notFolder, "");
-    ::setenv("XDG_CACHE_HOME", notFolder.c_str(), 1);
+    const std::string folder = m_dir.Path().string();
 
-    const FileResult result = SafeFile::Write(path, "new");
-    EXPECT_FALSE(result);
-    EXPECT_EQ(result.Error(), ENOTDIR);
+    // Every place refuses: the cache and $TMPDIR are files, /tmp is read-only; only the
+    // scheme's own folder stays writable.
+    const bool refused = InChild(false, [&] {
+        if (::unshare(CLONE_NEWNS) != 0 ||
+            ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount("/tmp", "/tmp", nullptr, MS_BIND | MS_REC, nullptr) != 0 ||
+            ::mount(nullptr, "/tmp", nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0 ||
+            ::mount(folder.c_str(), folder.c_str(), nullptr, MS_BIND, nullptr) != 0 ||
+            ::mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_BIND, nullptr) != 0) {
+            std::fprintf(stderr, "mount namespace: %s\n", std::strerror(errno));
+            return false;
+        }
+        ::setenv("XDG_CACHE_HOME", notFolder.c_str(), 1);
+        ::setenv("TMPDIR", notFolder.c_str(), 1);
+        const FileResult result = SafeFile::Write(path, "new");
+        const std::string expected = "no folder takes a copy of the old contents (" + notFolder +
+                                     "/lumetrix: Not a directory; " + notFolder +
+                                     ": Not a directory; /tmp: Read-only file system)";
+        const std::string expectedChinese = "没有可以存放旧内容副本的文件夹（" + notFolder +
+                                            "/lumetrix：路径中有一项不是文件夹；" + notFolder +
+                                            "：路径中有一项不是文件夹；/tmp：只读文件系统）";
+        if (result.Reason() != expected || result.ChineseReason() != expectedChinese) {
+            std::fprintf(stderr, "%s\n%s\n", result.Reason().c_str(),
+                         result.ChineseReason().c_str());
+            return false;
+        }
+        return !result;
+    });
+    EXPECT_TRUE(refused);
     EXPECT_EQ(test::ReadBytes(path), "old");
 }
 

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <gtest/gtest.h>
 #include <random>
+#include <sstream>
 
 namespace lumetrix {
 namespace {
@@ -213,6 +214,13 @@ INSTANTIATE_TEST_SUITE_P(
                       pairs[7].second = "宋体";
                       return pairs;
                   }()},
+        ParseCase{"a kind line without '=' before the kind: no kind, as Windows reads it",
+                  "[KIND]\r\nVALUE\r\nVALUE=edit\r\n",
+                  SchemeFileKind::Err,
+                  "err",
+                  "#000000",
+                  "#FFB84D",
+                  {}},
         ParseCase{"empty file", "", SchemeFileKind::Err, "err", "#000000", "#FFB84D", {}}),
     [](const auto& p) { return "case" + std::to_string(p.index); });
 
@@ -404,6 +412,38 @@ TEST_F(SchemeFileTest, UpdatesAnExistingFileInPlace)
     expected += "FORECOLORVALUE=#000000\nBACKCOLORVALUE=#FFB84D\n\n[Tail]\n\xFF\xFE binary \x01\n";
     EXPECT_EQ(after, expected);
     EXPECT_EQ(m_dir.Count(), 1U);
+}
+
+// The kind as Windows' profile functions take it: the first line of [KIND] whose text up to
+// its '=' (or whole, without one) is VALUE; a line without '=' holds no value.
+std::string KindAsWindowsReadsIt(const std::string& bytes)
+{
+    std::istringstream lines(bytes);
+    bool inKind = false;
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (!line.empty() && line.front() == '[') {
+            inKind = line == "[KIND]";
+            continue;
+        }
+        const auto equals = line.find('=');
+        if (inKind && line.substr(0, equals) == "VALUE")
+            return equals == std::string::npos ? "ERR" : line.substr(equals + 1);
+    }
+    return "ERR";
+}
+
+TEST_F(SchemeFileTest, AKindLineWithoutValueIsTheOneASaveReplaces)
+{
+    test::WriteBytes(Path(), "[KIND]\r\nVALUE\r\nVALUE=edit\r\n");
+    EXPECT_EQ(SchemeFile::Read(Path()).contents.kind,
+              SchemeFileKindFromWord(KindAsWindowsReadsIt(test::ReadBytes(Path()))));
+
+    ASSERT_TRUE(SchemeFile::Write(Path(), SchemeKind::Scroll, StyleSettings()).Ok());
+    const std::string saved = test::ReadBytes(Path());
+    EXPECT_EQ(KindAsWindowsReadsIt(saved), "scroll") << saved;
+    EXPECT_EQ(SchemeFile::Read(Path()).contents.kind, SchemeFileKind::Scroll);
 }
 
 TEST_F(SchemeFileTest, WritingIntoAUtf8FileKeepsItUtf8)

@@ -64,6 +64,7 @@ AboutWindow::AboutWindow(const QWidget* mainWindow, LinkOpener opener) : QDialog
     QLabel* logo = AddLabel(this, "图片框1", {}, {4, 3, 88, 32});
     logo->setPixmap(QPixmap::fromImage(IconImage(QString::fromUtf8(icons::kLogo), kLogoSize)));
     logo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    logo->setAccessibleName(QStringLiteral("Lumetrix 标志"));
 
     QLabel* title = AddLabel(this, "透明标签1", name, {115, 12, 135, 16});
     title->setFont(SongFontPixels(14));

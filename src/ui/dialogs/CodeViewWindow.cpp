@@ -62,6 +62,7 @@ CodeViewWindow::CodeViewWindow(Section section, CodeViewHost& host)
 
     m_code = new QPlainTextEdit(this);
     m_code->setObjectName(QStringLiteral("Code"));
+    m_code->setAccessibleName(QStringLiteral("代码"));
     m_code->setGeometry(4, 32, 393, 264);
     m_code->setFont(SongFontPixels(12));
     m_code->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -1,6 +1,9 @@
 #include "HyperlinkLabel.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 
 namespace lumetrix {
 
@@ -15,6 +18,10 @@ HyperlinkLabel::HyperlinkLabel(const QString& caption, const QUrl& target, LinkO
     QFont underlined = font();
     underlined.setUnderline(true);
     setFont(underlined);
+    setFocusPolicy(Qt::TabFocus);
+    // A label reads as static text; the description says where it leads.
+    setAccessibleName(caption);
+    setAccessibleDescription(QStringLiteral("链接：") + target.toString());
 }
 
 void HyperlinkLabel::mouseReleaseEvent(QMouseEvent* event)
@@ -27,6 +34,30 @@ void HyperlinkLabel::mouseReleaseEvent(QMouseEvent* event)
         return;
     }
     QLabel::mouseReleaseEvent(event);
+}
+
+void HyperlinkLabel::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    const bool opens = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+    if (opens && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && m_opener) {
+        if (!event->isAutoRepeat())
+            m_opener(m_target);
+        event->accept();
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void HyperlinkLabel::paintEvent(QPaintEvent* event)
+{
+    QLabel::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QStylePainter painter(this);
+    QStyleOptionFocusRect frame;
+    frame.initFrom(this);
+    painter.drawPrimitive(QStyle::PE_FrameFocusRect, frame);
 }
 
 } // namespace lumetrix

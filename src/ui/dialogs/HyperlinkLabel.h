@@ -9,7 +9,8 @@ namespace lumetrix {
 // Opens a link target (a web address or a mailto: address) in the user's program for it.
 using LinkOpener = std::function<bool(const QUrl&)>;
 
-// A caption that opens its target when clicked, shown in link colours.
+// A caption that opens its target when clicked, shown in link colours. Tab reaches it as it
+// reaches a browser's link, with a focus frame; Enter or Space then opens it.
 class HyperlinkLabel final : public QLabel {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(HyperlinkLabel)
@@ -22,6 +23,8 @@ public:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     QUrl m_target;

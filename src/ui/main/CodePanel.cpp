@@ -101,6 +101,7 @@ void CodePanel::Copy()
     // The edit box hands back LF line ends; the code is CR LF everywhere else.
     QGuiApplication::clipboard()->setText(
         QString::fromStdString(TextCodec::ToCrLf(part.toStdString())));
+    Q_EMIT Copied();
 }
 
 CssSaveForm CodePanel::SaveForm()

@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <functional>
+#include <string_view>
 
 class QPlainTextEdit;
 class QWidget;
@@ -39,6 +40,11 @@ public:
 
     // What the save button asks and says.
     static CssSaveForm SaveForm();
+    // What the status bar says once the code is on the clipboard.
+    static constexpr std::string_view kCopied = "代码已复制到剪贴板。";
+
+Q_SIGNALS:
+    void Copied();
 
 private:
     void SlideNotes(); // after UD has flipped its state

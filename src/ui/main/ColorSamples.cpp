@@ -1,6 +1,7 @@
 #include "ColorSamples.h"
 
 #include "model/ColorValue.h"
+#include "model/Contrast.h"
 #include "ui/toolkit/Colors.h"
 #include "ui/toolkit/DrawingBoard.h"
 #include "ui/toolkit/HoverLabel.h"
@@ -92,6 +93,25 @@ enum class Then {
 
 const QColor kHighlight(0, 0, 255);
 
+QColor Opaque(Contrast::Rgb color)
+{
+    return QColor(color.r, color.g, color.b);
+}
+
+// The colour a sample shows for a colour text laid over `beneath`, a colour already shown:
+// where browsers read the text as a colour, theirs (a translucent one mixed with what lies
+// beneath, transparent showing it); any other text draws in the number the text gives.
+QColor Shown(const std::string& text, const std::optional<Contrast::Rgba>& read,
+             const QColor& beneath)
+{
+    if (!read)
+        return ToQColor(ColorValue::FromText(text));
+    const Contrast::Rgb below{static_cast<std::uint8_t>(beneath.red()),
+                              static_cast<std::uint8_t>(beneath.green()),
+                              static_cast<std::uint8_t>(beneath.blue())};
+    return Opaque(Contrast::LaidOver(*read, below));
+}
+
 template <typename T> T* Find(QWidget& window, const char* name)
 {
     T* found = window.findChild<T*>(QString::fromUtf8(name));
@@ -158,33 +178,13 @@ const ColorSamples::RedrawRow* ColorSamples::FindRow(Field field)
         {Field::ScrollBase, Board::Scroll, {{{11, 266, 107, 305}}}, 1, Then::Nothing, 0},
         {Field::ButtonBackground, Board::Button, {{{15, 16, 258, 111}}}, 1, Then::CaptionInBut2, 0},
         {Field::ButtonText, Board::Button, {}, 0, Then::Caption, 0},
-        {Field::ButtonTopLeftBorder,
-         Board::Button,
-         {{{11, 12, 258, 16}, {11, 12, 15, 111}}},
-         2,
-         Then::Nothing,
-         0},
-        {Field::ButtonBottomRightBorder,
-         Board::Button,
-         {{{258, 12, 262, 115}, {11, 111, 262, 115}}},
-         2,
-         Then::Nothing,
-         0},
+        {Field::ButtonTopLeftBorder, Board::Button, {{{11, 12, 258, 16}, {11, 12, 15, 111}}}, 2, Then::Nothing, 0},
+        {Field::ButtonBottomRightBorder, Board::Button, {{{258, 12, 262, 115}, {11, 111, 262, 115}}}, 2, Then::Nothing, 0},
         {Field::EditBackground, Board::Edit, {{{17, 13, 266, 73}}}, 1, Then::EditText, 0},
         {Field::EditText, Board::None, {}, 0, Then::EditTextColor, 0},
-        {Field::EditTopLeftBorder,
-         Board::Edit,
-         {{{15, 11, 266, 14}, {15, 11, 18, 73}}},
-         2,
-         Then::Nothing,
-         0},
+        {Field::EditTopLeftBorder, Board::Edit, {{{15, 11, 266, 14}, {15, 11, 18, 73}}}, 2, Then::Nothing, 0},
         // One pixel thicker than the start drawing; the sample keeps the thicker border.
-        {Field::EditBottomRightBorder,
-         Board::Edit,
-         {{{15, 73, 269, 76}, {266, 11, 269, 76}}},
-         2,
-         Then::Nothing,
-         0},
+        {Field::EditBottomRightBorder, Board::Edit, {{{15, 73, 269, 76}, {266, 11, 269, 76}}}, 2, Then::Nothing, 0},
         {Field::LinkColor, Board::None, {}, 0, Then::LinkLine, 0},
         {Field::HoverColor, Board::None, {}, 0, Then::LinkLine, 1},
         {Field::ActiveColor, Board::None, {}, 0, Then::LinkLine, 2},
@@ -354,31 +354,40 @@ void ColorSamples::Redraw(Field field, std::int32_t value)
     Paint(field, value);
 }
 
+QColor ColorSamples::ShownColor(const QString& text, const QColor& beneath)
+{
+    const std::string utf8 = text.toStdString();
+    return Shown(utf8, Contrast::ReadColor(utf8), beneath);
+}
+
 void ColorSamples::Paint(Field field, std::int32_t value)
 {
-    const RedrawRow* row = FindRow(field);
-    if (row == nullptr)
-        return;
-    const QColor color = ToQColor(value);
-    if (DrawingBoard* board = BoardOf(row->board); board != nullptr && row->rectCount > 0) {
+    if (const RedrawRow* row = FindRow(field))
+        PaintRow(*row, ToQColor(value), value, std::nullopt);
+}
+
+void ColorSamples::PaintRow(const RedrawRow& row, const QColor& color, std::int32_t value,
+                            const std::optional<Contrast::Rgba>& read)
+{
+    if (DrawingBoard* board = BoardOf(row.board); board != nullptr && row.rectCount > 0) {
         board->SetPenAndFill(color);
-        for (int i = 0; i < row->rectCount; ++i) {
-            const Rect& r = row->rects[static_cast<std::size_t>(i)];
+        for (int i = 0; i < row.rectCount; ++i) {
+            const Rect& r = row.rects[static_cast<std::size_t>(i)];
             board->DrawRect(r.left, r.top, r.right, r.bottom);
         }
     }
-    switch (row->then) {
+    switch (row.then) {
     case Then::Nothing:
         break;
     case Then::ArrowInArrowColor:
-        DrawArrow(ToQColor(m_arrowColor));
+        DrawArrow(m_arrowRead ? Shown({}, m_arrowRead, color) : ToQColor(m_arrowColor));
         break;
     case Then::StoreArrowColor:
         m_arrowColor = value;
+        m_arrowRead = read;
         break;
     case Then::CaptionInBut2:
-        DrawButtonCaption(ToQColor(
-            ColorValue::FromText(m_fields[Index(Field::ButtonText)]->text().toStdString())));
+        DrawButtonCaption(ShownColor(m_fields[Index(Field::ButtonText)]->text(), color));
         break;
     case Then::Caption:
         DrawButtonCaption(color);
@@ -391,8 +400,27 @@ void ColorSamples::Paint(Field field, std::int32_t value)
         ShowEditText();
         break;
     case Then::LinkLine:
-        m_lines[static_cast<std::size_t>(row->line)]->SetTextColor(color);
+        m_lines[static_cast<std::size_t>(row.line)]->SetTextColor(color);
         break;
+    }
+}
+
+QColor ColorSamples::Beneath(const RedrawRow& row) const
+{
+    const auto shownField = [this](Field field) {
+        return ShownColor(m_fields[Index(field)]->text(), DefaultFaceColor());
+    };
+    switch (row.then) {
+    case Then::StoreArrowColor:
+        return shownField(Field::ScrollFace); // the arrow lies on the face
+    case Then::Caption:
+        return shownField(Field::ButtonBackground);
+    case Then::EditTextColor:
+        return shownField(Field::EditBackground);
+    case Then::LinkLine:
+        return m_linkBack->palette().color(m_linkBack->backgroundRole());
+    default:
+        return DefaultFaceColor(); // the board's own background
     }
 }
 
@@ -402,7 +430,12 @@ void ColorSamples::FieldChanged(Field field, const QString& text)
     if (section == Section::Preview)
         return;
     m_currentSection = section;
-    Redraw(field, ColorValue::FromText(text.toStdString()));
+    const RedrawRow* row = FindRow(field);
+    if (row == nullptr)
+        return;
+    const std::string utf8 = text.toStdString();
+    const std::optional<Contrast::Rgba> read = Contrast::ReadColor(utf8);
+    PaintRow(*row, Shown(utf8, read, Beneath(*row)), ColorValue::FromText(utf8), read);
 }
 
 void ColorSamples::SetHint(std::string_view text)

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "model/Contrast.h"
 #include "model/Fields.h"
 
+#include <QColor>
 #include <QObject>
 #include <QPoint>
 #include <QString>
@@ -71,10 +73,16 @@ public:
     // The same drawing whatever currentSection is (the select buttons).
     void Paint(Field field, std::int32_t value);
     // A colour field's text changed: its section becomes currentSection and its element
-    // takes the colour the text stands for.
+    // takes the colour the text stands for: as browsers draw it where they read it as a
+    // colour, laid over what lies beneath; else the number ColorValue gives.
     void FieldChanged(Field field, const QString& text);
 
     std::int32_t ArrowColor() const { return m_arrowColor; }
+
+    // The colour a sample shows for a colour text laid over `beneath`: where browsers read
+    // the text as a colour, theirs (translucent mixed with what lies beneath, transparent
+    // showing it); any other text draws in the number ColorValue gives.
+    static QColor ShownColor(const QString& text, const QColor& beneath);
 
     // Pointer handlers, in the coordinates of the surface named.
     void HighlightScroll(QPoint point);
@@ -101,6 +109,10 @@ private:
     static const RedrawRow* FindRow(Field field);
 
     DrawingBoard* BoardOf(Board board) const;
+    // read: the text's colour as browsers read it, for the arrow, which its face redraws.
+    void PaintRow(const RedrawRow& row, const QColor& color, std::int32_t value,
+                  const std::optional<Contrast::Rgba>& read);
+    QColor Beneath(const RedrawRow& row) const; // what a translucent colour is laid over
     void Connect();
     void DrawArrow(const QColor& color);
     void DrawButtonCaption(const QColor& color);
@@ -125,6 +137,7 @@ private:
     std::array<HoverLabel*, kFieldCount> m_labels{}; // section colour fields only
     std::array<QLineEdit*, kFieldCount> m_fields{};  // section colour fields only
     std::int32_t m_arrowColor = 0;
+    std::optional<Contrast::Rgba> m_arrowRead; // d1 as browsers read it, when they do
 };
 
 } // namespace lumetrix

@@ -8,6 +8,7 @@
 #include <QPen>
 #include <QStringList>
 #include <algorithm>
+#include <QPolygonF>
 
 namespace lumetrix {
 
@@ -27,9 +28,20 @@ ContrastMark::ContrastMark(QWidget* field) : QAbstractButton(field->parentWidget
     // Reached with Tab like any command; Space applies the fix.
     setFocusPolicy(Qt::TabFocus);
     resize(kSize, kSize);
-    // Inside the field's right end, where the reserved margin keeps the text clear of it.
-    move(field->x() + field->width() - kSize - 3, field->y() + (field->height() - kSize) / 2);
+    // Across the field's left edge: the part inside covers only the frame and the padding
+    // before the text, so the whole value stays readable (inside the right end, a value
+    // that fills the field scrolled its start away under the mark).
+    constexpr int kInside = 3;
+    move(field->x() - kSize + kInside, field->y() + (field->height() - kSize) / 2);
     hide();
+}
+
+void ContrastMark::SetReadable(bool readable)
+{
+    if (m_readable == readable)
+        return;
+    m_readable = readable;
+    update();
 }
 
 void ContrastMark::paintEvent(QPaintEvent*)
@@ -37,12 +49,18 @@ void ContrastMark::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0xD0, 0x20, 0x20));
+    painter.setBrush(m_readable ? QColor(0x20, 0x90, 0x30) : QColor(0xD0, 0x20, 0x20));
     painter.drawEllipse(QRectF(0.5, 0.5, kSize - 1.0, kSize - 1.0));
-    // An exclamation mark drawn, not typed, so that it looks the same with any font.
-    painter.setBrush(Qt::white);
-    painter.drawRect(QRectF(kSize / 2.0 - 1.0, 2.5, 2.0, 4.5));
-    painter.drawRect(QRectF(kSize / 2.0 - 1.0, 8.0, 2.0, 2.0));
+    // Drawn, not typed, so that they look the same with any font.
+    if (m_readable) {
+        painter.setPen(QPen(Qt::white, 1.6));
+        painter.drawPolyline(QPolygonF({{3.0, 6.0}, {5.2, 8.5}, {9.0, 3.5}}));
+        painter.setPen(Qt::NoPen);
+    } else {
+        painter.setBrush(Qt::white);
+        painter.drawRect(QRectF(kSize / 2.0 - 1.0, 2.5, 2.0, 4.5));
+        painter.drawRect(QRectF(kSize / 2.0 - 1.0, 8.0, 2.0, 2.0));
+    }
     if (hasFocus()) {
         painter.setBrush(Qt::NoBrush);
         painter.setPen(QPen(Qt::black, 1.0, Qt::DotLine));
@@ -61,6 +79,12 @@ void ContrastMark::focusInEvent(QFocusEvent* event)
 {
     QAbstractButton::focusInEvent(event);
     Q_EMIT Hovered();
+}
+
+void ContrastMark::focusOutEvent(QFocusEvent* event)
+{
+    QAbstractButton::focusOutEvent(event);
+    Q_EMIT FocusLeft();
 }
 
 ContrastMarks::ContrastMarks(QObject* owner, StyleDocument& document,
@@ -97,6 +121,9 @@ ContrastMarks::ContrastMarks(QObject* owner, StyleDocument& document,
                 SetStatus(text);
         });
         connect(mark, &QAbstractButton::clicked, this, [this, fore] { Fix(fore); });
+        // A mark fixed from the keyboard stays until the focus leaves it, so that the focus
+        // is not thrown back to the page's first control.
+        connect(mark, &ContrastMark::FocusLeft, this, &ContrastMarks::Update);
         m_entries.push_back({fore, field, mark});
     }
     // Sizes, weights, border styles and underlines decide which pairs there are.
@@ -249,10 +276,9 @@ void ContrastMarks::Update()
         const bool poor = std::any_of(ratings.begin(), ratings.end(), [&](const auto& rating) {
             return rating.fore == entry.fore && rating.Fails();
         });
-        QLineEdit* field = entry.field;
-        field->setTextMargins(0, 0, poor ? ContrastMark::kSize + 3 : 0, 0);
-        entry.mark->setVisible(poor);
-        if (poor)
+        entry.mark->SetReadable(!poor);
+        entry.mark->setVisible(poor || entry.mark->hasFocus());
+        if (entry.mark->isVisibleTo(entry.mark->parentWidget()))
             entry.mark->raise();
         entry.mark->setAccessibleDescription(poor ? Description(entry.fore) : QString());
     }

@@ -17,8 +17,10 @@ namespace lumetrix {
 class ColorEdit;
 class StatusBar;
 
-// The mark inside a text-colour field whose pair is hard to read: a small red badge at the
-// field's right end. Hovering it tells the ratio, clicking it fixes the colour.
+// The mark of a text-colour field whose pair is hard to read: a small red badge on the
+// field's left edge, clear of its text. Hovering it tells the ratio, clicking it fixes the
+// colour. Fixed from the keyboard, it turns into a green tick and keeps the focus until
+// the focus moves on.
 class ContrastMark final : public QAbstractButton {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ContrastMark)
@@ -28,13 +30,21 @@ public:
 
     explicit ContrastMark(QWidget* field);
 
+    // The pair reads well now: the mark shows a tick while it keeps the focus.
+    void SetReadable(bool readable);
+
 signals:
     void Hovered();
+    void FocusLeft();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    bool m_readable = false;
 };
 
 // Watches every pair of the scheme (Contrast::RateScheme: text, large text, non-text parts,

@@ -6,6 +6,7 @@
 #include "ColorFields.h"
 #include "ColorSamples.h"
 #include "ContrastMarks.h"
+#include "EnterKeyButtons.h"
 #include "FontPointerTools.h"
 #include "KeyboardNavigation.h"
 #include "PreviewPanel.h"
@@ -153,6 +154,7 @@ void MainWindow::StartUp()
     // For screen readers and the keyboard alone, once every control exists.
     MakeMainWindowAccessible(this);
     new KeyboardNavigation(this, m_tab);
+    new EnterKeyButtons(this);
 
     connect(m_clock, &QTimer::timeout, this, &MainWindow::MarqueeTick);
     m_clock->start();

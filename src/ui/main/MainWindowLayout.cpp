@@ -503,6 +503,8 @@ void MainWindow::BuildCodePage(QWidget* page)
 {
     m_codePanel = new CodePanel(
         page, m_dialogs, [this] { return Settings(); }, m_faces);
+    connect(m_codePanel, &CodePanel::Copied, this,
+            [this] { m_state->SetPanelText(0, Utf8(CodePanel::kCopied)); });
 }
 
 } // namespace lumetrix

@@ -3,9 +3,9 @@
 // 0, the link sample area on the preview background, and the file's end at closing.
 #include "PreviewPanel.h"
 
+#include "ColorSamples.h"
 #include "FormLayout.h"
 #include "WindowFields.h"
-#include "model/ColorValue.h"
 #include "ui/preview/PreviewController.h"
 #include "ui/toolkit/Colors.h"
 #include "ui/toolkit/StatusBar.h"
@@ -40,9 +40,11 @@ void PreviewPanel::Write()
 void PreviewPanel::ShowLinkBackground()
 {
     QPalette palette = m_linkBack->palette();
-    palette.setColor(
-        QPalette::Window,
-        ToQColor(ColorValue::FromText(m_fields.FieldText(Field::PreviewBackground).toStdString())));
+    const QWidget* page = m_linkBack->parentWidget();
+    palette.setColor(QPalette::Window,
+                     ColorSamples::ShownColor(m_fields.FieldText(Field::PreviewBackground),
+                                              page ? page->palette().color(QPalette::Window)
+                                                   : DefaultFaceColor()));
     m_linkBack->setPalette(palette);
 }
 

@@ -215,6 +215,7 @@ void WindowsTest::codeViewLayout()
     QCOMPARE(code->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     QCOMPARE(code->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     QCOMPARE(code->font().pixelSize(), 12);
+    QCOMPARE(code->accessibleName(), QStringLiteral("代码")); // a screen reader names the box
 
     const struct {
         const char* name;
@@ -453,6 +454,7 @@ void WindowsTest::aboutLayout()
     const QImage picture = logo->pixmap().toImage();
     QCOMPARE(picture.size(), QSize(88, 31));
     QVERIFY(picture.pixelColor(44, 15) != picture.pixelColor(1, 1)); // not one flat colour
+    QCOMPARE(logo->accessibleName(), QStringLiteral("Lumetrix 标志"));
 
     for (const char* line : {"外形框1", "外形框3"}) {
         const auto* frame = about.findChild<QFrame*>(QString::fromUtf8(line));
@@ -497,6 +499,23 @@ void WindowsTest::aboutLinksOpenTheirTargets()
     QTest::mousePress(link, Qt::LeftButton, {}, QPoint(5, 5));
     QTest::mouseRelease(link, Qt::LeftButton, {}, QPoint(-20, 5));
     QCOMPARE(opened.size(), 1);
+    QVERIFY(about.isVisible());
+
+    // Tab reaches the link; Enter and Space open it, and the window stays.
+    QVERIFY(link->focusPolicy() & Qt::TabFocus);
+    QVERIFY(link->accessibleDescription().contains(target.toString()));
+    about.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&about));
+    QWidget* reached = nullptr;
+    for (int step = 0; step < 10 && reached != link; ++step) {
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &about,
+                        Qt::Key_Tab);
+        reached = QApplication::focusWidget();
+    }
+    QCOMPARE(reached, link);
+    QTest::keyClick(link, Qt::Key_Return);
+    QTest::keyClick(link, Qt::Key_Space);
+    QCOMPARE(opened, (QList<QUrl>{target, target, target}));
     QVERIFY(about.isVisible());
 }
 

@@ -2,16 +2,22 @@
 // from start-up to the copied code.
 #include "WindowFixture.h"
 #include "model/CssBuilder.h"
+#include "ui/main/CodePanel.h"
 #include "ui/main/KeyboardNavigation.h"
+#include "ui/toolkit/StatusBar.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
+#include <QTimer>
 
 using namespace lumetrix;
 
@@ -149,14 +155,15 @@ private slots:
         QTest::newRow("button") << 1 << QStringList{};
         QTest::newRow("text box") << 2 << QStringList{};
         // The start-up hover colour is hard to read on the page colour, and the other states
-        // are the page text's black without an underline: their marks are stops too.
+        // are the page text's black without an underline: their marks, on the fields' left
+        // edges, are stops too, each just before its field.
         QTest::newRow("link") << 3
                               << Names(
                                      "LinkSaveSrc LinkOpenSrc LinkGetCode LinkLook "
-                                     "Link2 Link2Contrast Link2Set Link2Get Link2FontSize Link2SS "
-                                     "Link1 Link1Contrast Link1Sel Link1Get Link1FontSize Link1SS "
-                                     "Link3 Link3Contrast Link3Set Link3Get Link3FontSize Link3SS "
-                                     "Link4 Link4Contrast Link4Set Link4Get Link4FontSize Link4SS");
+                                     "Link2Contrast Link2 Link2Set Link2Get Link2FontSize Link2SS "
+                                     "Link1Contrast Link1 Link1Sel Link1Get Link1FontSize Link1SS "
+                                     "Link3Contrast Link3 Link3Set Link3Get Link3FontSize Link3SS "
+                                     "Link4Contrast Link4 Link4Set Link4Get Link4FontSize Link4SS");
         QTest::newRow("code") << 5 << Names("Code SaveCss Copycss StandardCss UD");
     }
     void TabGoesThroughThePageInReadingOrderAndWraps()
@@ -251,6 +258,56 @@ private slots:
         const std::string code = CssBuilder::BuildCodePage(StyleSettings());
         QCOMPARE(QGuiApplication::clipboard()->text(),
                  QString::fromStdString(code.substr(code.find("<!--"))));
+        QCOMPARE(window.State()->PanelText(0), QString::fromUtf8(CodePanel::kCopied.data()));
+    }
+
+    // Enter and Return press a focused button as Space does; the keypad's Enter too.
+    void EnterPressesTheFocusedButton_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier);
+        QTest::newRow("Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    }
+    void EnterPressesTheFocusedButton()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        MainWindow& window = *m_fixture.window;
+        window.SetCurrentPage(MainWindow::CodePage);
+        QGuiApplication::clipboard()->setText(QStringLiteral("untouched"));
+        auto* copy = window.findChild<QAbstractButton*>(QStringLiteral("Copycss"));
+        QVERIFY(copy);
+        copy->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(copy, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QVERIFY(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("<!--")));
+        QCOMPARE(window.State()->PanelText(0), QString::fromUtf8(CodePanel::kCopied.data()));
+        QVERIFY(copy->hasFocus());
+
+        // A check box is pressed as Space presses it.
+        auto* standard = window.findChild<QCheckBox*>();
+        QVERIFY(standard);
+        const bool checked = standard->isChecked();
+        standard->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(standard, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(standard->isChecked(), !checked);
+        standard->click(); // back to the start style for the other tests
+    }
+
+    // In a dialog Enter still confirms its default button, whatever has the focus.
+    void EnterInADialogConfirmsItsDefault()
+    {
+        QDialog dialog(m_fixture.window.get());
+        auto* box = new QCheckBox(QStringLiteral("选项"), &dialog);
+        auto* ok = new QPushButton(QStringLiteral("确定"), &dialog);
+        ok->setDefault(true);
+        connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+        QTimer::singleShot(0, &dialog, [&] {
+            box->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+        QVERIFY(!box->isChecked());
     }
 };
 

@@ -6,6 +6,7 @@
 #include "ui/preview/PreviewController.h"
 #include "ui/toolkit/StatusBar.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QPalette>
 #include <QTest>
@@ -52,6 +53,11 @@ private slots:
         QTest::newRow("dark") << "#123456" << QColor(0x12, 0x34, 0x56);
         QTest::newRow("white") << "#FFFFFF" << QColor(255, 255, 255);
         QTest::newRow("black") << "#000000" << QColor(0, 0, 0);
+        QTest::newRow("named, as browsers read it") << "maroon" << QColor(128, 0, 0);
+        QTest::newRow("short hex") << "#F00" << QColor(255, 0, 0);
+        QTest::newRow("transparent shows the page beneath")
+            << "transparent" << QApplication::palette().color(QPalette::Window);
+        QTest::newRow("no colour to browsers: its number") << "12345" << QColor(0x12, 0x34, 5);
     }
 
     void LinkSamplesTakeTheBackgroundColour()

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QTimer>
+#include <cmath>
 
 using namespace lumetrix;
 using lumetrix::testing::WindowFixture;
@@ -155,6 +156,7 @@ private slots:
     void faceKeepsArrowColour();
     void buttonFaceRedrawsCaptionInTextColour();
     void captionRedrawLeavesFace();
+    void translucentColoursFollowWhatLiesBeneath();
 
     void fieldChange_data();
     void fieldChange();
@@ -461,6 +463,26 @@ void SamplesTest::captionRedrawLeavesFace()
     QCOMPARE(Board(QStringLiteral("画板3"))->Pixel(257, 110), kFace);
 }
 
+// A translucent text colour is laid over the element beneath it, also when that element
+// changes after it.
+void SamplesTest::translucentColoursFollowWhatLiesBeneath()
+{
+    // The face's redraw draws the caption anew in But2's colour, over the new face.
+    Edit(QStringLiteral("But2"))->setText(QStringLiteral("transparent"));
+    Edit(QStringLiteral("But1"))->setText(QStringLiteral("red"));
+    const QRect face(15, 16, 243, 95);
+    QCOMPARE(CountPixels(QStringLiteral("画板3"), face, QColor(255, 0, 0)),
+             face.width() * face.height());
+    Edit(QStringLiteral("But1"))->setText(QStringLiteral("blue"));
+    QCOMPARE(CountPixels(QStringLiteral("画板3"), face, QColor(0, 0, 255)),
+             face.width() * face.height());
+
+    Edit(QStringLiteral("d1"))->setText(QStringLiteral("rgba(0, 0, 0, 0.5)"));
+    Edit(QStringLiteral("c1"))->setText(QStringLiteral("#FFFFFF"));
+    QCOMPARE(Board(QStringLiteral("画板1"))->Pixel(58, 48), QColor(128, 128, 128));
+    QCOMPARE(Board(QStringLiteral("画板1"))->Pixel(56, 48), kWhite);
+}
+
 void SamplesTest::fieldChange_data()
 {
     QTest::addColumn<QString>("field");
@@ -480,8 +502,27 @@ void SamplesTest::fieldChange_data()
           {11, 266}, kFace);
     board("d1 repaints the arrow", "d1", "#00FF00", Section::Scroll, "画板1", {57, 48},
           QColor(0, 255, 0));
-    board("transparent paints the face black", "But1", "transparent", Section::Button, "画板3",
-          {15, 16}, kBlack);
+    board("transparent shows the board's background", "But1", "transparent", Section::Button,
+          "画板3", {15, 16}, DefaultFaceColor());
+    board("a named colour", "a1", "red", Section::Scroll, "画板1", {11, 10}, QColor(255, 0, 0));
+    board("maroon on the face", "But1", "maroon", Section::Button, "画板3", {15, 16},
+          QColor(128, 0, 0));
+    board("short hex", "Link2", "#F00", Section::Link, "L2", {}, QColor(255, 0, 0));
+    const QColor face = DefaultFaceColor();
+    const auto half = [](int top, int below) {
+        return int(std::lround(0.5 * top + 0.5 * below));
+    };
+    board("a translucent colour over the board's background", "But1", "rgba(255, 0, 0, 0.5)",
+          Section::Button, "画板3", {15, 16},
+          QColor(half(255, face.red()), half(0, face.green()), half(0, face.blue())));
+    board("a transparent arrow shows its face", "d1", "transparent", Section::Scroll, "画板1",
+          {58, 48}, QColor(0xD4, 0xD0, 0xC8));
+    board("transparent text shows the text box's inside", "Edit2", "transparent", Section::Edit,
+          "XX", {}, kWhite);
+    board("a transparent link shows the link sample's background", "Link2", "transparent",
+          Section::Link, "L2", {}, QColor(0xFF, 0xB8, 0x4D));
+    board("a text no browser reads keeps its number", "a1", "12345", Section::Scroll, "画板1",
+          {11, 10}, QColor(0x12, 0x34, 5));
     board("But4", "But4", "#123456", Section::Button, "画板3", {261, 114},
           QColor(0x12, 0x34, 0x56));
     board("Edit4 thickens the border", "Edit4", "#0000FF", Section::Edit, "画板4", {268, 75},
@@ -489,8 +530,10 @@ void SamplesTest::fieldChange_data()
     board("Edit2 colours XX", "Edit2", "#FF00FF", Section::Edit, "XX", {}, QColor(255, 0, 255));
     board("Link2 colours the first line", "Link2", "#00FF00", Section::Link, "L2", {},
           QColor(0, 255, 0));
-    board("lower case is not hexadecimal", "Link1", "#0099fe", Section::Link, "L1", {},
-          QColor(0, 153, 0));
+    board("lower-case hex as browsers read it", "Link1", "#0099fe", Section::Link, "L1", {},
+          QColor(0, 153, 254));
+    board("a colour text with a stray letter keeps its number", "Link1", "#0099FEX", Section::Link,
+          "L1", {}, QColor(9, 159, 0));
 }
 
 void SamplesTest::fieldChange()

@@ -16,6 +16,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QTemporaryDir>
 
 using namespace lumetrix;
@@ -219,6 +220,13 @@ private slots:
         const Contrast::Measure after =
             Contrast::MeasurePair(window.Settings(), {Field::HoverColor, Field::PreviewBackground});
         QVERIFY(*after.ratio >= Contrast::kReadable);
+        // The focus stays where the user is, on the mark, until it moves on.
+        QVERIFY(mark->isVisible());
+        QVERIFY(mark->hasFocus());
+        const QString fixed = window.FieldText(Field::HoverColor);
+        QTest::keyClick(mark, Qt::Key_Space); // a second press changes nothing
+        QCOMPARE(window.FieldText(Field::HoverColor), fixed);
+        window.ColorField(Field::HoverColor)->setFocus(Qt::TabFocusReason);
         QVERIFY(!mark->isVisible());
     }
 
@@ -286,9 +294,10 @@ private slots:
         window.SetCurrentPage(m_fixture.PageOf(edit));
         ContrastMark* mark = Mark(field);
         QVERIFY(mark->isVisible());
-        // In the field's own row, at its right end.
+        // In the field's own row, on its left edge.
         QCOMPARE(mark->parentWidget(), edit->parentWidget());
-        QVERIFY(edit->geometry().contains(mark->geometry().center()));
+        QVERIFY(edit->geometry().intersects(mark->geometry()));
+        QVERIFY(mark->geometry().left() < edit->geometry().left());
         QCOMPARE(mark->accessibleName(), name);
         QVERIFY2(mark->accessibleDescription().contains(QStringLiteral("不足3:1，单击改为")),
                  qPrintable(mark->accessibleDescription()));
@@ -298,6 +307,9 @@ private slots:
         mark->setFocus(Qt::TabFocusReason);
         QTest::keyClick(mark, Qt::Key_Space);
         QCOMPARE(changed.count(), 1);
+        // Fixed from the keyboard, the mark keeps the focus until it moves on.
+        QVERIFY(mark->hasFocus());
+        edit->setFocus(Qt::TabFocusReason);
         QVERIFY(!mark->isVisible());
         const StyleSettings after = window.Settings();
         for (const Contrast::Rating& rating : Contrast::RateScheme(after)) {
@@ -309,6 +321,31 @@ private slots:
         for (const FieldInfo& info : AllFields()) {
             if (info.field != field)
                 QCOMPARE(after.Text(info.field), before.Text(info.field));
+        }
+    }
+
+    // The mark leaves the whole value readable: it covers none of the field's text.
+    void TheMarkCoversNoneOfTheValue()
+    {
+        MainWindow& window = *m_fixture.window;
+        for (const Contrast::Pair& pair : Contrast::ReadingPairs()) {
+            window.SetFieldText(pair.back, QStringLiteral("#FFFFFF"));
+            window.SetFieldText(pair.fore, QStringLiteral("#CCCCCC"));
+            ContrastMark* mark = Mark(pair.fore);
+            ColorEdit* field = window.ColorField(pair.fore);
+            window.SetCurrentPage(m_fixture.PageOf(field));
+            QVERIFY(mark->isVisible());
+            // The text's rectangle as the field lays it out: inside the frame and the two
+            // pixels a line edit keeps on each side, and its margins.
+            const int frame =
+                field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, field);
+            const QRect text = field->contentsRect()
+                                   .marginsRemoved(field->textMargins())
+                                   .adjusted(frame + 2, frame, -frame - 2, -frame);
+            const QRect textOnPage(field->mapTo(mark->parentWidget(), text.topLeft()), text.size());
+            QVERIFY2(!mark->geometry().intersects(textOnPage), Info(pair.fore).name.data());
+            QVERIFY2(field->fontMetrics().horizontalAdvance(field->text()) <= text.width(),
+                     Info(pair.fore).name.data());
         }
     }
 

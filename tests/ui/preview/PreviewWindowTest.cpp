@@ -398,8 +398,8 @@ void PreviewWindowTest::linkBackTakesThePreviewBackground()
         QColor color;
     } cases[] = {
         {"#123456", QColor(0x12, 0x34, 0x56)},
-        {"", QColor(0, 0, 0)},       // the empty text is colour 0
-        {"#FFF", QColor(0, 255, 0)}, // pieces #F, FF and nothing
+        {"", QColor(0, 0, 0)},           // the empty text is colour 0
+        {"#FFF", QColor(255, 255, 255)}, // as browsers read it
     };
     for (const auto& c : cases) {
         m_window->SetFieldText(Field::PreviewBackground, QString::fromUtf8(c.text));
