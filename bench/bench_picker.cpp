@@ -142,7 +142,8 @@ Figures Measure(PickerWindow& picker, const QPoint (&spots)[2], QRect flickerPla
     constexpr int kSamples = 2000;
     std::vector<double> sample;
     std::vector<double> readOnly;
-    ScreenPixel screen;
+    const std::unique_ptr<ScreenPixel> session = ScreenPixel::ForSession();
+    ScreenPixel& screen = *session;
     auto* timer = picker.findChild<QTimer*>(QStringLiteral("时钟1"));
     timer->setInterval(1000000); // running, so that the picker is picking, but not ticking
     timer->start();
@@ -205,7 +206,7 @@ int main(int argc, char** argv)
     }
     QTest::qWait(200);
     const QPoint spots[] = {red->geometry().center(), green->geometry().center()};
-    std::printf("route: %s\n", ScreenPixel().CurrentRoute() == ScreenPixel::Route::X11
+    std::printf("route: %s\n", ScreenPixel::ForSession()->CurrentRoute() == ScreenPixel::Route::X11
                                    ? "X server"
                                    : "Qt screens");
     const Figures off = Measure(picker, spots, flickerPlace, false);

@@ -108,7 +108,8 @@ private:
 
 PickerWindow* OpenPicker()
 {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
+    // The picker is shown on the picture, as part of its window.
+    for (QWidget* widget : QApplication::allWidgets()) {
         if (auto* picker = qobject_cast<PickerWindow*>(widget); picker && picker->isVisible())
             return picker;
     }
@@ -179,7 +180,7 @@ void PortalPickTest::initTestCase()
 
 void PortalPickTest::portalIsTheRoute()
 {
-    QCOMPARE(int(ScreenPixel().CurrentRoute()), int(ScreenPixel::Route::Portal));
+    QCOMPARE(int(ScreenPixel::ForSession()->CurrentRoute()), int(ScreenPixel::Route::Portal));
 }
 
 void PortalPickTest::picksThroughThePicture()
