@@ -5,6 +5,7 @@
 #include "ui/toolkit/Colors.h"
 #include "ui/toolkit/Fonts.h"
 
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
@@ -78,10 +79,16 @@ void Paint(QPainter& painter, QPoint topLeft, const QImage& area, std::int32_t c
     painter.fillRect(strip, Qt::white);
     painter.setPen(Qt::black);
     painter.setFont(SongFontPixels(12));
-    QString text = QString::fromStdString(ColorValue::ToText(color));
-    if (side > 1)
-        text += QStringLiteral(" %1×%1").arg(side);
-    text += QStringLiteral(" %1×").arg(zoom);
+    // The colour always; the averaged square and the zoom as far as the strip has room.
+    const QString colour = QString::fromStdString(ColorValue::ToText(color));
+    const QString square = side > 1 ? QStringLiteral(" %1×%1").arg(side) : QString();
+    const QString zoomText = QStringLiteral(" %1×").arg(zoom);
+    const QFontMetrics metrics(painter.font());
+    QString text = colour + square + zoomText;
+    if (metrics.horizontalAdvance(text) > strip.width() - 2)
+        text = colour + square;
+    if (metrics.horizontalAdvance(text) > strip.width() - 2)
+        text = colour;
     painter.drawText(strip, Qt::AlignCenter, text);
     painter.restore();
 }
