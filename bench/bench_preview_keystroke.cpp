@@ -29,7 +29,7 @@ int main(int argc, char** argv)
     PreviewController controller(host);
     StyleSettings settings;
     QObject::connect(field, &QLineEdit::textChanged, &controller, [&](const QString& text) {
-        settings.SetText(Field::ForeColor, text.toStdString());
+        settings.SetText(Field::PreviewText, text.toStdString());
         controller.WritePreview(settings);
         field->setFocus();
     });

@@ -40,8 +40,9 @@ void PreviewPanel::Write()
 void PreviewPanel::ShowLinkBackground()
 {
     QPalette palette = m_linkBack->palette();
-    palette.setColor(QPalette::Window, ToQColor(ColorValue::FromText(
-                                           m_fields.FieldText(Field::BackColor).toStdString())));
+    palette.setColor(
+        QPalette::Window,
+        ToQColor(ColorValue::FromText(m_fields.FieldText(Field::PreviewBackground).toStdString())));
     m_linkBack->setPalette(palette);
 }
 
