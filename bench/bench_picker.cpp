@@ -2,13 +2,16 @@
 // (pointer position, pixel read, text) and the processor time that automatic mode takes at
 // one sample every 10 ms. Budget: median sample at most 0.5 ms, automatic mode under 5 % of
 // one core with the pointer resting on the screen. Exits 1 when a figure is over its budget.
-// Every figure is taken twice: with the magnifier off, and with it on (an 11 x 11 square read
-// with each sample, shown beside the pointer). Also shown, outside the budget: automatic mode
-// when every sample finds a new colour, so that the picker repaints `P`, `Hexs` and the
-// magnifier a hundred times a second.
+// Every figure is taken three times: with the magnifier off, with it on (an 11 x 11 square read
+// with each sample, shown beside the pointer), and with it on at 32 times while averaging
+// 9 x 9 pixels (an 11 x 11 square, averaged in linear light). That last sample must cost at
+// most twice the raw read of one pixel from the X server (pointer + 1 x 1 pixel + text). Also
+// shown, outside the budget: automatic mode when every sample finds a new colour, so that the
+// picker repaints `P`, `Hexs` and the magnifier a hundred times a second.
 #include "PreviewHarness.h"
 #include "model/ColorValue.h"
 #include "ui/picker/Magnifier.h"
+#include "ui/picker/PickerChoices.h"
 #include "ui/picker/PickerHost.h"
 #include "ui/picker/PickerState.h"
 #include "ui/picker/PickerWindow.h"
@@ -126,23 +129,33 @@ double Automatic(PickerWindow& picker, double seconds, const char* what)
 struct Figures {
     bench::Summary sample;
     bench::Summary read;
+    bench::Summary raw; // pointer + one pixel + text, straight from the screen
     double still = 0;
     double changing = 0;
 };
 
-Figures Measure(PickerWindow& picker, const QPoint (&spots)[2], QRect flickerPlace, bool magnifier)
+Figures Measure(PickerWindow& picker, const QPoint (&spots)[2], QRect flickerPlace, bool magnifier,
+                bool averaged)
 {
     auto* box = picker.findChild<QCheckBox*>(QStringLiteral("Magnifier"));
     if (box->isChecked() != magnifier)
         box->click();
-    const char* with = magnifier ? "magnifier on" : "magnifier off";
+    picker.SetSide(averaged ? 9 : 1);
+    picker.ChangeZoom(averaged ? 2 : -1); // 32 from 8; back to 4 otherwise
+    if (!averaged)
+        picker.ChangeZoom(1);
+    const char* with = averaged    ? "magnifier on at 32x, average of 9 x 9"
+                       : magnifier ? "magnifier on"
+                                   : "magnifier off";
     // One sample at a time, the pointer alternating between the two colours so that every
     // sample writes a new text and background. Moving the pointer is not timed. With the
     // magnifier on, the picker samples as it does while picking (in automatic mode).
     constexpr int kSamples = 2000;
     std::vector<double> sample;
     std::vector<double> readOnly;
-    ScreenPixel screen;
+    std::vector<double> raw;
+    const std::unique_ptr<ScreenPixel> session = ScreenPixel::ForSession();
+    ScreenPixel& screen = *session;
     auto* timer = picker.findChild<QTimer*>(QStringLiteral("时钟1"));
     timer->setInterval(1000000); // running, so that the picker is picking, but not ticking
     timer->start();
@@ -152,11 +165,21 @@ Figures Measure(PickerWindow& picker, const QPoint (&spots)[2], QRect flickerPla
         picker.Sample();
         const auto t1 = std::chrono::steady_clock::now();
         const std::optional<ScreenPixel::Sight> sight =
-            screen.Look(magnifier ? Magnifier::kRadius : 0);
+            screen.Look(magnifier ? Magnifier::Radius(picker.Zoom(), picker.Side()) : 0);
         const std::string text = ColorValue::ToText(sight ? sight->Centre() : 0);
         const auto t2 = std::chrono::steady_clock::now();
         sample.push_back(Microseconds(t1 - t0));
         readOnly.push_back(Microseconds(t2 - t1));
+        if (i % 100 == 0)
+            QCoreApplication::processEvents();
+    }
+    // The raw read on its own, as the picker meets it: the pointer just moved each time.
+    for (int i = 0; i < kSamples; ++i) {
+        QCursor::setPos(spots[i % 2]);
+        const auto t0 = std::chrono::steady_clock::now();
+        const std::optional<ScreenPixel::Sight> one = screen.Look(0);
+        const std::string oneText = ColorValue::ToText(one ? one->Centre() : 0);
+        raw.push_back(Microseconds(std::chrono::steady_clock::now() - t0));
         if (i % 100 == 0)
             QCoreApplication::processEvents();
     }
@@ -165,12 +188,17 @@ Figures Measure(PickerWindow& picker, const QPoint (&spots)[2], QRect flickerPla
     Figures figures;
     figures.sample = bench::Summarize(sample);
     figures.read = bench::Summarize(readOnly);
+    figures.raw = bench::Summarize(raw);
     std::printf("%s: PickerWindow::Sample (pointer, pixels, text, P, Hexs%s): median %.1f us, "
                 "p90 %.1f us, min %.1f us, max %.1f us over %d samples\n",
                 with, magnifier ? ", magnifier" : "", figures.sample.median, figures.sample.p90,
                 figures.sample.min, figures.sample.max, kSamples);
     std::printf("%s: pointer + pixels + text only: median %.1f us, p90 %.1f us\n", with,
                 figures.read.median, figures.read.p90);
+    std::printf("%s: raw read of one pixel (pointer + 1 x 1 + text): median %.1f us, p90 %.1f "
+                "us; sample / raw = %.2f\n",
+                with, figures.raw.median, figures.raw.p90,
+                figures.sample.median / figures.raw.median);
 
     QCursor::setPos(spots[0]);
     std::string what = std::string(with) + ", one colour under the pointer";
@@ -205,22 +233,31 @@ int main(int argc, char** argv)
     }
     QTest::qWait(200);
     const QPoint spots[] = {red->geometry().center(), green->geometry().center()};
-    std::printf("route: %s\n", ScreenPixel().CurrentRoute() == ScreenPixel::Route::X11
+    std::printf("route: %s\n", ScreenPixel::ForSession()->CurrentRoute() == ScreenPixel::Route::X11
                                    ? "X server"
                                    : "Qt screens");
-    const Figures off = Measure(picker, spots, flickerPlace, false);
-    const Figures on = Measure(picker, spots, flickerPlace, true);
+    const Figures off = Measure(picker, spots, flickerPlace, false, false);
+    const Figures on = Measure(picker, spots, flickerPlace, true, false);
+    const Figures wide = Measure(picker, spots, flickerPlace, true, true);
     kill(flicker, SIGTERM);
     waitpid(flicker, nullptr, 0);
 
     bool ok = true;
-    for (const Figures* figures : {&off, &on}) {
+    for (const Figures* figures : {&off, &on, &wide}) {
         const bool met = figures->sample.median <= 500.0 && figures->still < 5.0;
         ok = ok && met;
-        std::printf("budget, magnifier %s (median sample <= 500 us, automatic mode on a resting "
+        std::printf("budget, %s (median sample <= 500 us, automatic mode on a resting "
                     "screen < 5 %%): %s; with a new colour at every sample %.2f %%\n",
-                    figures == &off ? "off" : "on", met ? "met" : "EXCEEDED", figures->changing);
+                    figures == &off  ? "magnifier off"
+                    : figures == &on ? "magnifier on"
+                                     : "32x, 9 x 9",
+                    met ? "met" : "EXCEEDED", figures->changing);
     }
+    const bool within = wide.sample.median <= 2 * wide.raw.median;
+    ok = ok && within;
+    std::printf("budget, 32x with 9 x 9 averaged (median sample <= 2 x raw 1 x 1 read): %.1f us "
+                "vs %.1f us: %s\n",
+                wide.sample.median, wide.raw.median, within ? "met" : "EXCEEDED");
     delete red;
     delete green;
     return ok ? 0 : 1;

@@ -4,6 +4,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 
 namespace lumetrix {
 
@@ -40,18 +41,28 @@ void CrosshairBox::paintEvent(QPaintEvent*)
 void CrosshairBox::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
-        emit LeftPressed();
+        emit LeftPressed(event->globalPosition());
 }
 
-void CrosshairBox::mouseMoveEvent(QMouseEvent*)
+void CrosshairBox::mouseMoveEvent(QMouseEvent* event)
 {
-    emit Moved();
+    emit Moved(event->globalPosition());
 }
 
 void CrosshairBox::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
-        emit LeftReleased();
+        emit LeftReleased(event->globalPosition());
+}
+
+void CrosshairBox::wheelEvent(QWheelEvent* event)
+{
+    m_wheel += event->angleDelta().y();
+    const int steps = m_wheel / QWheelEvent::DefaultDeltasPerStep;
+    m_wheel -= steps * QWheelEvent::DefaultDeltasPerStep;
+    if (steps != 0)
+        emit Wheeled(steps);
+    event->accept();
 }
 
 } // namespace lumetrix

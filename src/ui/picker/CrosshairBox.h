@@ -1,13 +1,15 @@
 #pragma once
 
 #include <QColor>
+#include <QPointF>
 #include <QWidget>
 #include <optional>
 
 namespace lumetrix {
 
 // The picture box `P` of the picker: its background shows the last sampled colour and its
-// picture is the inverting cross-hair. It reports the left button and pointer movement.
+// picture is the inverting cross-hair. It reports the left button, pointer movement (at the
+// pointer's global place, with its fraction of a logical pixel) and wheel turns.
 class CrosshairBox final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(CrosshairBox)
@@ -23,17 +25,20 @@ public:
     std::optional<QColor> Background() const { return m_background; }
 
 signals:
-    void LeftPressed();
-    void Moved();
-    void LeftReleased();
+    void LeftPressed(QPointF global);
+    void Moved(QPointF global);
+    void LeftReleased(QPointF global);
+    void Wheeled(int steps); // up is positive
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
+    int m_wheel = 0; // eighths of a degree not yet turned into a step
     bool m_pictureShown = true;
     std::optional<QColor> m_background;
 };

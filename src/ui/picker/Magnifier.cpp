@@ -1,13 +1,14 @@
 #include "Magnifier.h"
 
+#include "PickerChoices.h"
 #include "model/ColorValue.h"
 #include "ui/toolkit/Colors.h"
 #include "ui/toolkit/Fonts.h"
 
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
-#include <QSettings>
 #include <algorithm>
 
 namespace lumetrix {
@@ -16,21 +17,21 @@ namespace Magnifier {
 
 namespace {
 
-constexpr int kCells = 2 * kRadius + 1;
 const QColor kBeyond(128, 128, 128); // where the screen ends
-
-QSettings Store()
-{
-    return QSettings(QStringLiteral("Lumetrix"), QStringLiteral("Lumetrix"));
-}
-
-const QString kKey = QStringLiteral("picker/magnifier");
 
 } // namespace
 
-QSize Size()
+int Radius(int zoom, int side)
 {
-    return {kCells * kZoom + 2, kCells * kZoom + 2 + kTextHeight};
+    // About 88 screen pixels across: 23, 11, 7 and 3 device pixels at 4, 8, 16 and 32 times.
+    const int byZoom = zoom <= 4 ? 11 : zoom <= 8 ? 5 : zoom <= 16 ? 3 : 1;
+    return side > 1 ? std::max(byZoom, side / 2 + 1) : byZoom;
+}
+
+QSize Size(int zoom, int side)
+{
+    const int cells = 2 * Radius(zoom, side) + 1;
+    return {cells * zoom + 2, cells * zoom + 2 + kTextHeight};
 }
 
 QPoint Place(QPoint pointer, QSize size, const QRect& screen)
@@ -47,43 +48,59 @@ QPoint Place(QPoint pointer, QSize size, const QRect& screen)
     return {x, y};
 }
 
-void Paint(QPainter& painter, QPoint topLeft, const QImage& area, std::int32_t color)
+void Paint(QPainter& painter, QPoint topLeft, const QImage& area, std::int32_t color, int zoom,
+           int side)
 {
-    const QSize size = Size();
+    const QSize size = Size(zoom, side);
+    const int radius = Radius(zoom, side);
+    const int cells = 2 * radius + 1;
+    // An area read for another zoom is shown from its centre.
+    const QPoint from(area.width() / 2 - radius, area.height() / 2 - radius);
     painter.save();
     painter.translate(topLeft);
     painter.fillRect(QRect(QPoint(0, 0), size), Qt::black);
-    for (int y = 0; y < std::min(kCells, area.height()); ++y) {
-        for (int x = 0; x < std::min(kCells, area.width()); ++x) {
-            const QColor pixel = area.pixelColor(x, y);
-            painter.fillRect(1 + x * kZoom, 1 + y * kZoom, kZoom, kZoom,
+    for (int y = 0; y < cells; ++y) {
+        for (int x = 0; x < cells; ++x) {
+            const QPoint at = from + QPoint(x, y);
+            const QColor pixel = area.valid(at) ? area.pixelColor(at) : QColor(Qt::transparent);
+            painter.fillRect(1 + x * zoom, 1 + y * zoom, zoom, zoom,
                              pixel.alpha() == 0 ? kBeyond : pixel);
         }
     }
-    // The centre cell framed black outside, white inside, so the frame shows on any
-    // colour and leaves the pixel's own colour in the middle.
-    const QRect centre(1 + kRadius * kZoom, 1 + kRadius * kZoom, kZoom, kZoom);
+    // The centre cell, or the averaged square, framed black outside, white inside, so the
+    // frame shows on any colour and leaves the pixels' own colours in the middle.
+    const int first = radius - side / 2;
+    const QRect frame(1 + first * zoom, 1 + first * zoom, side * zoom, side * zoom);
     painter.setPen(Qt::black);
-    painter.drawRect(centre.adjusted(-1, -1, 0, 0));
+    painter.drawRect(frame.adjusted(-1, -1, 0, 0));
     painter.setPen(Qt::white);
-    painter.drawRect(centre.adjusted(0, 0, -1, -1));
-    const QRect strip(1, 1 + kCells * kZoom, kCells * kZoom, kTextHeight);
+    painter.drawRect(frame.adjusted(0, 0, -1, -1));
+    const QRect strip(1, 1 + cells * zoom, cells * zoom, kTextHeight);
     painter.fillRect(strip, Qt::white);
     painter.setPen(Qt::black);
     painter.setFont(SongFontPixels(12));
-    painter.drawText(strip, Qt::AlignCenter, QString::fromStdString(ColorValue::ToText(color)));
+    // The colour always; the averaged square and the zoom as far as the strip has room.
+    const QString colour = QString::fromStdString(ColorValue::ToText(color));
+    const QString square = side > 1 ? QStringLiteral(" %1×%1").arg(side) : QString();
+    const QString zoomText = QStringLiteral(" %1×").arg(zoom);
+    const QFontMetrics metrics(painter.font());
+    QString text = colour + square + zoomText;
+    if (metrics.horizontalAdvance(text) > strip.width() - 2)
+        text = colour + square;
+    if (metrics.horizontalAdvance(text) > strip.width() - 2)
+        text = colour;
+    painter.drawText(strip, Qt::AlignCenter, text);
     painter.restore();
 }
 
 bool Wanted()
 {
-    return Store().value(kKey, true).toBool();
+    return PickerChoices::Magnifier();
 }
 
 void Remember(bool wanted)
 {
-    QSettings store = Store();
-    store.setValue(kKey, wanted);
+    PickerChoices::RememberMagnifier(wanted);
 }
 
 } // namespace Magnifier
@@ -99,8 +116,15 @@ MagnifierWindow::MagnifierWindow()
     setFixedSize(Magnifier::Size());
 }
 
-void MagnifierWindow::Show(const ScreenPixel::Sight& sight, QPoint logicalPointer)
+void MagnifierWindow::Show(const ScreenPixel::Sight& sight, std::int32_t color,
+                           QPoint logicalPointer, int zoom, int side)
 {
+    if (zoom != m_zoom || side != m_side) {
+        m_zoom = zoom;
+        m_side = side;
+        setFixedSize(Magnifier::Size(zoom, side));
+        update();
+    }
     const QScreen* screen = QGuiApplication::screenAt(logicalPointer);
     if (!screen)
         screen = QGuiApplication::primaryScreen();
@@ -108,9 +132,9 @@ void MagnifierWindow::Show(const ScreenPixel::Sight& sight, QPoint logicalPointe
         Magnifier::Place(logicalPointer, size(), screen ? screen->geometry() : QRect());
     if (pos() != place)
         move(place);
-    if (m_area != sight.area) {
+    if (m_area != sight.area || m_color != color) {
         m_area = sight.area;
-        m_color = sight.Centre();
+        m_color = color;
         update();
     }
     if (!isVisible())
@@ -120,7 +144,7 @@ void MagnifierWindow::Show(const ScreenPixel::Sight& sight, QPoint logicalPointe
 void MagnifierWindow::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    Magnifier::Paint(painter, {}, m_area, m_color);
+    Magnifier::Paint(painter, {}, m_area, m_color, m_zoom, m_side);
 }
 
 } // namespace lumetrix

@@ -12,21 +12,27 @@ class QPainter;
 
 namespace lumetrix {
 
-// The enlarged view of the pixels around the pointer while picking: 11 × 11 device pixels
-// at 8 times, the centre pixel framed, and its colour text beneath.
+// The enlarged view of the pixels around the pointer while picking: at 8 times 11 × 11 device
+// pixels, fewer at a larger zoom and more at a smaller one, so that the view keeps about its
+// size; the centre pixel, or the averaged square, framed, and the colour text beneath.
 namespace Magnifier {
 
-inline constexpr int kRadius = 5; // pixels each side of the centre
-inline constexpr int kZoom = 8;   // screen pixels per device pixel shown
+inline constexpr int kRadius = 5; // pixels each side of the centre at 8 times
+inline constexpr int kZoom = 8;   // screen pixels per device pixel shown, by default
 inline constexpr int kGap = 16;   // between the pointer and the view
 inline constexpr int kTextHeight = 16;
 
-QSize Size();
+// Pixels each side of the centre at `zoom` (4, 8, 16, 32), always with one ring of pixels
+// round an averaged square of `side`.
+int Radius(int zoom = kZoom, int side = 1);
+QSize Size(int zoom = kZoom, int side = 1);
 // Below and right of the pointer; on the other side where that would leave the screen,
 // and kept on the screen however small it is.
 QPoint Place(QPoint pointer, QSize size, const QRect& screen);
-// `area` is a square of 2 * kRadius + 1 pixels; transparent ones lie beyond the screen.
-void Paint(QPainter& painter, QPoint topLeft, const QImage& area, std::int32_t color);
+// `area` is a square of 2 * Radius + 1 pixels; transparent ones lie beyond the screen.
+// `color` is the picked colour (the average where `side` is more than 1).
+void Paint(QPainter& painter, QPoint topLeft, const QImage& area, std::int32_t color,
+           int zoom = kZoom, int side = 1);
 
 // Whether the user wants the view; remembered between runs.
 bool Wanted();
@@ -44,8 +50,11 @@ public:
     MagnifierWindow();
 
     // Shows `sight` beside the pointer at `logicalPointer`; repaints only what changed.
-    void Show(const ScreenPixel::Sight& sight, QPoint logicalPointer);
+    void Show(const ScreenPixel::Sight& sight, std::int32_t color, QPoint logicalPointer,
+              int zoom = Magnifier::kZoom, int side = 1);
     const QImage& Area() const { return m_area; }
+    int Zoom() const { return m_zoom; }
+    int Side() const { return m_side; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -53,6 +62,8 @@ protected:
 private:
     QImage m_area;
     std::int32_t m_color = 0;
+    int m_zoom = Magnifier::kZoom;
+    int m_side = 1;
 };
 
 } // namespace lumetrix

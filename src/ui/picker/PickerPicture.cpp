@@ -1,16 +1,18 @@
 #include "PickerPicture.h"
 
-#include "Magnifier.h"
 #include "PickerCrosshair.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QWheelEvent>
+#include <QWindow>
+#include <cmath>
 
 namespace lumetrix {
 
-PickerPicture::PickerPicture(ScreenPixel& screen, QScreen* where, KeyHandler keys)
+PickerPicture::PickerPicture(PortalScreen& screen, QScreen* where, KeyHandler keys)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), m_screen(screen), m_where(where),
       m_keys(std::move(keys))
 {
@@ -21,14 +23,49 @@ PickerPicture::PickerPicture(ScreenPixel& screen, QScreen* where, KeyHandler key
     setCursor(PickerCrosshair::Cursor());
     setScreen(where);
     setGeometry(where->geometry());
+    // Qt Widgets rounds a mouse event's places to whole logical pixels on its way to a
+    // widget (position and global position alike); the window's own event keeps the
+    // fraction that tells the device pixels of a scaled screen apart.
+    winId();
+    windowHandle()->installEventFilter(this);
 }
 
-void PickerPicture::ShowMagnifier(const ScreenPixel::Sight& sight)
+bool PickerPicture::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == windowHandle()) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonRelease:
+            m_exactGlobal = static_cast<QMouseEvent*>(event)->globalPosition();
+            break;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+QPointF PickerPicture::ExactGlobal(QPointF rounded) const
+{
+    // The window's event is the same event only if it rounds to the widget's.
+    if (m_exactGlobal && std::abs(m_exactGlobal->x() - rounded.x()) <= 0.5 &&
+        std::abs(m_exactGlobal->y() - rounded.y()) <= 0.5)
+        return *m_exactGlobal;
+    return rounded;
+}
+
+void PickerPicture::ShowMagnifier(const ScreenPixel::Sight& sight, std::int32_t color, int zoom,
+                                  int side)
 {
     const std::optional<QRect> before = MagnifierRect();
-    if (m_sight && m_sight->pointer == sight.pointer && m_sight->area == sight.area)
+    if (m_sight && m_sight->pointer == sight.pointer && m_sight->area == sight.area &&
+        m_color == color && m_zoom == zoom && m_side == side)
         return;
     m_sight = sight;
+    m_color = color;
+    m_zoom = zoom;
+    m_side = side;
     const std::optional<QRect> after = MagnifierRect();
     if (before)
         update(*before);
@@ -56,7 +93,7 @@ std::optional<QRect> PickerPicture::MagnifierRect() const
                          static_cast<int>(inPart.y() * height() / part.height()));
     if (!rect().contains(pointer))
         return std::nullopt;
-    const QSize size = Magnifier::Size();
+    const QSize size = Magnifier::Size(m_zoom, m_side);
     return QRect(Magnifier::Place(pointer, size, rect()), size);
 }
 
@@ -69,12 +106,19 @@ void PickerPicture::paintEvent(QPaintEvent* event)
                       m_screen.PicturePart(m_where->geometry()));
     if (const std::optional<QRect> magnifier = MagnifierRect();
         magnifier && magnifier->intersects(event->rect()))
-        Magnifier::Paint(painter, magnifier->topLeft(), m_sight->area, m_sight->Centre());
+        Magnifier::Paint(painter, magnifier->topLeft(), m_sight->area, m_color, m_zoom, m_side);
+    // The picker shown on the picture gets a frame, as a window of its own would.
+    for (const QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->isVisible()) {
+            painter.setPen(QColor(64, 64, 64));
+            painter.drawRect(child->geometry().adjusted(-1, -1, 0, 0));
+        }
+    }
 }
 
 QPoint PickerPicture::Spot(const QMouseEvent& event) const
 {
-    return m_screen.PictureSpot(QPointF(m_where->geometry().topLeft()) + event.position());
+    return m_screen.PictureSpot(ExactGlobal(event.globalPosition()));
 }
 
 void PickerPicture::mousePressEvent(QMouseEvent* event)
@@ -104,6 +148,16 @@ void PickerPicture::keyReleaseEvent(QKeyEvent* event)
 {
     if (!m_keys || !m_keys(*event))
         QWidget::keyReleaseEvent(event);
+}
+
+void PickerPicture::wheelEvent(QWheelEvent* event)
+{
+    m_wheel += event->angleDelta().y();
+    const int steps = m_wheel / QWheelEvent::DefaultDeltasPerStep;
+    m_wheel -= steps * QWheelEvent::DefaultDeltasPerStep;
+    if (steps != 0)
+        emit Wheeled(steps);
+    event->accept();
 }
 
 } // namespace lumetrix

@@ -1,322 +1,62 @@
 #include "ScreenPixel.h"
 
+#include "PortalScreen.h"
+#include "QtGrabScreen.h"
 #include "ScreenPortal.h"
+#include "UnreadableScreen.h"
+#include "X11Screen.h"
 #include "ui/toolkit/Colors.h"
 
-#include <QCursor>
 #include <QGuiApplication>
-#include <QImage>
-#include <QPixmap>
-#include <QRect>
 #include <QScreen>
-#include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <vector>
-
-#ifdef LUMETRIX_HAVE_XCB
-#include <xcb/xcb.h>
-#endif
 
 namespace lumetrix {
-
-#ifdef LUMETRIX_HAVE_XCB
-
-namespace {
-
-struct FreeDeleter {
-    void operator()(void* reply) const { std::free(reply); }
-};
-template <typename Reply> using ReplyPtr = std::unique_ptr<Reply, FreeDeleter>;
-
-// One channel of a pixel, scaled from its mask's width to 0..255.
-int Channel(std::uint32_t pixel, std::uint32_t mask)
-{
-    if (mask == 0)
-        return 0;
-    int shift = 0;
-    while (((mask >> shift) & 1U) == 0)
-        ++shift;
-    const std::uint32_t top = mask >> shift;
-    const std::uint32_t value = (pixel & mask) >> shift;
-    return static_cast<int>((value * 255U + top / 2U) / top);
-}
-
-} // namespace
-
-// The X server that Qt talks to, with the pixel layout of each screen's root window.
-struct ScreenPixel::X11Server {
-    struct Root {
-        xcb_window_t window = 0;
-        int width = 0;
-        int height = 0;
-        int bitsPerPixel = 0;
-        std::uint32_t red = 0;
-        std::uint32_t green = 0;
-        std::uint32_t blue = 0;
-        bool trueColor = false;
-    };
-
-    xcb_connection_t* connection = nullptr;
-    xcb_connection_t* own = nullptr; // ours alone, when it could be opened
-    bool lsbFirst = true;
-    std::vector<Root> roots;
-    std::size_t pointerRoot = 0;       // the root that held the pointer at the last look
-    std::optional<QPoint> lastPointer; // where the pointer was at the last look
-
-    explicit X11Server(xcb_connection_t* shared) : connection(shared)
-    {
-        // A connection of our own: Qt's is read by its event thread, and every reply on it
-        // costs a hand-over between the two threads.
-        own = xcb_connect(nullptr, nullptr);
-        if (xcb_connection_has_error(own) == 0 && SameServer(shared, own))
-            connection = own;
-        const xcb_setup_t* setup = xcb_get_setup(connection);
-        lsbFirst = setup->image_byte_order == XCB_IMAGE_ORDER_LSB_FIRST;
-        for (auto screens = xcb_setup_roots_iterator(setup); screens.rem;
-             xcb_screen_next(&screens)) {
-            const xcb_screen_t* screen = screens.data;
-            Root root;
-            root.window = screen->root;
-            root.width = screen->width_in_pixels;
-            root.height = screen->height_in_pixels;
-            for (auto formats = xcb_setup_pixmap_formats_iterator(setup); formats.rem;
-                 xcb_format_next(&formats)) {
-                if (formats.data->depth == screen->root_depth)
-                    root.bitsPerPixel = formats.data->bits_per_pixel;
-            }
-            for (auto depths = xcb_screen_allowed_depths_iterator(screen); depths.rem;
-                 xcb_depth_next(&depths)) {
-                for (auto visuals = xcb_depth_visuals_iterator(depths.data); visuals.rem;
-                     xcb_visualtype_next(&visuals)) {
-                    const xcb_visualtype_t* visual = visuals.data;
-                    if (visual->visual_id != screen->root_visual)
-                        continue;
-                    root.red = visual->red_mask;
-                    root.green = visual->green_mask;
-                    root.blue = visual->blue_mask;
-                    root.trueColor = visual->_class == XCB_VISUAL_CLASS_TRUE_COLOR ||
-                                     visual->_class == XCB_VISUAL_CLASS_DIRECT_COLOR;
-                }
-            }
-            roots.push_back(root);
-        }
-    }
-
-    ~X11Server()
-    {
-        if (own != nullptr)
-            xcb_disconnect(own);
-    }
-    X11Server(const X11Server&) = delete;
-    X11Server& operator=(const X11Server&) = delete;
-
-    // $DISPLAY names the server Qt uses unless Qt was told otherwise; compare the screens.
-    static bool SameServer(xcb_connection_t* a, xcb_connection_t* b)
-    {
-        auto first = xcb_setup_roots_iterator(xcb_get_setup(a));
-        auto second = xcb_setup_roots_iterator(xcb_get_setup(b));
-        if (first.rem != second.rem)
-            return false;
-        for (; first.rem; xcb_screen_next(&first), xcb_screen_next(&second)) {
-            if (first.data->root != second.data->root ||
-                first.data->width_in_pixels != second.data->width_in_pixels ||
-                first.data->height_in_pixels != second.data->height_in_pixels)
-                return false;
-        }
-        return true;
-    }
-
-    // Xwayland announces itself with an extension of its own name.
-    bool IsXwayland() const
-    {
-        static constexpr char kName[] = "XWAYLAND";
-        const auto cookie = xcb_query_extension(connection, sizeof kName - 1, kName);
-        const ReplyPtr<xcb_query_extension_reply_t> reply(
-            xcb_query_extension_reply(connection, cookie, nullptr));
-        return reply && reply->present;
-    }
-
-    std::optional<QPoint> Pointer()
-    {
-        if (roots.empty())
-            return std::nullopt;
-        ReplyPtr<xcb_query_pointer_reply_t> reply(xcb_query_pointer_reply(
-            connection, xcb_query_pointer(connection, roots[pointerRoot].window), nullptr));
-        if (reply && !reply->same_screen) {
-            // The pointer is on another X screen: ask that screen's root instead.
-            for (std::size_t i = 0; i < roots.size(); ++i) {
-                if (roots[i].window == reply->root)
-                    pointerRoot = i;
-            }
-            reply.reset(xcb_query_pointer_reply(
-                connection, xcb_query_pointer(connection, roots[pointerRoot].window), nullptr));
-        }
-        if (!reply || !reply->same_screen)
-            return std::nullopt;
-        return QPoint(reply->root_x, reply->root_y);
-    }
-
-    // Asks for the square of side 2 * radius + 1 around `centre`, cut to the root window
-    // (the server answers a request reaching past its edge with an error, not pixels).
-    struct AreaRequest {
-        xcb_get_image_cookie_t cookie;
-        QRect asked; // the whole square
-        QRect taken; // the part inside the root window
-    };
-    std::optional<AreaRequest> RequestArea(QPoint centre, int radius) const
-    {
-        if (roots.empty())
-            return std::nullopt;
-        const Root& root = roots[pointerRoot];
-        const int bytes = root.bitsPerPixel / 8;
-        const QRect asked(centre - QPoint(radius, radius), QSize(2 * radius + 1, 2 * radius + 1));
-        const QRect taken = asked & QRect(0, 0, root.width, root.height);
-        if (!root.trueColor || bytes < 2 || bytes > 4 || !taken.contains(centre))
-            return std::nullopt;
-        const auto cookie = xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, root.window,
-                                          static_cast<std::int16_t>(taken.x()),
-                                          static_cast<std::int16_t>(taken.y()),
-                                          static_cast<std::uint16_t>(taken.width()),
-                                          static_cast<std::uint16_t>(taken.height()), ~0U);
-        return AreaRequest{cookie, asked, taken};
-    }
-
-    // The square as asked; pixels outside the root window stay transparent.
-    std::optional<QImage> TakeArea(const std::optional<AreaRequest>& request) const
-    {
-        if (!request)
-            return std::nullopt;
-        const Root& root = roots[pointerRoot];
-        const int bytes = root.bitsPerPixel / 8;
-        xcb_generic_error_t* error = nullptr;
-        const ReplyPtr<xcb_get_image_reply_t> reply(
-            xcb_get_image_reply(connection, request->cookie, &error));
-        std::free(error);
-        if (!reply)
-            return std::nullopt;
-        // Rows are padded to the format's scanline unit.
-        const int length = xcb_get_image_data_length(reply.get());
-        const int rowBytes = request->taken.height() > 0 ? length / request->taken.height() : 0;
-        if (rowBytes < request->taken.width() * bytes)
-            return std::nullopt;
-        const std::uint8_t* data = xcb_get_image_data(reply.get());
-        QImage area(request->asked.size(), QImage::Format_ARGB32);
-        area.fill(Qt::transparent);
-        const QPoint shift = request->taken.topLeft() - request->asked.topLeft();
-        for (int y = 0; y < request->taken.height(); ++y) {
-            auto* line = reinterpret_cast<QRgb*>(area.scanLine(y + shift.y()));
-            for (int x = 0; x < request->taken.width(); ++x) {
-                const std::uint8_t* at = data + y * rowBytes + x * bytes;
-                std::uint32_t pixel = 0;
-                for (int i = 0; i < bytes; ++i) {
-                    const int bit = 8 * (lsbFirst ? i : bytes - 1 - i);
-                    pixel |= static_cast<std::uint32_t>(at[i]) << bit;
-                }
-                line[x + shift.x()] = qRgb(Channel(pixel, root.red), Channel(pixel, root.green),
-                                           Channel(pixel, root.blue));
-            }
-        }
-        return area;
-    }
-
-    std::optional<QImage> Area(QPoint centre, int radius) const
-    {
-        return TakeArea(RequestArea(centre, radius));
-    }
-
-    // The area is asked for where the pointer was last, in the same trip as the pointer
-    // itself; only a moved pointer costs a second trip. The server answers in order, so
-    // the pixels are read after the pointer was found there.
-    std::optional<Sight> UnderPointer(int radius)
-    {
-        if (roots.empty())
-            return std::nullopt;
-        const std::size_t root = pointerRoot;
-        const auto pointerCookie = xcb_query_pointer(connection, roots[root].window);
-        const std::optional<QPoint> guessed = lastPointer;
-        const std::optional<AreaRequest> guess =
-            guessed ? RequestArea(*guessed, radius) : std::nullopt;
-        const ReplyPtr<xcb_query_pointer_reply_t> reply(
-            xcb_query_pointer_reply(connection, pointerCookie, nullptr));
-        std::optional<QImage> area;
-        if (reply && reply->same_screen && guessed == QPoint(reply->root_x, reply->root_y)) {
-            area = TakeArea(guess);
-        } else {
-            if (guess)
-                xcb_discard_reply(connection, guess->cookie.sequence);
-            lastPointer = reply && reply->same_screen
-                              ? std::optional<QPoint>(QPoint(reply->root_x, reply->root_y))
-                              : Pointer();
-            if (lastPointer)
-                area = Area(*lastPointer, radius);
-        }
-        if (!area)
-            return std::nullopt;
-        return Sight{*lastPointer, std::move(*area)};
-    }
-
-    // Moves the pointer by whole device pixels, from where it is now.
-    bool MovePointer(QPoint by)
-    {
-        if (roots.empty())
-            return false;
-        xcb_warp_pointer(connection, XCB_NONE, XCB_NONE, 0, 0, 0, 0,
-                         static_cast<std::int16_t>(by.x()), static_cast<std::int16_t>(by.y()));
-        xcb_flush(connection);
-        return true;
-    }
-};
-
-#else
-
-struct ScreenPixel::X11Server {};
-
-#endif
 
 std::int32_t ScreenPixel::Sight::Centre() const
 {
     return FromQColor(area.pixelColor(area.width() / 2, area.height() / 2));
 }
 
-ScreenPixel::ScreenPixel()
+std::unique_ptr<ScreenPixel> ScreenPixel::ForSession()
 {
     const QByteArray platform = QGuiApplication::platformName().toUtf8();
     const std::string_view name(platform.constData(), static_cast<std::size_t>(platform.size()));
-    bool xwayland = false;
-#ifdef LUMETRIX_HAVE_XCB
-    if (platform == "xcb") {
-        auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-        if (x11 && x11->connection()) {
-            m_x11 = std::make_unique<X11Server>(x11->connection());
-            xwayland = m_x11->IsXwayland();
-        }
-    }
-#endif
+    std::unique_ptr<X11Screen> x11 = X11Screen::Open();
+    const bool xwayland = x11 && x11->IsXwayland();
     // The session bus is asked only where the screen cannot be read directly.
     const bool direct = ChooseRoute(name, xwayland, false) != Route::Unreadable;
-    m_route = ChooseRoute(name, xwayland, !direct && ScreenPortal::ScreenshotVersion() > 0);
-    if (m_route == Route::X11 && !m_x11)
-        m_route = Route::QtScreen;
-}
-
-ScreenPixel::ScreenPixel(Route route) : m_route(route)
-{
-    if (route != Route::X11)
-        return;
-    m_route = Route::Unreadable;
-#ifdef LUMETRIX_HAVE_XCB
-    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
-        auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-        if (x11 && x11->connection()) {
-            m_x11 = std::make_unique<X11Server>(x11->connection());
-            m_route = Route::X11;
-        }
+    switch (ChooseRoute(name, xwayland, !direct && ScreenPortal::ScreenshotVersion() > 0)) {
+    case Route::X11:
+        if (x11)
+            return x11;
+        return std::make_unique<QtGrabScreen>();
+    case Route::QtScreen:
+        return std::make_unique<QtGrabScreen>();
+    case Route::Portal:
+        return std::make_unique<PortalScreen>();
+    case Route::Unreadable:
+        break;
     }
-#endif
+    return std::make_unique<UnreadableScreen>();
 }
 
-ScreenPixel::~ScreenPixel() = default;
+std::unique_ptr<ScreenPixel> ScreenPixel::ForRoute(Route route)
+{
+    switch (route) {
+    case Route::X11:
+        if (std::unique_ptr<X11Screen> x11 = X11Screen::Open())
+            return x11;
+        break;
+    case Route::QtScreen:
+        return std::make_unique<QtGrabScreen>();
+    case Route::Portal:
+        return std::make_unique<PortalScreen>();
+    case Route::Unreadable:
+        break;
+    }
+    return std::make_unique<UnreadableScreen>();
+}
 
 ScreenPixel::Route ScreenPixel::ChooseRoute(std::string_view platformName, bool xwayland,
                                             bool portalOffered)
@@ -329,6 +69,14 @@ ScreenPixel::Route ScreenPixel::ChooseRoute(std::string_view platformName, bool 
     if (platformName == "xcb" || wayland)
         return portalOffered ? Route::Portal : Route::Unreadable;
     return Route::QtScreen;
+}
+
+std::optional<std::int32_t> ScreenPixel::UnderPointer()
+{
+    const std::optional<Sight> sight = Look(0);
+    if (!sight)
+        return std::nullopt;
+    return sight->Centre();
 }
 
 QRect ScreenPixel::DeviceGeometry(const QScreen& screen)
@@ -345,200 +93,6 @@ QRect ScreenPixel::DesktopGeometry()
     for (const QScreen* screen : QGuiApplication::screens())
         desktop |= screen->geometry();
     return desktop;
-}
-
-std::optional<QPoint> ScreenPixel::PointerPosition()
-{
-    switch (m_route) {
-    case Route::X11:
-#ifdef LUMETRIX_HAVE_XCB
-        return m_x11->Pointer();
-#else
-        return std::nullopt;
-#endif
-    case Route::QtScreen:
-        return PointerPositionFromQt();
-    case Route::Portal:
-        return m_pointer;
-    case Route::Unreadable:
-        break;
-    }
-    return std::nullopt;
-}
-
-std::optional<std::int32_t> ScreenPixel::At(QPoint device)
-{
-    switch (m_route) {
-    case Route::X11:
-#ifdef LUMETRIX_HAVE_XCB
-        if (const std::optional<QImage> area = m_x11->Area(device, 0))
-            return FromQColor(area->pixelColor(0, 0));
-#endif
-        return std::nullopt;
-    case Route::QtScreen:
-        return AtFromQt(device);
-    case Route::Portal:
-        if (!m_picture.valid(device))
-            return std::nullopt;
-        return FromQColor(m_picture.pixelColor(device));
-    case Route::Unreadable:
-        break;
-    }
-    return std::nullopt;
-}
-
-std::optional<std::int32_t> ScreenPixel::UnderPointer()
-{
-    const std::optional<Sight> sight = Look(0);
-    if (!sight)
-        return std::nullopt;
-    return sight->Centre();
-}
-
-std::optional<ScreenPixel::Sight> ScreenPixel::Look(int radius)
-{
-#ifdef LUMETRIX_HAVE_XCB
-    if (m_route == Route::X11)
-        return m_x11->UnderPointer(radius);
-#endif
-    const std::optional<QPoint> position = PointerPosition();
-    if (!position)
-        return std::nullopt;
-    if (m_route == Route::Portal) {
-        std::optional<QImage> area = AreaFromPicture(*position, radius);
-        if (!area)
-            return std::nullopt;
-        return Sight{*position, std::move(*area)};
-    }
-    // Other platforms: one read per pixel, fine for the few pixels of a square.
-    if (!At(*position))
-        return std::nullopt;
-    QImage area(2 * radius + 1, 2 * radius + 1, QImage::Format_ARGB32);
-    area.fill(Qt::transparent);
-    for (int y = -radius; y <= radius; ++y) {
-        for (int x = -radius; x <= radius; ++x) {
-            if (const std::optional<std::int32_t> pixel = At(*position + QPoint(x, y)))
-                area.setPixelColor(x + radius, y + radius, ToQColor(*pixel));
-        }
-    }
-    return Sight{*position, std::move(area)};
-}
-
-bool ScreenPixel::MovePointer(QPoint by)
-{
-    switch (m_route) {
-    case Route::X11:
-#ifdef LUMETRIX_HAVE_XCB
-        return m_x11->MovePointer(by);
-#else
-        return false;
-#endif
-    case Route::QtScreen:
-        QCursor::setPos(QCursor::pos() + by);
-        return true;
-    case Route::Portal:
-        if (!m_pointer || m_picture.isNull())
-            return false;
-        m_pointer = QPoint(std::clamp(m_pointer->x() + by.x(), 0, m_picture.width() - 1),
-                           std::clamp(m_pointer->y() + by.y(), 0, m_picture.height() - 1));
-        return true;
-    case Route::Unreadable:
-        break;
-    }
-    return false;
-}
-
-void ScreenPixel::SetPicture(QImage picture, QRect desktop)
-{
-    m_picture = std::move(picture).convertToFormat(QImage::Format_ARGB32);
-    m_desktop = desktop;
-    m_pointer.reset();
-}
-
-QRectF ScreenPixel::PicturePart(const QRect& logical) const
-{
-    if (m_desktop.isEmpty())
-        return {};
-    const qreal scaleX = qreal(m_picture.width()) / m_desktop.width();
-    const qreal scaleY = qreal(m_picture.height()) / m_desktop.height();
-    const QPointF offset = logical.topLeft() - m_desktop.topLeft();
-    return {offset.x() * scaleX, offset.y() * scaleY, logical.width() * scaleX,
-            logical.height() * scaleY};
-}
-
-QPoint ScreenPixel::PictureSpot(QPointF logical) const
-{
-    if (m_desktop.isEmpty())
-        return {};
-    const qreal scaleX = qreal(m_picture.width()) / m_desktop.width();
-    const qreal scaleY = qreal(m_picture.height()) / m_desktop.height();
-    const QPointF offset = logical - QPointF(m_desktop.topLeft());
-    // The pixel that holds the point: truncated, and kept on the picture at its far edges.
-    return {
-        std::clamp(static_cast<int>(std::floor(offset.x() * scaleX)), 0, m_picture.width() - 1),
-        std::clamp(static_cast<int>(std::floor(offset.y() * scaleY)), 0, m_picture.height() - 1)};
-}
-
-std::optional<QImage> ScreenPixel::AreaFromPicture(QPoint centre, int radius) const
-{
-    if (!m_picture.valid(centre))
-        return std::nullopt;
-    QImage area(2 * radius + 1, 2 * radius + 1, QImage::Format_ARGB32);
-    area.fill(Qt::transparent);
-    for (int y = -radius; y <= radius; ++y) {
-        for (int x = -radius; x <= radius; ++x) {
-            const QPoint at = centre + QPoint(x, y);
-            if (m_picture.valid(at))
-                area.setPixel(x + radius, y + radius, m_picture.pixel(at));
-        }
-    }
-    return area;
-}
-
-std::optional<QPoint> ScreenPixel::PointerPositionFromQt() const
-{
-    // QCursor gives whole logical pixels only; on a scaled screen this route therefore
-    // reaches the first device pixel of each logical one.
-    const QPoint logical = QCursor::pos();
-    const QScreen* screen = QGuiApplication::screenAt(logical);
-    if (!screen)
-        return std::nullopt;
-    const QPoint origin = screen->geometry().topLeft();
-    const qreal ratio = screen->devicePixelRatio();
-    const QPoint offset = logical - origin;
-    return origin +
-           QPoint(static_cast<int>(offset.x() * ratio), static_cast<int>(offset.y() * ratio));
-}
-
-std::optional<std::int32_t> ScreenPixel::AtFromQt(QPoint device)
-{
-    QScreen* holder = nullptr;
-    for (QScreen* screen : QGuiApplication::screens()) {
-        if (DeviceGeometry(*screen).contains(device)) {
-            holder = screen;
-            break;
-        }
-    }
-    if (!holder)
-        return std::nullopt;
-    const qreal ratio = holder->devicePixelRatio();
-    const QPoint offset = device - holder->geometry().topLeft();
-    // QScreen grabs in logical pixels relative to the screen: take the logical pixel that
-    // holds the device pixel (two on a scaled screen, to be sure to cover it) and pick the
-    // device pixel out of the result.
-    const int x = static_cast<int>(offset.x() / ratio);
-    const int y = static_cast<int>(offset.y() / ratio);
-    const int cells = ratio == 1.0 ? 1 : 2;
-    const QPixmap grabbed = holder->grabWindow(0, x, y, cells, cells);
-    if (grabbed.isNull()) {
-        m_route = Route::Unreadable;
-        return std::nullopt;
-    }
-    const QImage image = grabbed.toImage();
-    const QPoint inCell(offset.x() - qRound(x * ratio), offset.y() - qRound(y * ratio));
-    if (!image.valid(inCell))
-        return std::nullopt;
-    return FromQColor(image.pixelColor(inCell));
 }
 
 } // namespace lumetrix

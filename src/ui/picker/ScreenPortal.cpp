@@ -55,10 +55,20 @@ ScreenPortal::Shot ScreenPortal::TakeScreenshot(int timeoutMs)
     if (shot.outcome != Outcome::Done)
         return shot;
     const QUrl uri(m_results.value(QStringLiteral("uri")).toString());
-    if (!uri.isLocalFile() || !shot.picture.load(uri.toLocalFile())) {
+    if (!uri.isLocalFile()) {
+        qCWarning(portalLog) << "no picture at" << uri;
+        shot.outcome = Outcome::Failed;
+        return shot;
+    }
+    shot.file = uri.toLocalFile();
+    if (!shot.picture.load(shot.file)) {
         qCWarning(portalLog) << "no picture at" << uri;
         shot.outcome = Outcome::Failed;
     }
+    // Only the file named in this request's answer, read or not.
+    shot.removed = QFile::remove(shot.file) || !QFile::exists(shot.file);
+    if (!shot.removed)
+        qCWarning(portalLog) << "could not delete" << shot.file;
     return shot;
 }
 

@@ -25,6 +25,8 @@ public:
     struct Shot {
         Outcome outcome = Outcome::Missing;
         QImage picture;
+        QString file;         // where the portal put the picture for this request
+        bool removed = false; // and that file is gone again
     };
     struct Pick {
         Outcome outcome = Outcome::Missing;
@@ -38,6 +40,9 @@ public:
     static unsigned ScreenshotVersion();
 
     // The first time, the desktop may ask the user whether Lumetrix may take the screen.
+    // The user asked for a colour, not a screenshot: the file the portal named for this
+    // request is deleted once read (others may be able to read it: the wlr portal writes
+    // /tmp/out.png).
     Shot TakeScreenshot(int timeoutMs);
     // The desktop's own colour picker: one click, one colour.
     Pick PickColor(int timeoutMs);

@@ -6,23 +6,30 @@
 #include "ui/main/MainWindow.h"
 #include "ui/picker/CrosshairBox.h"
 #include "ui/picker/Magnifier.h"
+#include "ui/picker/PickerChoices.h"
 #include "ui/picker/PickerCrosshair.h"
 #include "ui/picker/PickerHost.h"
 #include "ui/picker/PickerPicture.h"
 #include "ui/picker/PickerState.h"
+#include "ui/picker/PortalScreen.h"
 #include "ui/picker/ScreenPixel.h"
+#include "ui/picker/UnreadableScreen.h"
 #include "ui/toolkit/ColorEdit.h"
 #include "ui/toolkit/Colors.h"
 #include "ui/toolkit/DrawingBoard.h"
 #include "ui/toolkit/PictureButton.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QBitmap>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
 #include <QCursor>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPointer>
 #include <QProcess>
 #include <QRadioButton>
 #include <QScreen>
@@ -30,6 +37,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -95,7 +103,8 @@ std::int32_t Value(const QColor& color)
 // Waits until the screen shows `color` at the logical point.
 bool ShowsColour(QPoint logical, const QColor& color)
 {
-    ScreenPixel screen;
+    const std::unique_ptr<ScreenPixel> session = ScreenPixel::ForSession();
+    ScreenPixel& screen = *session;
     for (int i = 0; i < 100; ++i) {
         if (screen.At(Device(logical)) == Value(color))
             return true;
@@ -169,7 +178,8 @@ public:
         : m_script(std::move(script))
     {
         QObject::connect(&m_poll, &QTimer::timeout, [this] {
-            for (QWidget* widget : QApplication::topLevelWidgets()) {
+            // On the portal's picture the picker is part of the picture's window.
+            for (QWidget* widget : QApplication::allWidgets()) {
                 auto* picker = qobject_cast<PickerWindow*>(widget);
                 if (picker == nullptr || !picker->isVisible())
                     continue;
@@ -262,7 +272,12 @@ private slots:
     }
     void init()
     {
+        // Every test starts from the picker's first-run choices.
         Magnifier::Remember(true);
+        PickerChoices::RememberZoom(8);
+        PickerChoices::RememberSide(1);
+        PickerChoices::RememberAutomatic(false);
+        PickerChoices::RememberAutoConfirm(true);
         PointAt({5, 5});
     }
 
@@ -285,7 +300,10 @@ private slots:
     void automaticModeAndF2();
     void f2WithoutAutoOkFreezes();
     void dragClickKeepsAutomaticRunning();
-    void enterConfirmsLastSample();
+    void confirmBeforeAnySampleWritesNothing_data();
+    void confirmBeforeAnySampleWritesNothing();
+    void escapeCancels_data();
+    void escapeCancels();
     void keysOnButtonsDoNothing();
     void cancelWritesNothing_data();
     void cancelWritesNothing();
@@ -295,7 +313,7 @@ private slots:
 
     void openSetsSectionAndMinimises_data();
     void openSetsSectionAndMinimises();
-    void sampledColorLivesForTheRun();
+    void choicesAreRemembered();
     void mainWindowPicks();
     void mainWindowCancel();
 
@@ -307,6 +325,11 @@ private slots:
     void arrowKeysMoveByDevicePixels_data();
     void arrowKeysMoveByDevicePixels();
     void picksFromPortalPicture();
+    void portalCrosshairDragFollowsThePointer();
+    void portalNudgeHoldsThroughRelease_data();
+    void portalNudgeHoldsThroughRelease();
+    void portalPicksTheDevicePixelOfAFraction();
+    void portalEscapeRemovesThePicture();
 };
 
 void PickerWindowTest::routeByPlatform_data()
@@ -353,7 +376,8 @@ void PickerWindowTest::readsKnownPixels_data()
 void PickerWindowTest::readsKnownPixels()
 {
     QFETCH(int, route);
-    ScreenPixel screen{ScreenPixel::Route(route)};
+    const std::unique_ptr<ScreenPixel> routed = ScreenPixel::ForRoute(ScreenPixel::Route(route));
+    ScreenPixel& screen = *routed;
     QCOMPARE(int(screen.CurrentRoute()), route);
     QVERIFY(screen.Available());
     const QRect red = m_red->geometry();
@@ -419,13 +443,14 @@ void PickerWindowTest::scaledScreenKeepsEveryDevicePixel()
     QVERIFY(QTest::qWaitForWindowExposed(&stripes));
     const QPoint origin = Device(stripes.geometry().topLeft());
     const std::int32_t blue = ColorValue::FromRgb(0, 0, 255);
-    QTRY_COMPARE(ScreenPixel().At(origin + QPoint(11, 5)), std::optional<std::int32_t>(blue));
+    QTRY_COMPARE(ScreenPixel::ForSession()->At(origin + QPoint(11, 5)),
+                 std::optional<std::int32_t>(blue));
 
     for (const ScreenPixel::Route route : {ScreenPixel::Route::X11, ScreenPixel::Route::QtScreen}) {
-        ScreenPixel screen(route);
-        QCOMPARE(screen.At(origin + QPoint(10, 5)), Value(kRed));
-        QCOMPARE(screen.At(origin + QPoint(11, 5)), blue);
-        QCOMPARE(screen.At(origin + QPoint(13, 7)), blue);
+        const std::unique_ptr<ScreenPixel> screen = ScreenPixel::ForRoute(route);
+        QCOMPARE(screen->At(origin + QPoint(10, 5)), Value(kRed));
+        QCOMPARE(screen->At(origin + QPoint(11, 5)), blue);
+        QCOMPARE(screen->At(origin + QPoint(13, 7)), blue);
     }
 
     // The pointer on an odd device pixel: the X route finds it there and reads blue.
@@ -436,7 +461,8 @@ void PickerWindowTest::scaledScreenKeepsEveryDevicePixel()
     xcb_warp_pointer(connection, XCB_NONE, root, 0, 0, 0, 0, std::int16_t(odd.x()),
                      std::int16_t(odd.y()));
     xcb_flush(connection);
-    ScreenPixel screen(ScreenPixel::Route::X11);
+    const std::unique_ptr<ScreenPixel> server = ScreenPixel::ForRoute(ScreenPixel::Route::X11);
+    ScreenPixel& screen = *server;
     QTRY_COMPARE(screen.PointerPosition(), std::optional<QPoint>(odd));
     QCOMPARE(screen.UnderPointer(), blue);
 #endif
@@ -724,24 +750,102 @@ void PickerWindowTest::dragClickKeepsAutomaticRunning()
     QTRY_COMPARE(host.state.sampledColor, Value(kGreen));
 }
 
-void PickerWindowTest::enterConfirmsLastSample()
+void PickerWindowTest::confirmBeforeAnySampleWritesNothing_data()
 {
-    // Nothing sampled in this opening: the colour of the last sample of the run is applied,
-    // and a colour typed into Hexs counts for nothing.
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<std::int32_t>("earlier"); // sampledColor from earlier in the run
+    QTest::newRow("Enter at once, first opening") << "Enter" << 0;
+    QTest::newRow("Enter at once, after an earlier pick")
+        << "Enter" << ColorValue::FromRgb(1, 2, 3);
+    QTest::newRow("Enter after typing into Hexs") << "typed" << ColorValue::FromRgb(1, 2, 3);
+    QTest::newRow("Ok with AutoOK off") << "Ok" << ColorValue::FromRgb(1, 2, 3);
+    QTest::newRow("release on P without a move") << "release" << 0;
+}
+
+void PickerWindowTest::confirmBeforeAnySampleWritesNothing()
+{
+    // No colour reaches a field that was not sampled in this opening: the picker stays open
+    // and says so. After a sample, the same confirmation writes that sample.
+    QFETCH(QString, how);
+    QFETCH(std::int32_t, earlier);
     FakeHost host;
-    host.state.sampledColor = ColorValue::FromRgb(1, 2, 3);
+    host.state.sampledColor = earlier;
     PickerWindow picker(host, Field::ScrollBase);
     picker.show();
     QVERIFY(QTest::qWaitForWindowActive(&picker));
     auto* hexs = Child<QLineEdit>(picker, "Hexs");
-    QTest::keyClicks(hexs, QStringLiteral("#ABCDEF"));
-    QTest::keyClick(hexs, Qt::Key_Return);
-    QCOMPARE(host.applied, (QList<QPair<QString, std::int32_t>>{
-                               {QStringLiteral("h1"), ColorValue::FromRgb(1, 2, 3)}}));
+    auto* p = Child<CrosshairBox>(picker, "P");
+    const auto confirm = [&] {
+        if (how == QLatin1String("Ok")) {
+            QTest::mouseClick(Child<PictureButton>(picker, "Ok"), Qt::LeftButton);
+        } else if (how == QLatin1String("release")) {
+            QTest::mousePress(p, Qt::LeftButton, {}, QPoint(15, 15));
+            QTest::mouseRelease(p, Qt::LeftButton, {}, QPoint(15, 15));
+        } else {
+            QTest::keyClick(hexs, Qt::Key_Return);
+        }
+    };
+    if (how == QLatin1String("Ok"))
+        QTest::mouseClick(Child<QCheckBox>(picker, "AutoOK"), Qt::LeftButton);
+    if (how == QLatin1String("typed"))
+        QTest::keyClicks(hexs, QStringLiteral("#ABCDEF"));
+    confirm();
+    QVERIFY(host.applied.isEmpty());
+    QVERIFY(picker.isVisible());
+    QCOMPARE(Child<QLabel>(picker, "透明标签2")->text(),
+             QString::fromUtf8(PickerWindow::kNothingSampled));
+    QVERIFY(hexs->text().isEmpty());
+    QCOMPARE(host.restored, 0);
+
+    // A sample in this opening, then the same confirmation writes it.
+    QTest::mouseClick(Child<QRadioButton>(picker, "AutoGet"), Qt::LeftButton);
+    PointAt(m_red->Centre());
+    QTRY_COMPARE(host.state.sampledColor, Value(kRed));
+    if (how == QLatin1String("release")) {
+        KeyRelease(hexs, Qt::Key_F2);
+    } else {
+        picker.findChild<QTimer*>(QStringLiteral("时钟1"))->stop();
+        confirm();
+    }
+    QCOMPARE(host.applied,
+             (QList<QPair<QString, std::int32_t>>{{QStringLiteral("h1"), Value(kRed)}}));
     QCOMPARE(host.restored, 1);
     // Once closed, a second Enter applies nothing more.
     KeyRelease(hexs, Qt::Key_Enter);
     QCOMPARE(host.applied.size(), 1);
+}
+
+void PickerWindowTest::escapeCancels_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::newRow("in Hexs") << "Hexs";
+    QTest::newRow("on Cancle") << "Cancle";
+    QTest::newRow("while sampling automatically") << "automatic";
+}
+
+void PickerWindowTest::escapeCancels()
+{
+    QFETCH(QString, where);
+    FakeHost host;
+    PickerWindow picker(host, Field::ScrollHighlight);
+    picker.show();
+    QVERIFY(QTest::qWaitForWindowActive(&picker));
+    QWidget* target = Child<QLineEdit>(picker, "Hexs");
+    if (where == QLatin1String("Cancle")) {
+        target = Child<PictureButton>(picker, "Cancle");
+        target->setFocus();
+    } else if (where == QLatin1String("automatic")) {
+        QTest::mouseClick(Child<QRadioButton>(picker, "AutoGet"), Qt::LeftButton);
+        PointAt(m_red->Centre());
+        QTRY_COMPARE(host.state.sampledColor, Value(kRed));
+        target = Child<QRadioButton>(picker, "AutoGet");
+    }
+    QTest::keyClick(target, Qt::Key_Escape);
+    QVERIFY(!picker.isVisible());
+    QCOMPARE(picker.result(), int(QDialog::Rejected));
+    QVERIFY(host.applied.isEmpty());
+    QCOMPARE(host.restored, 1);
+    QVERIFY(!picker.findChild<QTimer*>(QStringLiteral("时钟1"))->isActive());
 }
 
 void PickerWindowTest::keysOnButtonsDoNothing()
@@ -757,7 +861,6 @@ void PickerWindowTest::keysOnButtonsDoNothing()
     QTest::keyClick(cancel, Qt::Key_F2);
     auto* hexs = Child<QLineEdit>(picker, "Hexs");
     hexs->setFocus();
-    QTest::keyClick(hexs, Qt::Key_Escape);
     QTest::keyClick(hexs, Qt::Key_A);
     QVERIFY(picker.isVisible());
     QVERIFY(host.applied.isEmpty());
@@ -835,8 +938,7 @@ void PickerWindowTest::unreadableScreen()
     QFETCH(QString, how);
     FakeHost host;
     host.state.sampledColor = ColorValue::FromRgb(7, 8, 9);
-    PickerWindow picker(host, Field::ScrollHighlight,
-                        std::make_unique<ScreenPixel>(ScreenPixel::Route::Unreadable));
+    PickerWindow picker(host, Field::ScrollHighlight, std::make_unique<UnreadableScreen>());
     picker.show();
     QVERIFY(QTest::qWaitForWindowActive(&picker));
     auto* hint = Child<QLabel>(picker, "透明标签2");
@@ -870,7 +972,7 @@ void PickerWindowTest::unreadableScreen()
 
 void PickerWindowTest::openSetsSectionAndMinimises_data()
 {
-    QTest::addColumn<QString>("tag"); // the field's form name
+    QTest::addColumn<QString>("tag");
     QTest::addColumn<int>("section"); // expected currentSection while open; -1 unchanged
     QTest::newRow("scroll") << "h1" << int(Section::Scroll);
     QTest::newRow("button") << "But3" << int(Section::Button);
@@ -904,27 +1006,43 @@ void PickerWindowTest::openSetsSectionAndMinimises()
     QVERIFY(host.applied.isEmpty());
 }
 
-void PickerWindowTest::sampledColorLivesForTheRun()
+void PickerWindowTest::choicesAreRemembered()
 {
+    // The mode, 自动确定, the zoom and the averaged square of one opening are those of the
+    // next, as 放大镜 is; the colour sampled stays with the run but is not the new opening's.
     FakeHost host;
     WhilePickerOpen([&](PickerWindow& picker) {
+        QTest::mouseClick(Child<QCheckBox>(picker, "AutoOK"), Qt::LeftButton);
         QTest::mouseClick(Child<QRadioButton>(picker, "AutoGet"), Qt::LeftButton);
+        QTest::keyClick(Child<QLineEdit>(picker, "Hexs"), Qt::Key_5);
+        QTest::keyClick(Child<QLineEdit>(picker, "Hexs"), Qt::Key_Plus);
         PointAt(m_red->Centre());
         QTRY_COMPARE(host.state.sampledColor, Value(kRed));
         QTest::mouseClick(Child<PictureButton>(picker, "Cancle"), Qt::LeftButton);
     });
     PickerWindow::Open(host, Field::ScrollHighlight);
     PointAt({5, 5});
+    bool ran = false;
     WhilePickerOpen([&](PickerWindow& picker) {
-        // A new opening starts in drag mode with an empty Hexs, the colour kept.
+        ran = true;
         QVERIFY(Child<QLineEdit>(picker, "Hexs")->text().isEmpty());
-        QVERIFY(Child<QRadioButton>(picker, "Drag")->isChecked());
-        QVERIFY(!picker.findChild<QTimer*>(QStringLiteral("时钟1"))->isActive());
-        KeyRelease(Child<QLineEdit>(picker, "Hexs"), Qt::Key_Return);
+        QVERIFY(Child<QRadioButton>(picker, "AutoGet")->isChecked());
+        QVERIFY(picker.findChild<QTimer*>(QStringLiteral("时钟1"))->isActive());
+        QVERIFY(!Child<QCheckBox>(picker, "AutoOK")->isChecked());
+        QVERIFY(Child<PictureButton>(picker, "Ok")->isEnabled());
+        QCOMPARE(picker.Side(), 5);
+        QCOMPARE(Child<QComboBox>(picker, "Average")->currentData().toInt(), 5);
+        QCOMPARE(picker.Zoom(), 16);
+        QCOMPARE(host.state.sampledColor, Value(kRed));
+        // Back to drag mode: remembered too.
+        QTest::mouseClick(Child<QRadioButton>(picker, "Drag"), Qt::LeftButton);
+        QTest::mouseClick(Child<PictureButton>(picker, "Cancle"), Qt::LeftButton);
     });
     PickerWindow::Open(host, Field::Scroll3dLight);
-    QCOMPARE(host.applied,
-             (QList<QPair<QString, std::int32_t>>{{QStringLiteral("b1"), Value(kRed)}}));
+    QVERIFY(ran);
+    QVERIFY(!PickerChoices::Automatic());
+    QVERIFY(!PickerChoices::AutoConfirm());
+    QVERIFY(host.applied.isEmpty());
 }
 
 void PickerWindowTest::mainWindowPicks()
@@ -1046,7 +1164,7 @@ void PickerWindowTest::magnifierShowsPixelsAroundPointer()
     Checker checks(QRect(logicalScreen.center() - QPoint(20, 20), QSize(40, 40)));
     QVERIFY(QTest::qWaitForWindowExposed(&checks));
     const QPoint checksOrigin = Device(checks.geometry().topLeft());
-    QTRY_COMPARE(ScreenPixel().At(checksOrigin + QPoint(1, 0)),
+    QTRY_COMPARE(ScreenPixel::ForSession()->At(checksOrigin + QPoint(1, 0)),
                  std::optional<std::int32_t>(Value(CheckerColour({1, 0}))));
 
     FakeHost host;
@@ -1075,8 +1193,9 @@ void PickerWindowTest::magnifierShowsPixelsAroundPointer()
     }
     QTRY_VERIFY(picker.MagnifierView() != nullptr && picker.MagnifierView()->isVisible());
     MagnifierWindow* view = picker.MagnifierView();
-    QTRY_COMPARE(ScreenPixel().PointerPosition(), std::optional<QPoint>(pointer));
-    ScreenPixel screen;
+    QTRY_COMPARE(ScreenPixel::ForSession()->PointerPosition(), std::optional<QPoint>(pointer));
+    const std::unique_ptr<ScreenPixel> session = ScreenPixel::ForSession();
+    ScreenPixel& screen = *session;
     QTRY_COMPARE(view->Area().pixelColor(Magnifier::kRadius, Magnifier::kRadius),
                  ToQColor(*screen.At(pointer)));
     QCOMPARE(host.state.sampledColor, *screen.At(pointer));
@@ -1207,7 +1326,7 @@ void PickerWindowTest::arrowKeysMoveByDevicePixels()
     Checker checks(QRect(logicalScreen.center() - QPoint(20, 20), QSize(40, 40)));
     QVERIFY(QTest::qWaitForWindowExposed(&checks));
     const QPoint checksOrigin = Device(checks.geometry().topLeft());
-    QTRY_COMPARE(ScreenPixel().At(checksOrigin + QPoint(1, 1)),
+    QTRY_COMPARE(ScreenPixel::ForSession()->At(checksOrigin + QPoint(1, 1)),
                  std::optional<std::int32_t>(Value(CheckerColour({1, 1}))));
 
     FakeHost host;
@@ -1217,7 +1336,8 @@ void PickerWindowTest::arrowKeysMoveByDevicePixels()
     auto* hexs = Child<QLineEdit>(picker, "Hexs");
     const QPoint start = checksOrigin + QPoint(25, 25);
     WarpTo(start);
-    ScreenPixel screen;
+    const std::unique_ptr<ScreenPixel> session = ScreenPixel::ForSession();
+    ScreenPixel& screen = *session;
     QTRY_COMPARE(screen.PointerPosition(), std::optional<QPoint>(start));
     if (mode == QLatin1String("automatic")) {
         QTest::mouseClick(Child<QRadioButton>(picker, "AutoGet"), Qt::LeftButton);
@@ -1255,7 +1375,7 @@ void PickerWindowTest::picksFromPortalPicture()
     const QRect desktop = ScreenPixel::DesktopGeometry();
     const qreal ratio = QGuiApplication::primaryScreen()->devicePixelRatio();
     const QSize pictureSize(int(desktop.width() * ratio), int(desktop.height() * ratio));
-    auto screen = std::make_unique<ScreenPixel>(ScreenPixel::Route::Portal);
+    auto screen = std::make_unique<PortalScreen>();
     screen->SetPicture(Pattern(pictureSize), desktop);
     FakeHost host;
     PickerWindow picker(host, Field::ButtonBackground, std::move(screen));
@@ -1274,10 +1394,12 @@ void PickerWindowTest::picksFromPortalPicture()
         QVERIFY(QTest::qWaitForWindowExposed(picture));
         QCOMPARE(picture->geometry(), QGuiApplication::primaryScreen()->geometry());
         QVERIFY(picture->isFullScreen());
-        // The picture is modal over the main window; the picker is its child, above it.
+        // The picture is modal over the main window; the picker is shown on it, part of its
+        // window, so that a drag from P stays in a window whose place is known.
         QCOMPARE(picture->windowModality(), Qt::ApplicationModal);
-        QCOMPARE(picker.windowModality(), Qt::NonModal);
-        QCOMPARE(picker.windowHandle()->transientParent(), picture->windowHandle());
+        QCOMPARE(picker.parentWidget(), picture);
+        QCOMPARE(picker.window(), picture);
+        QVERIFY(picker.isVisible());
         QCOMPARE(Child<QLabel>(picker, "透明标签2")->text(),
                  QStringLiteral("请在画面上的颜色处拖动:"));
         // The picture shows the desktop's device pixels one to one.
@@ -1308,6 +1430,144 @@ void PickerWindowTest::picksFromPortalPicture()
                                {QStringLiteral("But1"), Value(PatternAt(device(letGo)))}}));
     QCOMPARE(host.restored, 1);
     QVERIFY(picker.Pictures().empty());
+}
+
+namespace {
+
+// A picker on a given picture of the desktop, run until `script` is done with it.
+struct PortalRun {
+    FakeHost host;
+    qreal ratio = QGuiApplication::primaryScreen()->devicePixelRatio();
+    QRect desktop = ScreenPixel::DesktopGeometry();
+
+    QPoint Device(QPointF logical) const
+    {
+        return {int(std::floor(logical.x() * ratio)), int(std::floor(logical.y() * ratio))};
+    }
+    int Run(const std::function<void(PickerWindow&, PickerPicture&)>& script)
+    {
+        auto screen = std::make_unique<PortalScreen>();
+        screen->SetPicture(
+            Pattern(QSize(int(desktop.width() * ratio), int(desktop.height() * ratio))), desktop);
+        PickerWindow picker(host, Field::ScrollHighlight, std::move(screen));
+        const WhenPickerShows shows([&](PickerWindow& shown) {
+            PickerPicture* picture = shown.Pictures().front();
+            QVERIFY(QTest::qWaitForWindowExposed(picture));
+            script(shown, *picture);
+        });
+        return picker.Run();
+    }
+};
+
+QString PatternText(QPoint pixel)
+{
+    return QString::fromStdString(ColorValue::ToText(FromQColor(PatternAt(pixel))));
+}
+
+} // namespace
+
+void PickerWindowTest::portalCrosshairDragFollowsThePointer()
+{
+    // Dragging from P over the picture: the compositor sends the whole drag to the window
+    // that had the press, and the picture's pixel under the pointer is read at every move
+    // and on release.
+    PortalRun run;
+    QPoint letGo;
+    const int result = run.Run([&](PickerWindow& picker, PickerPicture& picture) {
+        auto* p = Child<CrosshairBox>(picker, "P");
+        auto* hexs = Child<QLineEdit>(picker, "Hexs");
+        QTest::mousePress(p, Qt::LeftButton, {}, QPoint(15, 15));
+        QVERIFY(picker.Dragging());
+        const QPoint first = picture.mapFromGlobal(p->mapToGlobal(QPoint(200, 300)));
+        QTest::mouseMove(p, QPoint(200, 300));
+        QCOMPARE(hexs->text(), PatternText(run.Device(first)));
+        QVERIFY(picture.MagnifierShown());
+        QTest::mouseMove(p, QPoint(260, 310));
+        const QPoint second = picture.mapFromGlobal(p->mapToGlobal(QPoint(260, 310)));
+        QCOMPARE(hexs->text(), PatternText(run.Device(second)));
+        letGo = picture.mapFromGlobal(p->mapToGlobal(QPoint(300, 320)));
+        QTest::mouseRelease(p, Qt::LeftButton, {}, QPoint(300, 320));
+        QVERIFY(!picker.isVisible());
+    });
+    QCOMPARE(result, int(QDialog::Accepted));
+    QCOMPARE(run.host.applied, (QList<QPair<QString, std::int32_t>>{
+                                   {QStringLiteral("a1"), Value(PatternAt(run.Device(letGo)))}}));
+}
+
+void PickerWindowTest::portalNudgeHoldsThroughRelease_data()
+{
+    QTest::addColumn<bool>("moveAfter"); // the real pointer moves after the nudge
+    QTest::newRow("release where the pointer was") << false;
+    QTest::newRow("the pointer moves on, then release") << true;
+}
+
+void PickerWindowTest::portalNudgeHoldsThroughRelease()
+{
+    QFETCH(bool, moveAfter);
+    PortalRun run;
+    const QPoint at(400, 300);
+    const QPoint later(420, 330);
+    const int result = run.Run([&](PickerWindow& picker, PickerPicture& picture) {
+        auto* hexs = Child<QLineEdit>(picker, "Hexs");
+        QTest::mousePress(&picture, Qt::LeftButton, {}, QPoint(350, 280));
+        QTest::mouseMove(&picture, at);
+        QTest::keyPress(&picture, Qt::Key_Right);
+        QTest::keyRelease(&picture, Qt::Key_Right);
+        QCOMPARE(hexs->text(), PatternText(run.Device(at) + QPoint(1, 0)));
+        // The compositor repeats the pointer's place: the nudge holds.
+        QTest::mouseMove(&picture, at);
+        QCOMPARE(hexs->text(), PatternText(run.Device(at) + QPoint(1, 0)));
+        if (moveAfter)
+            QTest::mouseMove(&picture, later);
+        QTest::mouseRelease(&picture, Qt::LeftButton, {}, moveAfter ? later : at);
+    });
+    QCOMPARE(result, int(QDialog::Accepted));
+    const QPoint picked = moveAfter ? run.Device(later) : run.Device(at) + QPoint(1, 0);
+    QCOMPARE(run.host.applied, (QList<QPair<QString, std::int32_t>>{
+                                   {QStringLiteral("a1"), Value(PatternAt(picked))}}));
+}
+
+void PickerWindowTest::portalPicksTheDevicePixelOfAFraction()
+{
+    // Qt Widgets hands a widget whole logical pixels (its global place too); the window's
+    // event keeps the fraction. On a screen scaled by 2, logical 100.75 is device pixel 201.
+    PortalRun run;
+    const QPointF global(100.75, 250.75);
+    run.Run([&](PickerWindow& picker, PickerPicture& picture) {
+        auto* hexs = Child<QLineEdit>(picker, "Hexs");
+        const QPointF local = global - QPointF(picture.geometry().topLeft());
+        const auto send = [&](QEvent::Type type, Qt::MouseButtons buttons) {
+            QMouseEvent event(type, local.toPoint(), local.toPoint(), global, Qt::LeftButton,
+                              buttons, Qt::NoModifier);
+            // To the window, as the platform hands it over: Qt Widgets rounds on from there.
+            QApplication::sendEvent(picture.windowHandle(), &event);
+        };
+        send(QEvent::MouseButtonPress, Qt::LeftButton);
+        QCOMPARE(hexs->text(), PatternText(run.Device(global)));
+        QCOMPARE(Child<CrosshairBox>(picker, "P")->Background(),
+                 std::optional<QColor>(PatternAt(run.Device(global))));
+        picker.Cancel();
+    });
+    if (run.ratio == 2)
+        QCOMPARE(run.Device(global), QPoint(201, 501));
+}
+
+void PickerWindowTest::portalEscapeRemovesThePicture()
+{
+    PortalRun run;
+    QPointer<PickerPicture> shown;
+    const int result = run.Run([&](PickerWindow& picker, PickerPicture& picture) {
+        shown = &picture;
+        QTest::mousePress(&picture, Qt::LeftButton, {}, QPoint(200, 200));
+        QTest::keyClick(&picture, Qt::Key_Escape);
+        QVERIFY(!picker.isVisible());
+        QVERIFY(!picture.isVisible());
+        QVERIFY(picker.Pictures().empty());
+    });
+    QCOMPARE(result, int(QDialog::Rejected));
+    QVERIFY(run.host.applied.isEmpty());
+    QCOMPARE(run.host.restored, 1);
+    QTRY_VERIFY(shown.isNull());
 }
 
 QTEST_MAIN(PickerWindowTest)

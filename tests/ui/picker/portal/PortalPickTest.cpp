@@ -7,9 +7,11 @@
 #include "ui/picker/PickerState.h"
 #include "ui/picker/PickerWindow.h"
 #include "ui/picker/ScreenPixel.h"
+#include "ui/picker/ScreenPortal.h"
 #include "ui/toolkit/Colors.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QPainter>
 #include <QProcess>
@@ -110,7 +112,8 @@ private:
 
 PickerWindow* OpenPicker()
 {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
+    // The picker is shown on the picture, as part of its window.
+    for (QWidget* widget : QApplication::allWidgets()) {
         if (auto* picker = qobject_cast<PickerWindow*>(widget); picker && picker->isVisible())
             return picker;
     }
@@ -159,6 +162,7 @@ class PortalPickTest final : public QObject {
 private slots:
     void initTestCase();
     void portalIsTheRoute();
+    void screenshotFileIsDeleted();
     void picksThroughThePicture();
 
 private:
@@ -181,7 +185,19 @@ void PortalPickTest::initTestCase()
 
 void PortalPickTest::portalIsTheRoute()
 {
-    QCOMPARE(int(ScreenPixel().CurrentRoute()), int(ScreenPixel::Route::Portal));
+    QCOMPARE(int(ScreenPixel::ForSession()->CurrentRoute()), int(ScreenPixel::Route::Portal));
+}
+
+void PortalPickTest::screenshotFileIsDeleted()
+{
+    // The user asked for a colour, not a screenshot: the file the portal named is gone.
+    ScreenPortal portal;
+    const ScreenPortal::Shot shot = portal.TakeScreenshot(PickerWindow::kScreenshotTimeout);
+    QCOMPARE(int(shot.outcome), int(ScreenPortal::Outcome::Done));
+    QVERIFY(!shot.picture.isNull());
+    QVERIFY(!shot.file.isEmpty());
+    QVERIFY(shot.removed);
+    QVERIFY2(!QFile::exists(shot.file), qPrintable(shot.file));
 }
 
 void PortalPickTest::picksThroughThePicture()

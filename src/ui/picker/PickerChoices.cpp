@@ -1,0 +1,91 @@
+#include "PickerChoices.h"
+
+#include <QSettings>
+#include <QString>
+#include <algorithm>
+
+namespace lumetrix::PickerChoices {
+
+namespace {
+
+QSettings Store()
+{
+    return QSettings(QStringLiteral("Lumetrix"), QStringLiteral("Lumetrix"));
+}
+
+template <typename Value> Value Read(const char* key, Value fallback)
+{
+    return Store().value(QString::fromLatin1(key), fallback).template value<Value>();
+}
+
+template <typename Value> void Write(const char* key, Value value)
+{
+    QSettings store = Store();
+    store.setValue(QString::fromLatin1(key), value);
+}
+
+int Offered(int value, const std::array<int, 4>& offered, int fallback)
+{
+    return std::find(offered.begin(), offered.end(), value) != offered.end() ? value : fallback;
+}
+
+} // namespace
+
+bool Magnifier()
+{
+    return Read("picker/magnifier", true);
+}
+
+void RememberMagnifier(bool wanted)
+{
+    Write("picker/magnifier", wanted);
+}
+
+int Zoom()
+{
+    return Offered(Read("picker/zoom", 8), kZooms, 8);
+}
+
+void RememberZoom(int zoom)
+{
+    Write("picker/zoom", Offered(zoom, kZooms, 8));
+}
+
+int Side()
+{
+    return Offered(Read("picker/average", 1), kSides, 1);
+}
+
+void RememberSide(int side)
+{
+    Write("picker/average", Offered(side, kSides, 1));
+}
+
+bool Automatic()
+{
+    return Read("picker/automatic", false);
+}
+
+void RememberAutomatic(bool automatic)
+{
+    Write("picker/automatic", automatic);
+}
+
+bool AutoConfirm()
+{
+    return Read("picker/autoConfirm", true);
+}
+
+void RememberAutoConfirm(bool confirm)
+{
+    Write("picker/autoConfirm", confirm);
+}
+
+int NextZoom(int zoom, int steps)
+{
+    const auto at = std::find(kZooms.begin(), kZooms.end(), Offered(zoom, kZooms, 8));
+    const int index = static_cast<int>(at - kZooms.begin()) + steps;
+    return kZooms[static_cast<std::size_t>(std::clamp(index, 0, int(kZooms.size()) - 1))];
+}
+
+} // namespace lumetrix::PickerChoices

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <array>
+
+namespace lumetrix {
+
+// What the user chose in the picker, remembered between runs in the program's settings:
+// the magnifier, its zoom, the averaged square, the mode and 自动确定. A value that is not
+// one of the offered ones reads as the default.
+namespace PickerChoices {
+
+inline constexpr std::array<int, 4> kZooms = {4, 8, 16, 32};
+inline constexpr std::array<int, 4> kSides = {1, 3, 5, 9}; // averaged square, device pixels
+
+bool Magnifier(); // default on
+void RememberMagnifier(bool wanted);
+int Zoom(); // default 8
+void RememberZoom(int zoom);
+int Side(); // default 1
+void RememberSide(int side);
+bool Automatic(); // default off: drag mode
+void RememberAutomatic(bool automatic);
+bool AutoConfirm(); // default on
+void RememberAutoConfirm(bool confirm);
+
+// The next offered zoom in or out from `zoom` (kept at the ends).
+int NextZoom(int zoom, int steps);
+
+} // namespace PickerChoices
+
+} // namespace lumetrix
