@@ -39,12 +39,18 @@ int RunLumetrix(int& argc, char** argv, const std::function<void(QWidget& window
         beforeShow(window);
     window.show();
     TerminationSignals termination;
-    QObject::connect(&termination, &TerminationSignals::Received, &window,
-                     [&window] { CloseProgram(window); });
-    if (!file.isEmpty()) {
-        // Once the window is on screen, so that a message about the file stands over it.
-        new FirstExposure(window, [&window, file] { window.OpenSchemeFile(file); });
-    }
+    QObject::connect(&termination, &TerminationSignals::Received, &window, [&window] {
+        // Nobody is there to answer a question: unsaved work stays in the recovery file.
+        window.EndWithoutAsking();
+        CloseProgram(window);
+    });
+    // Once the window is on screen, so that a question or a message about a file stands
+    // over it: first the work a previous run left unsaved, then the file asked for.
+    new FirstExposure(window, [&window, file] {
+        window.OfferAndKeepRecovery();
+        if (!file.isEmpty())
+            window.OpenSchemeFile(file);
+    });
     return QApplication::exec();
 }
 

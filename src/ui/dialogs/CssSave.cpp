@@ -9,7 +9,9 @@ namespace lumetrix {
 
 bool SaveCssFile(Dialogs& dialogs, QWidget* parent, const CssSaveForm& form, std::string_view text)
 {
-    const std::optional<QString> path = dialogs.SaveFile(parent, form.dialog);
+    FileDialogRequest request = form.dialog;
+    request.folderKind = FileFolderKind::StyleSheets;
+    const std::optional<QString> path = dialogs.SaveFile(parent, request);
     if (!path)
         return false;
     const std::string bytes = TextCodec::ToGbk(text);

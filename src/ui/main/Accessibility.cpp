@@ -142,6 +142,7 @@ constexpr struct {
 } kUnlabelled[] = {
     {"Code", "全部代码"},
     {"MoveTo", "使用说明"},
+    {"方案文件", "当前方案与最近方案"},
 };
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "CodeStyleChoice.h"
 
+#include "ui/toolkit/ProgramSettings.h"
+
 #include <QCheckBox>
 #include <QSettings>
 
@@ -13,8 +15,7 @@ const QString kClassic = QStringLiteral("classic");
 
 QSettings UserSettings()
 {
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Lumetrix"),
-                     QStringLiteral("Lumetrix"));
+    return ProgramSettings::Open();
 }
 
 } // namespace

@@ -4,7 +4,9 @@
 
 #include "ColorSamples.h"
 #include "WindowFields.h"
+#include "model/Contrast.h"
 #include "ui/picker/PickerWindow.h"
+#include "ui/toolkit/Colors.h"
 #include "ui/toolkit/Dialogs.h"
 #include "ui/toolkit/PictureButton.h"
 #include "ui/toolkit/Utf8.h"
@@ -37,13 +39,15 @@ ColorFields::ColorFields(QWidget& window, WindowFields& fields, Dialogs& dialogs
 {
     m_pickerHost = std::make_unique<WindowPickerHost>(
         window,
-        PickedColorActions{
-            [this](Field field, const QString& text) { m_fields.SetFieldText(field, text); },
-            [this](Field field, std::int32_t value) {
-                if (m_samples != nullptr)
-                    m_samples->Redraw(field, value);
-            },
-            [this] { m_rebuildPreview(); }, NegativeColorNotice(window, dialogs)});
+        PickedColorActions{[this](Field field, const QString& text) {
+                               m_fields.SetFieldText(field, text);
+                               RememberColor(text);
+                           },
+                           [this](Field field, std::int32_t value) {
+                               if (m_samples != nullptr)
+                                   m_samples->Redraw(field, value);
+                           },
+                           [this] { m_rebuildPreview(); }, NegativeColorNotice(window, dialogs)});
 }
 
 ColorFields::~ColorFields() = default;
@@ -85,9 +89,13 @@ void ColorFields::FieldChanged(Field field)
 
 void ColorFields::ChooseColorFor(Field field)
 {
-    const std::int32_t chosen = m_dialogs.ChooseColor(&m_window);
+    ColorDialogStart start{std::nullopt, m_recent.List()};
+    if (const auto shown = Contrast::ReadColor(m_fields.FieldText(field).toStdString()))
+        start.initial = QColor(qRound(shown->r), qRound(shown->g), qRound(shown->b));
+    const std::int32_t chosen = m_dialogs.ChooseColor(&m_window, start);
     if (chosen == -1)
         return;
+    m_recent.Add(ToQColor(chosen));
     const QString text = QString::fromStdString(
         ColorValue::ToText(chosen, NegativeColorNotice(m_window, m_dialogs)));
     // The write runs the field's own change handling; the element is painted here as well,
@@ -100,6 +108,12 @@ void ColorFields::ChooseColorFor(Field field)
     // What the field now says: for a negative answer that is its absolute value.
     if (m_samples != nullptr)
         m_samples->Paint(field, ColorValue::FromText(text.toStdString()));
+}
+
+void ColorFields::RememberColor(const QString& text)
+{
+    if (const auto picked = Contrast::ReadColor(text.toStdString()))
+        m_recent.Add(QColor(qRound(picked->r), qRound(picked->g), qRound(picked->b)));
 }
 
 void ColorFields::OpenPicker(Field field)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "RecentColors.h"
 #include "WindowPickerHost.h"
 #include "model/ColorValue.h"
 #include "model/Fields.h"
@@ -56,7 +57,11 @@ public:
     PickerHost& AsPickerHost() { return *m_pickerHost; }
     ColorSamples* Samples() const { return m_samples; } // nullptr before DrawSamples()
 
+    const RecentColors& Recent() const { return m_recent; }
+
 private:
+    void RememberColor(const QString& text);
+
     struct Buttons {
         PictureButton* select = nullptr;
         PictureButton* get = nullptr;
@@ -68,6 +73,7 @@ private:
     std::function<void()> m_rebuildPreview;
     std::unique_ptr<WindowPickerHost> m_pickerHost;
     ColorSamples* m_samples = nullptr;
+    RecentColors m_recent;
     std::array<Buttons, kFieldCount> m_buttons{};
 };
 

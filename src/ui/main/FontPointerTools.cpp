@@ -84,7 +84,8 @@ void FontPointerTools::ChoosePointerInto(Field pointerField)
 {
     const auto path = m_dialogs.OpenFile(
         &m_window, {QStringLiteral("浏览支持鼠标指针文件..."),
-                    QStringLiteral("支持格式 (*.cur *.ani *.ico *.CUR *.ANI *.ICO)"), QString()});
+                    QStringLiteral("支持格式 (*.cur *.ani *.ico *.CUR *.ANI *.ICO)"), QString(),
+                    FileFolderKind::Pointers});
     if (!path)
         return;
     // The path goes in as it stands, without escaping.

@@ -152,6 +152,7 @@ const std::vector<HintEntry>& HintTable()
         {kMain, "UD", "切换查看内容。"},
         {kMain, "About", "显示关于信息..."},
         {kMain, "SaveAll", "保存所有的本色方案到一个文件中，可用打开方案打开此文件。"},
+        {kMain, "方案文件", "当前方案文件，*表示有未保存的修改；单击列出最近的方案。"},
         {kViewer, "Copy", "复制源代码到系统剪贴板。"},
         {kViewer, "Save", "将源代码保存为CSS文件。"},
         {kViewer, "Close", "关闭窗口。"},

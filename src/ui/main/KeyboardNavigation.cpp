@@ -102,7 +102,15 @@ QList<QWidget*> KeyboardNavigation::PageOrder() const
         if (!inner)
             controls.append(widget);
     }
-    return ReadingOrder(controls, page);
+    QList<QWidget*> order = ReadingOrder(controls, page);
+    // The window's own controls beside the pages (the scheme file by the tab strip) end
+    // every page's round.
+    for (QWidget* widget : m_window->findChildren<QWidget*>()) {
+        if (TakesTab(widget) && widget->isVisibleTo(m_window) && widget->isEnabled() &&
+            !m_tab->isAncestorOf(widget) && widget != m_tab && widget->window() == m_window)
+            order.append(widget);
+    }
+    return order;
 }
 
 void KeyboardNavigation::MoveFocus(bool forward)

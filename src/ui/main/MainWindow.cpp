@@ -6,6 +6,7 @@
 #include "ColorFields.h"
 #include "ColorSamples.h"
 #include "ContrastMarks.h"
+#include "EditingSession.h"
 #include "EnterKeyButtons.h"
 #include "FontPointerTools.h"
 #include "KeyboardNavigation.h"
@@ -28,6 +29,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLineEdit>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <stdexcept>
@@ -177,6 +179,11 @@ void MainWindow::CloseDown()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
+    // Unsaved work: save, discard or stay.
+    if (!m_closed && m_session != nullptr && !m_session->MayClose()) {
+        event->ignore();
+        return;
+    }
     if (!m_closed)
         CloseDown();
     event->accept();
@@ -376,6 +383,18 @@ void MainWindow::ConnectCommands()
     }
     m_schemeButtons->Connect(m_saveAll, SchemeButtonFor(SchemeAction::Save, SchemeKind::All));
 
+    // Undo, unsaved changes, recovery, recent schemes, dropped files and the editor's keys;
+    // the file it names sits right of the tab strip.
+    const int statusX = m_tab->x() + m_tab->tabBar()->sizeHint().width() + 8;
+    m_session = new EditingSession(
+        {this, centralWidget(), [this](Field field) { return TextField(field); },
+         [this](const StyleDocument::Edit& edit) { FollowReplay(edit); },
+         [this] {
+             SaveShownPage();
+         }},
+        m_document, m_dialogs, *m_schemeButtons,
+        QRect(statusX, 2, kClientWidth - statusX - 2, m_tab->tabBar()->sizeHint().height() - 2));
+
     // Hard-to-read text colours are marked from the start, with every field in place.
     m_contrasts = new ContrastMarks(
         this, m_document, [this](Field field) { return ColorField(field); }, m_state);
@@ -391,6 +410,50 @@ void MainWindow::OpenSchemeFile(const QString& path)
 {
     CompleteConstruction();
     m_schemeButtons->OpenFile(path);
+}
+
+void MainWindow::OfferAndKeepRecovery()
+{
+    CompleteConstruction();
+    m_session->OfferRecovery();
+    m_session->KeepRecovery();
+}
+
+void MainWindow::EndWithoutAsking()
+{
+    if (m_session != nullptr)
+        m_session->EndUnasked();
+}
+
+void MainWindow::FollowReplay(const StyleDocument::Edit& edit)
+{
+    const int page = CurrentPage();
+    if (page == PreviewPage) {
+        // A preview colour rebuilds the preview as it changes; any other field here.
+        bool rebuilt = false;
+        for (const StyleDocument::Change& change : edit)
+            rebuilt = rebuilt || Info(change.field).section == Section::Preview;
+        if (!rebuilt)
+            WritePreview();
+    } else if (page == CodePage) {
+        m_codePanel->Rebuild();
+    } else if (Info(edit.front().field).section != Section::Preview) {
+        // The page of what came back, when it is one page's.
+        const Section section = Info(edit.front().field).section;
+        bool onePage = true;
+        for (const StyleDocument::Change& change : edit)
+            onePage = onePage && Info(change.field).section == section;
+        if (onePage)
+            SetCurrentPage(PageOf(section));
+    }
+}
+
+void MainWindow::SaveShownPage()
+{
+    const int page = CurrentPage();
+    // The preview and code pages have no scheme button of their own: the whole scheme.
+    const SchemeKind kind = page <= LinkPage ? static_cast<SchemeKind>(page) : SchemeKind::All;
+    m_schemeButtons->Run(SchemeButtonFor(SchemeAction::Save, kind));
 }
 
 void MainWindow::ThrowMissingControl(const char* name)

@@ -26,6 +26,7 @@ class CodePanel;
 class ContrastMarks;
 class Dialogs;
 class DrawingBoard;
+class EditingSession;
 class FontPointerTools;
 class HoverLabel;
 class PickerHost;
@@ -107,6 +108,15 @@ public:
     // Applies a scheme file exactly as the open buttons do, without their dialog.
     void OpenSchemeFile(const QString& path);
 
+    // Undo, unsaved changes and the rest of an editor's habits (EditingSession.h); nullptr
+    // until the commands are connected.
+    EditingSession* Session() const { return m_session; }
+    // The program's start: offers the work a previous run left unsaved, then keeps this
+    // run's unsaved work in a recovery file.
+    void OfferAndKeepRecovery();
+    // The program ends without asking (TERM, HUP): unsaved work stays in the recovery file.
+    void EndWithoutAsking();
+
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -149,6 +159,9 @@ private:
     void ConnectCommands();
     void OnPageChanged(int page);
     void ResetCaption();
+    // Editing session hooks: the views an undo or redo leaves to the window, and Ctrl+S.
+    void FollowReplay(const StyleDocument::Edit& edit);
+    void SaveShownPage();
 
     // The commands behind the controls.
     void StepListField(Field field, int direction);
@@ -187,6 +200,7 @@ private:
     ListPositions m_listPositions;
     CreditMarquee m_marquee;
     ContrastMarks* m_contrasts = nullptr;
+    EditingSession* m_session = nullptr;
     bool m_complete = false;
     bool m_completionQueued = false;
     bool m_closed = false;

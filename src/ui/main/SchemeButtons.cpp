@@ -78,14 +78,20 @@ public:
     std::optional<std::string> AskFile(const SchemeFileRequest& request) override
     {
         const FileDialogRequest dialog{Utf8(request.title), QtFilter(request.filter),
-                                       Suffix(request.defaultExtension)};
+                                       Suffix(request.defaultExtension), FileFolderKind::Schemes};
         const std::optional<QString> path = request.kind == FileDialogKind::Save
                                                 ? m_dialogs.SaveFile(&m_window, dialog)
                                                 : m_dialogs.OpenFile(&m_window, dialog);
         if (!path)
             return std::nullopt;
+        m_chosen =
+            request.kind == FileDialogKind::Save
+                ? QString::fromStdString(SchemeCommands::CompleteExtension(path->toStdString()))
+                : *path;
         return path->toStdString();
     }
+    // The file the last dialog chose, as the command writes or reads it.
+    const QString& Chosen() const { return m_chosen; }
     void ShowMessage(std::string_view text, std::string_view title, MessageIcon icon) override
     {
         m_dialogs.Message(&m_window, Utf8(text), Utf8(title), icon);
@@ -96,6 +102,7 @@ private:
     WindowFields& m_fields;
     StatusBar& m_state;
     Dialogs& m_dialogs;
+    QString m_chosen;
     bool m_waiting = false;
 };
 
@@ -111,18 +118,26 @@ void SchemeFileButtons::Connect(PictureButton* button, const SchemeButton& comma
     connect(button, &PictureButton::clicked, this, [this, &command] { Run(command); });
 }
 
-void SchemeFileButtons::Run(const SchemeButton& button)
+SchemeOutcome SchemeFileButtons::Run(const SchemeButton& button)
 {
+    if (button.action == SchemeAction::Open && m_beforeOpen && !m_beforeOpen())
+        return SchemeOutcome::Cancelled;
     WindowSchemeAdapter adapter(m_window, m_fields, m_state, m_dialogs);
     SchemeCommands commands(adapter, adapter);
-    commands.Run(button);
+    const SchemeOutcome outcome = commands.Run(button);
+    if (outcome == SchemeOutcome::Done && m_done)
+        m_done(button.action, adapter.Chosen());
+    return outcome;
 }
 
-void SchemeFileButtons::OpenFile(const QString& path)
+SchemeOutcome SchemeFileButtons::OpenFile(const QString& path)
 {
     WindowSchemeAdapter adapter(m_window, m_fields, m_state, m_dialogs);
     SchemeCommands commands(adapter, adapter);
-    commands.OpenFile(path.toStdString());
+    const SchemeOutcome outcome = commands.OpenFile(path.toStdString());
+    if (outcome == SchemeOutcome::Done && m_done)
+        m_done(SchemeAction::Open, path);
+    return outcome;
 }
 
 } // namespace lumetrix

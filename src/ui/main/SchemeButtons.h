@@ -1,7 +1,10 @@
 #pragma once
 
+#include "scheme/SchemeCommands.h"
+
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <vector>
 
 class QWidget;
@@ -12,7 +15,6 @@ class Dialogs;
 class PictureButton;
 class StatusBar;
 class WindowFields;
-struct SchemeButton;
 
 // The nine scheme buttons: saving and opening scheme files through the scheme commands, with
 // the window's fields, its status panel 0 and its dialogs.
@@ -26,15 +28,26 @@ public:
 
     // The button runs the command (one of the scheme commands' own table).
     void Connect(PictureButton* button, const SchemeButton& command);
-    void Run(const SchemeButton& button);
-    // Applies a scheme file exactly as the open buttons do, without their dialog.
-    void OpenFile(const QString& path);
+    // An open asks `beforeOpen` first (unsaved work); false leaves everything as it is.
+    SchemeOutcome Run(const SchemeButton& button);
+    // Applies a scheme file exactly as the open buttons do, without their dialog or question.
+    SchemeOutcome OpenFile(const QString& path);
+
+    // Asked before an open button shows its dialog; false cancels the open.
+    void SetBeforeOpen(std::function<bool()> beforeOpen) { m_beforeOpen = std::move(beforeOpen); }
+    // Told of each file saved or opened, with its path.
+    void SetDone(std::function<void(SchemeAction, const QString&)> done)
+    {
+        m_done = std::move(done);
+    }
 
 private:
     QWidget& m_window;
     WindowFields& m_fields;
     StatusBar& m_state;
     Dialogs& m_dialogs;
+    std::function<bool()> m_beforeOpen;
+    std::function<void(SchemeAction, const QString&)> m_done;
 };
 
 } // namespace lumetrix

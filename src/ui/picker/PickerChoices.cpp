@@ -1,5 +1,7 @@
 #include "PickerChoices.h"
 
+#include "ui/toolkit/ProgramSettings.h"
+
 #include <QSettings>
 #include <QString>
 #include <algorithm>
@@ -10,7 +12,7 @@ namespace {
 
 QSettings Store()
 {
-    return QSettings(QStringLiteral("Lumetrix"), QStringLiteral("Lumetrix"));
+    return ProgramSettings::Open();
 }
 
 template <typename Value> Value Read(const char* key, Value fallback)

@@ -9,15 +9,20 @@
 #include <QFontDatabase>
 #include <QFontDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace lumetrix {
 
-std::int32_t QtDialogs::ChooseColor(QWidget* parent)
+std::int32_t QtDialogs::ChooseColor(QWidget* parent, const ColorDialogStart& start)
 {
-    // Every call starts from the same sixteen grey custom colours; none are kept.
-    for (int i = 0; i < QColorDialog::customCount(); ++i)
-        QColorDialog::setCustomColor(i, QColor(0x30, 0x30, 0x30));
+    // The recent colours first, the rest of the sixteen a plain grey.
+    for (int i = 0; i < QColorDialog::customCount(); ++i) {
+        QColorDialog::setCustomColor(i, i < start.custom.size() ? start.custom[i]
+                                                                : QColor(0x30, 0x30, 0x30));
+    }
     QColorDialog dialog(parent);
+    if (start.initial)
+        dialog.setCurrentColor(*start.initial);
     dialog.setWindowModality(Qt::WindowModal);
     // A desktop's own colour dialog may ignore the custom colours set above.
     dialog.setOption(QColorDialog::DontUseNativeDialog);
@@ -50,9 +55,13 @@ std::optional<QString> RunFileDialog(QWidget* parent, const FileDialogRequest& r
     dialog.setNameFilter(request.filter);
     if (!request.defaultSuffix.isEmpty())
         dialog.setDefaultSuffix(request.defaultSuffix);
+    if (const QString folder = LastFolders::Of(request.folderKind); !folder.isEmpty())
+        dialog.setDirectory(folder);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return dialog.selectedFiles().constFirst();
+    const QString chosen = dialog.selectedFiles().constFirst();
+    LastFolders::Remember(request.folderKind, chosen);
+    return chosen;
 }
 
 } // namespace
@@ -76,6 +85,39 @@ void QtDialogs::Message(QWidget* parent, const QString& text, const QString& tit
                     title.isEmpty() ? QApplication::applicationDisplayName() : title, text,
                     QMessageBox::Ok, parent);
     box.exec();
+}
+
+UnsavedAnswer QtDialogs::AskUnsaved(QWidget* parent, const QString& text)
+{
+    QMessageBox box(QMessageBox::Question, QString::fromUtf8(kUnsavedTitle), text,
+                    QMessageBox::NoButton, parent);
+    QPushButton* save = box.addButton(QString::fromUtf8(kSaveButton), QMessageBox::AcceptRole);
+    QPushButton* discard =
+        box.addButton(QString::fromUtf8(kDiscardButton), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(QString::fromUtf8(kCancelButton), QMessageBox::RejectRole);
+    box.setDefaultButton(save);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == save)
+        return UnsavedAnswer::Save;
+    if (box.clickedButton() == discard)
+        return UnsavedAnswer::Discard;
+    return UnsavedAnswer::Cancel;
+}
+
+bool QtDialogs::AskRestore(QWidget* parent, const QString& text)
+{
+    QMessageBox box(QMessageBox::Question, QString::fromUtf8(kRestoreTitle), text,
+                    QMessageBox::NoButton, parent);
+    QPushButton* restore =
+        box.addButton(QString::fromUtf8(kRestoreButton), QMessageBox::AcceptRole);
+    QPushButton* drop = box.addButton(QString::fromUtf8(kDropButton), QMessageBox::DestructiveRole);
+    box.setDefaultButton(restore);
+    // Closing the box keeps the file for the next start rather than deciding for the user;
+    // Escape counts as restoring, which loses nothing.
+    box.setEscapeButton(restore);
+    box.exec();
+    return box.clickedButton() != drop;
 }
 
 } // namespace lumetrix

@@ -23,6 +23,8 @@ public:
     std::deque<std::optional<QString>> fonts; // nullopt = cancel
     std::deque<std::optional<QString>> openFiles;
     std::deque<std::optional<QString>> saveFiles;
+    std::deque<UnsavedAnswer> unsavedAnswers;
+    std::deque<bool> restoreAnswers; // true = restore
 
     int colorCalls = 0;
     int fontCalls = 0;
@@ -30,10 +32,14 @@ public:
     std::vector<FileDialogRequest> openRequests;
     std::vector<FileDialogRequest> saveRequests;
     std::vector<MessageRecord> messages;
+    std::vector<ColorDialogStart> colorStarts;
+    QStringList unsavedQuestions;
+    QStringList restoreQuestions;
 
-    std::int32_t ChooseColor(QWidget*) override
+    std::int32_t ChooseColor(QWidget*, const ColorDialogStart& start) override
     {
         ++colorCalls;
+        colorStarts.push_back(start);
         return Take(colors, "colour");
     }
     std::optional<QString> ChooseFont(QWidget*, const QString& fontList) override
@@ -55,6 +61,16 @@ public:
     void Message(QWidget*, const QString& text, const QString& title, MessageIcon icon) override
     {
         messages.push_back({text, title, icon});
+    }
+    UnsavedAnswer AskUnsaved(QWidget*, const QString& text) override
+    {
+        unsavedQuestions << text;
+        return Take(unsavedAnswers, "unsaved-changes");
+    }
+    bool AskRestore(QWidget*, const QString& text) override
+    {
+        restoreQuestions << text;
+        return Take(restoreAnswers, "restore");
     }
 
 private:

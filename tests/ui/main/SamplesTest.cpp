@@ -860,10 +860,14 @@ void SamplesTest::selectButtonNegativeAnswer()
 
 void SamplesTest::colourDialog()
 {
-    // The real dialog: modal over the main window, sixteen grey custom colours at every
-    // call whatever an earlier call left, no colour of the field's, -1 on cancel.
+    // The real dialog: modal over the main window, at the field's colour when there is one,
+    // the recent colours first among the custom colours and the rest grey at every call
+    // whatever an earlier call left, -1 on cancel.
     QtDialogs dialogs;
+    const QList<QColor> recent = {QColor(10, 20, 30), QColor(200, 100, 0)};
     for (const bool accept : {true, false, true}) {
+        const std::optional<QColor> initial =
+            accept ? std::optional<QColor>(QColor(0x12, 0x34, 0x56)) : std::nullopt;
         QColorDialog::setCustomColor(3, QColor(255, 0, 0)); // as a user might have left it
         bool checked = false;
         QTimer::singleShot(0, [&] {
@@ -873,16 +877,21 @@ void SamplesTest::colourDialog()
             QCOMPARE(dialog->parentWidget(), m_fx.window.get());
             QVERIFY(dialog->testOption(QColorDialog::DontUseNativeDialog));
             QCOMPARE(QColorDialog::customCount(), 16);
-            for (int i = 0; i < QColorDialog::customCount(); ++i)
-                QCOMPARE(QColorDialog::customColor(i), QColor(0x30, 0x30, 0x30));
-            QVERIFY(dialog->currentColor() != kFace);
+            for (int i = 0; i < QColorDialog::customCount(); ++i) {
+                QCOMPARE(QColorDialog::customColor(i),
+                         i < recent.size() ? recent[i] : QColor(0x30, 0x30, 0x30));
+            }
+            if (initial)
+                QCOMPARE(dialog->currentColor(), *initial);
+            else
+                QVERIFY(dialog->currentColor() != QColor(0x12, 0x34, 0x56));
             dialog->setCurrentColor(QColor(1, 2, 3));
             if (accept)
                 dialog->accept();
             else
                 dialog->reject();
         });
-        const std::int32_t chosen = dialogs.ChooseColor(m_fx.window.get());
+        const std::int32_t chosen = dialogs.ChooseColor(m_fx.window.get(), {initial, recent});
         QVERIFY(checked);
         QCOMPARE(chosen, accept ? ColorValue::FromRgb(1, 2, 3) : -1);
     }
