@@ -4,6 +4,7 @@
 #include "model/CssBuilder.h"
 #include "ui/main/CodePanel.h"
 #include "ui/main/KeyboardNavigation.h"
+#include "ui/main/SchemeStatus.h"
 #include "ui/toolkit/StatusBar.h"
 
 #include <QAbstractButton>
@@ -151,7 +152,7 @@ private slots:
         QTest::newRow("scrollbar")
             << 0
             << Names("a1 a aa b1 b bb c1 c cc d1 d dd e1 e ee f1 f ff h1 h hh BodyCursor BodyCust "
-                     "BodySaveSrc BodyOpenSrc BodyGetCode SaveAll BodyLook About");
+                     "BodySaveSrc BodyOpenSrc BodyGetCode SaveAll BodyLook About 方案文件");
         QTest::newRow("button") << 1 << QStringList{};
         QTest::newRow("text box") << 2 << QStringList{};
         // The start-up hover colour is hard to read on the page colour, and the other states
@@ -163,8 +164,9 @@ private slots:
                                      "Link2Contrast Link2 Link2Set Link2Get Link2FontSize Link2SS "
                                      "Link1Contrast Link1 Link1Sel Link1Get Link1FontSize Link1SS "
                                      "Link3Contrast Link3 Link3Set Link3Get Link3FontSize Link3SS "
-                                     "Link4Contrast Link4 Link4Set Link4Get Link4FontSize Link4SS");
-        QTest::newRow("code") << 5 << Names("Code SaveCss Copycss StandardCss UD");
+                                     "Link4Contrast Link4 Link4Set Link4Get Link4FontSize Link4SS "
+                                     "方案文件");
+        QTest::newRow("code") << 5 << Names("Code SaveCss Copycss StandardCss UD 方案文件");
     }
     void TabGoesThroughThePageInReadingOrderAndWraps()
     {
@@ -187,12 +189,14 @@ private slots:
         // Every control of the page once, in reading order; each below or right of the last.
         QStringList sortedForward = forward;
         sortedForward.sort();
-        QStringList commands = Commands(pageWidget);
+        // The page's controls, then the window's own: the scheme file by the tab strip.
+        QCOMPARE(forward.constLast(), QString::fromUtf8(SchemeStatus::kName));
+        QStringList commands = Commands(pageWidget) << QString::fromUtf8(SchemeStatus::kName);
         commands.sort();
         QCOMPARE(sortedForward, commands);
         if (!order.isEmpty())
             QCOMPARE(forward, order);
-        for (qsizetype i = 1; i < forward.size(); ++i) {
+        for (qsizetype i = 1; i + 1 < forward.size(); ++i) {
             const QRect last(
                 m_fixture.Find(forward[i - 1].toUtf8().constData())->mapTo(pageWidget, QPoint()),
                 QSize(1, 1));

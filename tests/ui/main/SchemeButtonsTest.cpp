@@ -61,7 +61,10 @@ private slots:
 
         window.SetFieldText(Field::ButtonBackground, QStringLiteral("#000000"));
         window.SetFieldText(Field::ButtonFonts, QStringLiteral("x"));
+        // The changes since the save are not kept.
+        m_fixture.dialogs.unsavedAnswers.push_back(UnsavedAnswer::Discard);
         Open("BodyOpenSrc", path);
+        QCOMPARE(m_fixture.dialogs.unsavedQuestions.size(), 1);
         QCOMPARE(window.FieldText(Field::ButtonBackground), QStringLiteral("#123456"));
         QCOMPARE(window.FieldText(Field::ButtonFonts), QStringLiteral("Tahoma, 宋体"));
         QCOMPARE(window.FieldText(Field::ScrollHighlight),
@@ -86,6 +89,7 @@ private slots:
         for (const FieldInfo& info : AllFields())
             window.SetFieldText(info.field, QString());
         window.SetCurrentPage(2);
+        m_fixture.dialogs.unsavedAnswers.push_back(UnsavedAnswer::Discard);
         Open("EditOpenSrc", path);
         QVERIFY(window.Settings() == changed);
         QCOMPARE(window.CurrentPage(), 2);
@@ -144,6 +148,7 @@ private slots:
         window.SetFieldText(Field::PreviewBackground, QStringLiteral("#111111"));
         window.SetFieldText(Field::ScrollHighlight, QStringLiteral("#222222"));
         window.SetCurrentPage(3);
+        m_fixture.dialogs.unsavedAnswers.push_back(UnsavedAnswer::Discard);
         Open("LinkOpenSrc", path);
         QCOMPARE(m_fixture.dialogs.messages.size(), 1U);
         const auto& message = m_fixture.dialogs.messages.front();
