@@ -15,3 +15,8 @@ add_executable(bench_startup ${CMAKE_CURRENT_SOURCE_DIR}/bench_startup.cpp
                              ${CMAKE_CURRENT_SOURCE_DIR}/startup/Clock.h)
 target_link_libraries(bench_startup PRIVATE Qt6::Core lumetrix_warnings)
 add_dependencies(bench_startup startup_probe_empty startup_probe_lumetrix)
+
+# Undo: the stack's memory for 1,000 steps and the time of an undo with the preview rebuild.
+add_executable(bench_undo ${CMAKE_CURRENT_SOURCE_DIR}/bench_undo.cpp
+                          ${CMAKE_CURRENT_SOURCE_DIR}/PreviewHarness.h)
+target_link_libraries(bench_undo PRIVATE lumetrix-mainwindow Qt6::Test lumetrix_warnings)

@@ -90,7 +90,9 @@ void ColorFields::FieldChanged(Field field)
 void ColorFields::ChooseColorFor(Field field)
 {
     ColorDialogStart start{std::nullopt, m_recent.List()};
-    if (const auto shown = Contrast::ReadColor(m_fields.FieldText(field).toStdString()))
+    // "transparent" is a colour of no hue: nothing to start from.
+    if (const auto shown = Contrast::ReadColor(m_fields.FieldText(field).toStdString());
+        shown && shown->a > 0)
         start.initial = QColor(qRound(shown->r), qRound(shown->g), qRound(shown->b));
     const std::int32_t chosen = m_dialogs.ChooseColor(&m_window, start);
     if (chosen == -1)

@@ -178,13 +178,33 @@ const ColorSamples::RedrawRow* ColorSamples::FindRow(Field field)
         {Field::ScrollBase, Board::Scroll, {{{11, 266, 107, 305}}}, 1, Then::Nothing, 0},
         {Field::ButtonBackground, Board::Button, {{{15, 16, 258, 111}}}, 1, Then::CaptionInBut2, 0},
         {Field::ButtonText, Board::Button, {}, 0, Then::Caption, 0},
-        {Field::ButtonTopLeftBorder, Board::Button, {{{11, 12, 258, 16}, {11, 12, 15, 111}}}, 2, Then::Nothing, 0},
-        {Field::ButtonBottomRightBorder, Board::Button, {{{258, 12, 262, 115}, {11, 111, 262, 115}}}, 2, Then::Nothing, 0},
+        {Field::ButtonTopLeftBorder,
+         Board::Button,
+         {{{11, 12, 258, 16}, {11, 12, 15, 111}}},
+         2,
+         Then::Nothing,
+         0},
+        {Field::ButtonBottomRightBorder,
+         Board::Button,
+         {{{258, 12, 262, 115}, {11, 111, 262, 115}}},
+         2,
+         Then::Nothing,
+         0},
         {Field::EditBackground, Board::Edit, {{{17, 13, 266, 73}}}, 1, Then::EditText, 0},
         {Field::EditText, Board::None, {}, 0, Then::EditTextColor, 0},
-        {Field::EditTopLeftBorder, Board::Edit, {{{15, 11, 266, 14}, {15, 11, 18, 73}}}, 2, Then::Nothing, 0},
+        {Field::EditTopLeftBorder,
+         Board::Edit,
+         {{{15, 11, 266, 14}, {15, 11, 18, 73}}},
+         2,
+         Then::Nothing,
+         0},
         // One pixel thicker than the start drawing; the sample keeps the thicker border.
-        {Field::EditBottomRightBorder, Board::Edit, {{{15, 73, 269, 76}, {266, 11, 269, 76}}}, 2, Then::Nothing, 0},
+        {Field::EditBottomRightBorder,
+         Board::Edit,
+         {{{15, 73, 269, 76}, {266, 11, 269, 76}}},
+         2,
+         Then::Nothing,
+         0},
         {Field::LinkColor, Board::None, {}, 0, Then::LinkLine, 0},
         {Field::HoverColor, Board::None, {}, 0, Then::LinkLine, 1},
         {Field::ActiveColor, Board::None, {}, 0, Then::LinkLine, 2},
@@ -433,6 +453,12 @@ void ColorSamples::FieldChanged(Field field, const QString& text)
     const RedrawRow* row = FindRow(field);
     if (row == nullptr)
         return;
+    if (row->then == Then::Caption) {
+        // Drawn over the caption before, the new one's edges would blend with the old one's
+        // (an undo would not bring the same picture back): the face is painted first.
+        FieldChanged(Field::ButtonBackground, m_fields[Index(Field::ButtonBackground)]->text());
+        return;
+    }
     const std::string utf8 = text.toStdString();
     const std::optional<Contrast::Rgba> read = Contrast::ReadColor(utf8);
     PaintRow(*row, Shown(utf8, read, Beneath(*row)), ColorValue::FromText(utf8), read);

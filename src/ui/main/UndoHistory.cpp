@@ -89,14 +89,15 @@ void UndoHistory::Seal()
 
 void UndoHistory::Undo()
 {
-    Seal();
     m_stack->undo();
+    // Typing after an undo is a new step, not more of the one now on top.
+    Seal();
 }
 
 void UndoHistory::Redo()
 {
-    Seal();
     m_stack->redo();
+    Seal();
 }
 
 bool UndoHistory::CanUndo() const
