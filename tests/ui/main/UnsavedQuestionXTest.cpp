@@ -71,7 +71,9 @@ bool XDoTool(const QStringList& arguments)
 
 bool Click(const QPoint& global)
 {
-    return XDoTool({QStringLiteral("mousemove"), QStringLiteral("--sync"),
+    // --sync waits for the pointer to move: it must not be there already.
+    return XDoTool({QStringLiteral("mousemove"), QStringLiteral("1"), QStringLiteral("1"),
+                    QStringLiteral("mousemove"), QStringLiteral("--sync"),
                     QString::number(global.x()), QString::number(global.y()),
                     QStringLiteral("click"), QStringLiteral("1")});
 }
@@ -107,10 +109,19 @@ private slots:
         QVERIFY(SchemeFile::Write(Incoming().toStdString(), SchemeKind::All, incoming).Ok());
         m_manager.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
         QVERIFY2(m_manager.waitForStarted(), "openbox (scripts/install-deps test)");
+        // Windows shown before the manager runs would stay unframed.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [] {
+                QProcess xprop;
+                xprop.start(QStringLiteral("xprop"),
+                            {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
+                return xprop.waitForFinished() && xprop.readAll().contains("window id");
+            }(),
+            kTimeout);
     }
     void cleanupTestCase()
     {
-        m_manager.terminate();
+        m_manager.kill();
         m_manager.waitForFinished();
     }
     void init()
