@@ -118,5 +118,35 @@ int main(int argc, char** argv)
     }
     Print("undo on the preview page", undo);
     Print("redo on the preview page", redo);
+
+    // Where the time goes: the preview build alone, and undo where no preview is rebuilt.
+    std::vector<double> build;
+    for (int step = 0; step < 200; ++step) {
+        QElapsedTimer timer;
+        timer.start();
+        window.WritePreview();
+        build.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+        QCoreApplication::processEvents();
+    }
+    Print("the preview build and reload call alone", build);
+    std::vector<double> plain;
+    for (int step = 0; step < 200; ++step) {
+        QElapsedTimer timer;
+        timer.start();
+        window.SetFieldText(Field::ScrollFace, Colour(step));
+        plain.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+        QCoreApplication::processEvents();
+    }
+    Print("one field written (as typing does) on the preview page", plain);
+    window.SetCurrentPage(MainWindow::ButtonPage);
+    std::vector<double> elsewhere;
+    for (int step = 0; step < kSteps; ++step) {
+        QElapsedTimer timer;
+        timer.start();
+        history.Undo();
+        elsewhere.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+        QCoreApplication::processEvents();
+    }
+    Print("undo on the button page (preview colours still rebuild)", elsewhere);
     return 0;
 }
