@@ -52,9 +52,10 @@ QString SchemeStatus::Shown() const
 void SchemeStatus::Show()
 {
     const QString shown = Shown();
-    // A long name keeps its start and the mark; the whole path is in the tooltip.
+    // A long name keeps its start and the mark, with room for the menu arrow; the whole path
+    // is in the tooltip.
     m_button->setText(
-        m_button->fontMetrics().elidedText(shown, Qt::ElideMiddle, m_button->width() - 8));
+        m_button->fontMetrics().elidedText(shown, Qt::ElideMiddle, m_button->width() - 24));
     m_button->setToolTip(m_path.isEmpty() ? shown : QDir::toNativeSeparators(m_path));
 }
 
