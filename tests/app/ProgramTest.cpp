@@ -53,6 +53,8 @@ struct Program {
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("TMPDIR"), tmpDir);
+        // Work a real run left unsaved is not the test's to be offered.
+        environment.insert(QStringLiteral("XDG_CACHE_HOME"), tmpDir + QStringLiteral("-cache"));
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         process.setProcessEnvironment(environment);
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -81,6 +83,7 @@ private Q_SLOTS:
     void withoutADisplay_data();
     void withoutADisplay();
     void oneFileIsOpened();
+    void signalDuringTheRestoreQuestionKeepsTheWork();
 };
 
 void ProgramTest::signalEndsTheProgramAsAClose_data()
@@ -253,6 +256,55 @@ void ProgramTest::oneFileIsOpened()
     QCOMPARE(::kill(static_cast<pid_t>(process.processId()), SIGTERM), 0);
     QVERIFY(process.waitForFinished(kTimeout));
     QCOMPARE(process.exitCode(), 0);
+}
+
+// Work left by a run that was killed is offered at the next start; a TERM while the question
+// is open ends the program without an answer, and the work is in this run's recovery file.
+void ProgramTest::signalDuringTheRestoreQuestionKeepsTheWork()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString tmp = folder.filePath(QStringLiteral("tmp"));
+    const QString cache = tmp + QStringLiteral("-cache/lumetrix");
+    QVERIFY(QDir().mkpath(tmp));
+    QVERIFY(QDir().mkpath(cache));
+    // Named after a process that cannot exist (above the kernel's largest pid).
+    const QString leftOver = cache + QStringLiteral("/recovery-4194305.txt");
+    QByteArray work = "Lumetrix recovery 1\nfile=\n";
+    QProcess fields;
+    fields.start(QStringLiteral(LUMETRIX_CSS), {QStringLiteral("fields")});
+    QVERIFY(fields.waitForFinished(kTimeout));
+    const QList<QByteArray> lines = fields.readAllStandardOutput().split('\n');
+    int count = 0;
+    for (const QByteArray& line : lines) {
+        const QByteArray name = line.split('\t').value(0).trimmed();
+        if (name.isEmpty())
+            continue;
+        // Every field's text, one with end blanks and an escaped line break.
+        work += name + (count++ == 0 ? "=  a\\nb  \n" : "=#0A0B0C\n");
+    }
+    QCOMPARE(count, 45);
+    {
+        QFile file(leftOver);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(work);
+    }
+
+    Program program;
+    program.Start(tmp, {});
+    QVERIFY(program.process.waitForStarted(kTimeout));
+    const qint64 pid = program.process.processId();
+    // The question stands until the left-over file is gone and this run's file is written.
+    QTest::qWait(3000);
+    QVERIFY(QFile::exists(leftOver));
+    QCOMPARE(::kill(static_cast<pid_t>(pid), SIGTERM), 0);
+    QVERIFY(program.process.waitForFinished(kTimeout));
+    QCOMPARE(program.process.exitCode(), 0);
+    QVERIFY(!QFile::exists(leftOver));
+    const QString kept = cache + QStringLiteral("/recovery-%1.txt").arg(pid);
+    QFile file(kept);
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(kept));
+    QCOMPARE(file.readAll(), work);
 }
 
 QTEST_MAIN(ProgramTest)

@@ -124,6 +124,9 @@ void EditingSession::KeepRecovery()
         return RecoveredWork{m_document.Settings(), QFile::encodeName(m_file).toStdString()};
     });
     WorkChanged();
+    // Ended while the restore question was open: the restored work must not be lost.
+    if (m_ending)
+        m_recovery->WriteNow();
 }
 
 void EditingSession::OfferRecovery()

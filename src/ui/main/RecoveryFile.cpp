@@ -44,7 +44,8 @@ RecoveryFile::~RecoveryFile() = default;
 
 QString RecoveryFile::Folder()
 {
-    // The folder SafeFile keeps its backups in first: the user's cache folder.
+    // The folder SafeFile keeps its backups in first: the user's cache folder (made when the
+    // first file is written, not at every start).
     const std::vector<std::string> folders = SafeFile::BackupFolders();
     if (folders.empty())
         return {};
@@ -52,11 +53,6 @@ QString RecoveryFile::Folder()
     if (!cache.endsWith(QStringLiteral("/lumetrix"))) {
         // Not our cache folder (only $TMPDIR or /tmp were left): a name there is anyone's.
         return {};
-    }
-    if (!QDir(cache).exists()) {
-        if (!QDir().mkpath(cache))
-            return {};
-        QFile::setPermissions(cache, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
     return cache;
 }
@@ -86,6 +82,9 @@ void RecoveryFile::Write()
     if (m_path.isEmpty() || !m_unsaved)
         return;
     m_sinceWrite.start();
+    const QString folder = QFileInfo(m_path).absolutePath();
+    if (!QDir(folder).exists() && QDir().mkpath(folder))
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     // A failed write keeps the last good file; the next change tries again.
     SafeFile::Write(QFile::encodeName(m_path).toStdString(), RecoveryText::Write(m_work()));
 }
@@ -101,7 +100,7 @@ void RecoveryFile::Remove()
 std::optional<RecoveryFile::LeftOver> RecoveryFile::FindLeftOver()
 {
     const QString folder = Folder();
-    if (folder.isEmpty())
+    if (folder.isEmpty() || !QDir(folder).exists())
         return std::nullopt;
     const QFileInfoList files = QDir(folder).entryInfoList(
         {kPrefix + QStringLiteral("*") + kSuffix}, QDir::Files, QDir::Time);

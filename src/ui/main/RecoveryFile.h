@@ -28,7 +28,7 @@ public:
     RecoveryFile(QObject* owner, std::function<RecoveredWork()> work);
     ~RecoveryFile() override;
 
-    // The folder the files go to, made if missing; empty when there is none.
+    // The folder the files go to; empty when there is none.
     static QString Folder();
     QString Path() const { return m_path; }
 
