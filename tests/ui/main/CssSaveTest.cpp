@@ -146,6 +146,8 @@ private slots:
         QCOMPARE(request.filter, page ? QStringLiteral("CSS文件 (*.css *.CSS)")
                                       : QStringLiteral("CSS文件 (*.css)"));
         QCOMPARE(request.defaultSuffix, page ? QStringLiteral("CSS") : QStringLiteral("css"));
+        // Both start in the folder of the last style sheet.
+        QCOMPARE(request.folderKind, FileFolderKind::StyleSheets);
 
         switch (outcome) {
         case Outcome::Written:

@@ -124,6 +124,7 @@ private:
         case Change::PointerTool:
             m_fx.dialogs.openFiles.push_back(m_dir.filePath(QStringLiteral("hand.cur")));
             m_fx.Click(Utf8Name(Info(Field::ButtonCursor).view.selectButton));
+            QCOMPARE(m_fx.dialogs.openRequests.back().folderKind, FileFolderKind::Pointers);
             break;
         case Change::Reset:
             Window().SetCurrentPage(MainWindow::ButtonPage);
