@@ -6,6 +6,9 @@
 #include <QObject>
 #include <functional>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 class QUndoStack;
 
@@ -52,7 +55,7 @@ Q_SIGNALS:
 
 private:
     void Record(const StyleDocument::Edit& edit);
-    void Replay(const StyleDocument::Edit& edit, bool forward);
+    void Replay(const std::vector<std::pair<Field, std::string>>& texts);
 
     StyleDocument& m_document;
     QUndoStack* m_stack;
