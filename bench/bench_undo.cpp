@@ -4,6 +4,7 @@
 // Goals: the stack under 1 MB; an undo under 5 ms.
 #include "PreviewHarness.h"
 #include "ui/main/EditingSession.h"
+#include "model/Fields.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/UndoHistory.h"
 #include "ui/preview/PreviewController.h"
@@ -148,5 +149,24 @@ int main(int argc, char** argv)
         QCoreApplication::processEvents();
     }
     Print("undo on the button page (preview colours still rebuild)", elsewhere);
+
+    // Steps that leave the contrast marks as they are (font lists): the undo and the preview
+    // rebuild without the marks' fix searches. The scheme starts from the start-up texts.
+    while (history.CanUndo())
+        history.Undo();
+    window.SetCurrentPage(MainWindow::PreviewPage);
+    for (int step = 0; step < kSteps; ++step) {
+        window.SetFieldText(step % 2 ? Field::ButtonFonts : Field::EditFonts,
+                            QStringLiteral("Tahoma, 宋体, F%1").arg(step));
+    }
+    std::vector<double> fonts;
+    for (int step = 0; step < kSteps; ++step) {
+        QElapsedTimer timer;
+        timer.start();
+        history.Undo();
+        fonts.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+        QCoreApplication::processEvents();
+    }
+    Print("undo of font-list steps on the preview page (start-up colours)", fonts);
     return 0;
 }

@@ -6,9 +6,9 @@
 
 #include <QPainter>
 #include <QPen>
+#include <QPolygonF>
 #include <QStringList>
 #include <algorithm>
-#include <QPolygonF>
 
 namespace lumetrix {
 
@@ -124,7 +124,7 @@ ContrastMarks::ContrastMarks(QObject* owner, StyleDocument& document,
         // A mark fixed from the keyboard stays until the focus leaves it, so that the focus
         // is not thrown back to the page's first control.
         connect(mark, &ContrastMark::FocusLeft, this, &ContrastMarks::Update);
-        m_entries.push_back({fore, field, mark});
+        m_entries.push_back({fore, field, mark, {}});
     }
     // Sizes, weights, border styles and underlines decide which pairs there are.
     document.Observe([this](const StyleDocument::Change&) { Update(); });
@@ -177,6 +177,28 @@ QString Shortfall(const Contrast::Rating& rating)
     while (other.endsWith(u':') || other.endsWith(u'：'))
         other.chop(1);
     return QStringLiteral("与%1对比度%2，不足%3:1").arg(other.trimmed(), measured, mark);
+}
+
+// Everything a field's description depends on: each rating that names the field (its goals,
+// its shortfalls and the pairs it could show are all among them).
+std::string DescriptionInputs(const std::vector<Contrast::Rating>& ratings, Field fore)
+{
+    std::string inputs;
+    for (const Contrast::Rating& rating : ratings) {
+        const auto& fores = rating.pair.fores;
+        if (rating.fore != fore && rating.pair.back != fore && rating.pair.under != fore &&
+            std::find(fores.begin(), fores.end(), fore) == fores.end())
+            continue;
+        inputs += rating.pair.name;
+        inputs += '|' + std::to_string(static_cast<int>(rating.fore)) + '|' +
+                  std::to_string(static_cast<int>(rating.pair.kind)) + '|';
+        for (const auto& color : {rating.measure.fore, rating.measure.back})
+            inputs += (color ? Contrast::ToHex(*color) : std::string("-")) + '|';
+        if (rating.measure.ratio)
+            inputs += std::to_string(*rating.measure.ratio);
+        inputs += ';';
+    }
+    return inputs;
 }
 
 } // namespace
@@ -272,7 +294,7 @@ void ContrastMarks::Fix(Field fore)
 void ContrastMarks::Update()
 {
     const std::vector<Contrast::Rating> ratings = Contrast::RateScheme(m_document.Settings());
-    for (const Entry& entry : m_entries) {
+    for (Entry& entry : m_entries) {
         const bool poor = std::any_of(ratings.begin(), ratings.end(), [&](const auto& rating) {
             return rating.fore == entry.fore && rating.Fails();
         });
@@ -280,7 +302,13 @@ void ContrastMarks::Update()
         entry.mark->setVisible(poor || entry.mark->hasFocus());
         if (entry.mark->isVisibleTo(entry.mark->parentWidget()))
             entry.mark->raise();
-        entry.mark->setAccessibleDescription(poor ? Description(entry.fore) : QString());
+        // The fix search behind a description is the costly part of a change: only when
+        // what it is made from changed.
+        std::string inputs = poor ? DescriptionInputs(ratings, entry.fore) : std::string();
+        if (inputs != entry.describedFrom || inputs.empty()) {
+            entry.mark->setAccessibleDescription(poor ? Description(entry.fore) : QString());
+            entry.describedFrom = std::move(inputs);
+        }
     }
 }
 

@@ -10,6 +10,7 @@
 #include <QString>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace lumetrix {
@@ -75,6 +76,9 @@ private:
         Field fore;
         QLineEdit* field;
         ContrastMark* mark;
+        // What the mark's description was made from (the ratings that name the field): the
+        // fix search behind it runs again only when they change.
+        std::string describedFrom;
     };
     const Entry* Find(Field fore) const;
     // The fix for the field, or nothing when no colour of its hue meets all its pairs.

@@ -20,6 +20,7 @@
 #include <QToolButton>
 #include <QUndoStack>
 #include <map>
+#include <random>
 
 using namespace lumetrix;
 
@@ -79,11 +80,22 @@ private:
         QVERIFY(Window().Settings() == expected);
         for (const FieldInfo& info : AllFields())
             QCOMPARE(Edit(info.field)->text(), QString::fromStdString(expected.Text(info.field)));
+        CheckMarksDescribe();
         PreviewController* preview = Window().Preview();
         QVERIFY(preview != nullptr);
         QCOMPARE(testing::ReadAll(preview->FilePath()),
                  QByteArray::fromStdString(
                      TextCodec::ToGbk(PreviewPageBuilder::BuildFile(expected, Window().Style()))));
+    }
+
+    // Each mark's spoken description is what the scheme says now, as a fresh look finds it.
+    void CheckMarksDescribe()
+    {
+        for (const FieldInfo& info : AllFields()) {
+            if (const ContrastMark* mark = Window().Contrasts()->Mark(info.field))
+                QCOMPARE(mark->accessibleDescription(),
+                         Window().Contrasts()->Description(info.field));
+        }
     }
 
     void Type(Field field, const QString& text)
@@ -212,6 +224,32 @@ private slots:
         CheckAgree(after);
         QVERIFY(Shown() == viewsAfter);
         QCOMPARE(History().Count(), 1);
+    }
+
+    // Colours changed, undone and redone at random: the marks keep up at every step.
+    void marksFollowEveryStep()
+    {
+        std::vector<Field> colours;
+        for (const FieldInfo& info : AllFields()) {
+            if (info.kind == FieldKind::Colour)
+                colours.push_back(info.field);
+        }
+        std::mt19937 random(25);
+        for (int step = 0; step < 150; ++step) {
+            const unsigned kind = random() % 5;
+            if (kind == 0) {
+                History().Undo();
+            } else if (kind == 1) {
+                History().Redo();
+            } else {
+                const Field field = colours[random() % colours.size()];
+                Window().SetFieldText(field, QStringLiteral("#%1").arg(random() % 0x1000000, 6, 16,
+                                                                       QLatin1Char('0')));
+            }
+            CheckMarksDescribe();
+            if (QTest::currentTestFailed())
+                return;
+        }
     }
 
     // A burst of typing in one field is one step; anything else in between ends it.
