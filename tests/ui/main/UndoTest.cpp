@@ -15,6 +15,8 @@
 #include "ui/toolkit/DrawingBoard.h"
 
 #include <QLineEdit>
+#include <QProcess>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -224,6 +226,42 @@ private slots:
         CheckAgree(after);
         QVERIFY(Shown() == viewsAfter);
         QCOMPARE(History().Count(), 1);
+    }
+
+    // After a click into the preview's page its boxes keep Ctrl+Z; after a click on a field of
+    // the window, Ctrl+Z is the window's undo again. Real input through the X server.
+    void previewPageKeepsItsKeys()
+    {
+        Window().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&Window()));
+        Window().SetFieldText(Field::ButtonText, QStringLiteral("#101010"));
+        Window().SetCurrentPage(MainWindow::PreviewPage);
+        QTRY_VERIFY(Window().Preview() != nullptr && Window().Preview()->View() != nullptr);
+        QSignalSpy loaded(Window().Preview(), &PreviewController::LoadFinished);
+        QVERIFY(loaded.wait(15000));
+        QWidget* view = Window().Preview()->View();
+        const auto xdotool = [](const QStringList& arguments) {
+            return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
+        };
+        const auto click = [&](QWidget* widget, QPoint at) {
+            const QPoint global = widget->mapToGlobal(at);
+            return xdotool({QStringLiteral("mousemove"), QStringLiteral("1"), QStringLiteral("1"),
+                            QStringLiteral("mousemove"), QStringLiteral("--sync"),
+                            QString::number(global.x()), QString::number(global.y()),
+                            QStringLiteral("click"), QStringLiteral("1")});
+        };
+        QVERIFY(click(view, QPoint(view->width() / 2, view->height() / 3)));
+        QTest::qWait(300);
+        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+z")}));
+        QTest::qWait(300);
+        QCOMPARE(History().Stack().index(), 1);
+        QCOMPARE(Window().FieldText(Field::ButtonText), QStringLiteral("#101010"));
+
+        QLineEdit* field = Edit(Field::PreviewText);
+        QVERIFY(click(field, field->rect().center()));
+        QTRY_VERIFY(field->hasFocus());
+        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+z")}));
+        QTRY_COMPARE(History().Stack().index(), 0);
     }
 
     // Colours changed, undone and redone at random: the marks keep up at every step.
