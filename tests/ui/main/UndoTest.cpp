@@ -51,7 +51,7 @@ struct Views {
 
 } // namespace
 
-class UndoTest : public QObject {
+class UndoTest final : public QObject {
     Q_OBJECT
 
 private:
@@ -117,7 +117,7 @@ private:
             break;
         case Change::Dialog:
             m_fx.dialogs.colors.push_back(ColorValue::FromRgb(0x44, 0x55, 0x66));
-            m_fx.Click(Utf8Name(Info(Field::ButtonText).view.selectButton));
+            m_fx.Click(Utf8Name(Info(Field::ButtonText).view.selectButton).c_str());
             break;
         case Change::Picked:
             Window().AsPickerHost().ApplyPickedColor(Field::PreviewText,
@@ -133,11 +133,11 @@ private:
         }
         case Change::FontTool:
             m_fx.dialogs.fonts.push_back(QStringLiteral("宋体"));
-            m_fx.Click(Utf8Name(Info(Field::ButtonFonts).view.selectButton));
+            m_fx.Click(Utf8Name(Info(Field::ButtonFonts).view.selectButton).c_str());
             break;
         case Change::PointerTool:
             m_fx.dialogs.openFiles.push_back(m_dir.filePath(QStringLiteral("hand.cur")));
-            m_fx.Click(Utf8Name(Info(Field::ButtonCursor).view.selectButton));
+            m_fx.Click(Utf8Name(Info(Field::ButtonCursor).view.selectButton).c_str());
             QCOMPARE(m_fx.dialogs.openRequests.back().folderKind, FileFolderKind::Pointers);
             break;
         case Change::Reset:
@@ -158,12 +158,8 @@ private:
         }
         }
     }
-    static const char* Utf8Name(std::string_view name)
-    {
-        static std::string kept;
-        kept = std::string(name);
-        return kept.c_str();
-    }
+    // A form name from the field table, for the fixture's lookups by name.
+    static std::string Utf8Name(std::string_view name) { return std::string(name); }
 
 private slots:
     void initTestCase()
@@ -300,7 +296,7 @@ private slots:
         QCOMPARE(History().Count(), 2);
         // A colour from the dialog into the field typed in is a step of its own.
         m_fx.dialogs.colors.push_back(ColorValue::FromRgb(1, 2, 3));
-        m_fx.Click(Utf8Name(Info(Field::ScrollFace).view.selectButton));
+        m_fx.Click(Utf8Name(Info(Field::ScrollFace).view.selectButton).c_str());
         QCOMPARE(History().Count(), 3);
         Type(Field::ScrollFace, QStringLiteral("#4"));
         QCOMPARE(History().Count(), 4);
@@ -383,10 +379,10 @@ private slots:
         m_fx.dialogs.colors = {ColorValue::FromRgb(1, 1, 1), -1};
         Window().SetCurrentPage(MainWindow::ButtonPage);
         Window().SetFieldText(Field::ButtonText, QStringLiteral("rgb(10, 20, 30)"));
-        m_fx.Click(Utf8Name(Info(Field::ButtonText).view.selectButton));
+        m_fx.Click(Utf8Name(Info(Field::ButtonText).view.selectButton).c_str());
         Window().AsPickerHost().ApplyPickedColor(Field::PreviewText, ColorValue::FromRgb(2, 2, 2));
         Window().SetFieldText(Field::ButtonBackground, QStringLiteral("transparent"));
-        m_fx.Click(Utf8Name(Info(Field::ButtonBackground).view.selectButton));
+        m_fx.Click(Utf8Name(Info(Field::ButtonBackground).view.selectButton).c_str());
         QCOMPARE(m_fx.dialogs.colorStarts.size(), std::size_t(2));
         QCOMPARE(m_fx.dialogs.colorStarts[0].initial, std::optional<QColor>(QColor(10, 20, 30)));
         // No colour in "transparent" to start from.
@@ -400,7 +396,7 @@ private slots:
         m_fx.Destroy();
         m_fx.Create();
         m_fx.dialogs.colors = {-1};
-        m_fx.Click(Utf8Name(Info(Field::ButtonText).view.selectButton));
+        m_fx.Click(Utf8Name(Info(Field::ButtonText).view.selectButton).c_str());
         QCOMPARE(m_fx.dialogs.colorStarts[0].custom.mid(0, 2), recent.mid(0, 2));
     }
 };

@@ -80,7 +80,7 @@ int LeaveWorkAndWait(int argc, char** argv)
 
 } // namespace
 
-class UnsavedChangesTest : public QObject {
+class UnsavedChangesTest final : public QObject {
     Q_OBJECT
 
 private:

@@ -87,7 +87,7 @@ enum class Way { CloseButton, AltF4, OpenButton };
 
 } // namespace
 
-class UnsavedQuestionXTest : public QObject {
+class UnsavedQuestionXTest final : public QObject {
     Q_OBJECT
 
 private:
