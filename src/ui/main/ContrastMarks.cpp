@@ -6,9 +6,9 @@
 
 #include <QPainter>
 #include <QPen>
+#include <QPolygonF>
 #include <QStringList>
 #include <algorithm>
-#include <QPolygonF>
 
 namespace lumetrix {
 
