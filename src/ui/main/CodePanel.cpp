@@ -8,6 +8,7 @@
 #include "model/CodeStyle.h"
 #include "model/TextCodec.h"
 #include "ui/dialogs/CssSave.h"
+#include "ui/toolkit/Hint.h"
 #include "ui/toolkit/PictureButton.h"
 
 #include <QClipboard>
@@ -38,12 +39,15 @@ CodePanel::CodePanel(QWidget* page, Dialogs& dialogs, std::function<StyleSetting
     QWidget* box = form::PageBox(page, "图片框5", 427, 304);
 
     m_code = Named(new QPlainTextEdit(box), "Code");
+    m_code->setAccessibleName(QStringLiteral("全部代码"));
+    SetHint(m_code, "代码查看。");
     m_code->setGeometry(5, 4, 421, 297);
     m_code->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m_code->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_code->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     m_moveTo = Named(new QPlainTextEdit(box), "MoveTo");
+    m_moveTo->setAccessibleName(QStringLiteral("使用说明"));
     m_moveTo->setGeometry(5, 308, 421, 297);
     m_moveTo->setReadOnly(true);
     m_moveTo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -60,10 +64,13 @@ CodePanel::CodePanel(QWidget* page, Dialogs& dialogs, std::function<StyleSetting
         return created;
     };
     auto* save = button("SaveCss", "保存...", {7, y, 73, 21});
+    SetHint(save, "保存为CSS文件。");
     faces.Add(save, ButtonFace::SaveCss);
     auto* copy = button("Copycss", "复制", {95, y, 73, 21});
+    SetHint(copy, "复制代码到系统剪贴板。");
     faces.Add(copy, ButtonFace::Copy);
     m_ud = button("UD", "代码", {379, y, 48, 21});
+    SetHint(m_ud, "切换查看内容。");
     m_ud->setCheckable(true);
     faces.AddNotesToggle(m_ud);
     m_styleChoice = new CodeStyleChoice(page, 178, y, 196, 21);

@@ -4,7 +4,6 @@
 #include "FieldControls.h"
 #include "FontPointerTools.h"
 #include "FormLayout.h"
-#include "Hints.h"
 #include "ui/toolkit/ColorEdit.h"
 #include "ui/toolkit/HoverLabel.h"
 #include "ui/toolkit/PictureButton.h"
@@ -35,13 +34,6 @@ QString Spoken(std::string_view action, const FieldInfo& info)
 }
 
 } // namespace
-
-void SetHint(QWidget* control, std::string_view hint)
-{
-    control->setStatusTip(Utf8(hint));
-    if (hint != kReadyHint)
-        control->setAccessibleDescription(Utf8(hint));
-}
 
 PageKit::PageKit(FieldControls& fields, ButtonFaces& faces, ColorFields& colors,
                  FontPointerTools& tools)

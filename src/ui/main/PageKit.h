@@ -2,6 +2,7 @@
 
 #include "ButtonFaces.h"
 #include "model/Fields.h"
+#include "ui/toolkit/Hint.h"
 
 #include <QRect>
 #include <string_view>
@@ -16,10 +17,6 @@ class FieldControls;
 class FontPointerTools;
 class HoverLabel;
 class PictureButton;
-
-// What a panel 0 hint is for a control: shown as the pointer moves over it (its status tip)
-// and, but for the page backgrounds' "就绪。", what a screen reader says after its name.
-void SetHint(QWidget* control, std::string_view hint);
 
 // What the pages of the main window share to make their controls: each control is named by
 // its form name, placed at its design coordinates, and given its hint, its accessible name

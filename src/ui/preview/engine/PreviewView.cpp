@@ -42,6 +42,7 @@ PreviewView::PreviewView(QWidget* parent)
       m_guard(new RequestGuard(this)), m_page(new PreviewWebPage(m_profile, this))
 {
     setObjectName(QStringLiteral("Ie"));
+    setStatusTip(QStringLiteral("预览……。"));
     resize(421, 297);
     setContextMenuPolicy(Qt::NoContextMenu);
     m_profile->setUrlRequestInterceptor(m_guard);
