@@ -10,6 +10,7 @@
 #include "ui/dialogs/CssSave.h"
 #include "ui/toolkit/Hint.h"
 #include "ui/toolkit/PictureButton.h"
+#include "ui/toolkit/Utf8.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -58,8 +59,8 @@ CodePanel::CodePanel(QWidget* page, Dialogs& dialogs, std::function<StyleSetting
     m_moveTo->setPalette(notes);
 
     const int y = 326 - form::kStripHeight;
-    const auto button = [page](const char* name, const char* caption, QRect place) {
-        auto* created = Named(new PictureButton(QString::fromUtf8(caption), page), name);
+    const auto button = [page](const char* name, std::string_view caption, QRect place) {
+        auto* created = Named(new PictureButton(Utf8(caption), page), name);
         created->setGeometry(place);
         return created;
     };
@@ -69,19 +70,18 @@ CodePanel::CodePanel(QWidget* page, Dialogs& dialogs, std::function<StyleSetting
     auto* copy = button("Copycss", "复制", {95, y, 73, 21});
     SetHint(copy, "复制代码到系统剪贴板。");
     faces.Add(copy, ButtonFace::Copy);
-    m_ud = button("UD", "代码", {379, y, 48, 21});
+    m_ud = button("UD", kCodeCaption, {379, y, 48, 21});
     SetHint(m_ud, "切换查看内容。");
     m_ud->setCheckable(true);
-    faces.AddNotesToggle(m_ud);
+    faces.AddNotesToggle(m_ud, Utf8(kCodeCaption), Utf8(kNotesCaption));
     m_styleChoice = new CodeStyleChoice(page, 178, y, 196, 21);
     // The page is shown while the choice changes: it follows at once.
     connect(m_styleChoice, &CodeStyleChoice::Changed, this, &CodePanel::Rebuild);
 
     connect(save, &PictureButton::clicked, this, &CodePanel::Save);
     connect(copy, &PictureButton::clicked, this, &CodePanel::Copy);
-    connect(m_ud, &PictureButton::toggled, this, [this](bool pressed) {
-        m_ud->setText(pressed ? QStringLiteral("说明") : QStringLiteral("代码"));
-    });
+    connect(m_ud, &PictureButton::toggled, this,
+            [this](bool pressed) { m_ud->setText(Utf8(pressed ? kNotesCaption : kCodeCaption)); });
     connect(m_ud, &PictureButton::clicked, this, &CodePanel::SlideNotes);
 }
 

@@ -2,6 +2,7 @@
 
 #include "model/Contrast.h"
 #include "model/Fields.h"
+#include "ui/toolkit/Hint.h"
 
 #include <QColor>
 #include <QObject>
@@ -71,7 +72,7 @@ public:
     static constexpr std::string_view kButtonHint = "按钮界面区域，在其上单击可以定位属性。";
     static constexpr std::string_view kEditHint = "文本框界面区域，在其上单击可以定位属性。";
     static constexpr std::string_view kLinkHint = "超级链接界面区域，在其上单击可以定位属性。";
-    static constexpr std::string_view kReady = "就绪。";
+    static constexpr std::string_view kReady = kReadyHint;
 
     // ArrowColor starts black. `currentSection` is the window's section of the colour
     // operation in progress, which the samples read and set.

@@ -65,7 +65,7 @@ void MainWindow::BuildWindow()
 
     m_state = Named(new StatusBar(280, client), "state");
     m_state->setGeometry(0, 352, 438, 20);
-    m_state->SetPanelText(0, QStringLiteral("就绪。"));
+    m_state->SetPanelText(0, Utf8(kReadyHint));
     m_state->Panel(1)->setToolTip(QStringLiteral("信息区"));
     m_state->raise();
 
