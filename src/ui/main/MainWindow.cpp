@@ -12,7 +12,7 @@
 #include "KeyboardNavigation.h"
 #include "PreviewPage.h"
 #include "PreviewPanel.h"
-#include "SchemeButtons.h"
+#include "SchemeFileButtons.h"
 #include "SecondaryWindows.h"
 #include "SectionPages.h"
 #include "Settings.h"
@@ -256,6 +256,20 @@ int MainWindow::CurrentPage() const
 void MainWindow::SetCurrentPage(int page)
 {
     m_tab->setCurrentIndex(page);
+}
+
+void MainWindow::ShowSection(Section section)
+{
+    CompleteConstruction();
+    QWidget* page = nullptr;
+    for (const SectionPage* sectionPage : SectionPages()) {
+        if (sectionPage->GetSection() == section)
+            page = sectionPage->Box()->parentWidget();
+    }
+    if (section == Section::Preview)
+        page = m_tab->widget(PreviewPage);
+    if (page != nullptr && m_tab->currentWidget() != page)
+        m_tab->setCurrentWidget(page);
 }
 
 void MainWindow::OnPageChanged(int page)

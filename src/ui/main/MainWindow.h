@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ButtonFaces.h"
-#include "ListFields.h"
+#include "ListPositions.h"
 #include "PageKit.h"
 #include "WindowFields.h"
 #include "model/CodeStyle.h"
@@ -85,6 +85,7 @@ public:
     QTabWidget* Tab() const { return m_tab; }
     int CurrentPage() const override;
     void SetCurrentPage(int page) override;
+    void ShowSection(Section section) override;
     // The window as its colour pickers see it, with the picking state it keeps for them.
     PickerHost& AsPickerHost();
     // The preview page behind page 4; nullptr before the first preview build.

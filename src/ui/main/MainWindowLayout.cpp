@@ -51,10 +51,10 @@ void MainWindow::BuildWindow()
 
     static constexpr const char* kCaptions[] = {"滚动条",   " 按钮", "文本框",
                                                 "超级链接", " 预览", "全部代码"};
-    for (int i = 0; i < 6; ++i) {
+    for (const char* caption : kCaptions) {
         auto* page = new QWidget;
-        page->setObjectName(QStringLiteral("TabPage%1").arg(i));
-        m_tab->addTab(page, QString::fromUtf8(kCaptions[i]));
+        page->setObjectName(QStringLiteral("TabPage%1").arg(m_tab->count()));
+        m_tab->addTab(page, QString::fromUtf8(caption));
     }
     m_scrollPage = std::make_unique<lumetrix::ScrollPage>(m_tab->widget(ScrollPage), *m_kit);
 
