@@ -1,5 +1,7 @@
 #include "PreviewController.h"
 
+#include "LivePage.h"
+#include "PageScripts.h"
 #include "PreviewFile.h"
 #include "PreviewSurface.h"
 #include "WebEngineSetup.h"
@@ -115,7 +117,11 @@ bool PreviewController::EnsureSurface()
     m_view = m_surface->Widget();
     m_surface->SetStatusHandler(
         [this](const QString& status) { Q_EMIT StatusText(PanelText(status)); });
-    m_surface->SetLoadHandler([this](bool ok) { Q_EMIT LoadFinished(ok); });
+    m_surface->SetLoadHandler([this](bool ok) {
+        Q_EMIT LoadFinished(ok);
+        if (ok)
+            Q_EMIT Shown(false);
+    });
     m_surface->SetLinkOpener([this](const QUrl& url) { OpenLink(url); });
     QLayout* layout = m_host->layout();
     if (!layout) {
@@ -133,9 +139,12 @@ void PreviewController::WritePreview(const StyleSettings& settings, CodeStyle st
         m_file = std::make_unique<PreviewFile>(m_directories);
     // QDir::tempPath() would give an empty path for a TMPDIR that does not exist, which put
     // the file into the root folder; the file finds its folder itself.
-    if (!m_file->Write(TextCodec::ToGbk(PreviewPageBuilder::BuildFile(settings, style))) &&
-        m_file->Path().empty())
+    const std::string page = PreviewPageBuilder::BuildFile(settings, style);
+    if (!m_file->Write(TextCodec::ToGbk(page)) && m_file->Path().empty())
         Q_EMIT StatusText(NoFolderText());
+    auto live =
+        LivePage::Of(page, settings.Text(Field::ForeColor), settings.Text(Field::BackColor));
+    m_built = live ? std::make_unique<LivePage>(std::move(*live)) : nullptr;
 
     // Standard code draws the scrollbar itself; the emulation is for the classic code only.
     m_css = style == CodeStyle::Standard
@@ -159,9 +168,71 @@ void PreviewController::ShowBuild()
 {
     if (!EnsureSurface())
         return;
-    m_surface->SetApplicationCss(m_css);
-    if (!m_file->Path().empty())
-        m_surface->ShowFile(FilePath());
+    m_surface->SetLoadScript(PageScripts::LoadScript(m_css, m_vision));
+    if (m_file->Path().empty())
+        return;
+    const QString path = FilePath();
+    if (!m_built || !m_shown || !m_built->SameMarkup(*m_shown) || !m_surface->ShowsFile(path)) {
+        Reload();
+        return;
+    }
+    *m_shown = *m_built;
+    const QPointer<PreviewController> self(this);
+    m_surface->RunScript(PageScripts::UpdateScript(QUrl::fromLocalFile(path), *m_built, m_css),
+                         [self](const QVariant& done) {
+                             if (!self || !self->m_view)
+                                 return;
+                             if (!done.toBool()) {
+                                 // Not the document the last build made after all.
+                                 self->Reload();
+                                 return;
+                             }
+                             Q_EMIT self->StatusText(PanelText(self->m_surface->IdleStatus()));
+                             Q_EMIT self->Shown(true);
+                         });
+}
+
+void PreviewController::Reload()
+{
+    m_shown = m_built ? std::make_unique<LivePage>(*m_built) : nullptr;
+    m_surface->ShowFile(FilePath());
+}
+
+QString PreviewController::VisionName(ColorVision::Vision vision)
+{
+    switch (vision) {
+    case ColorVision::Vision::Protan:
+        return QStringLiteral("红色盲");
+    case ColorVision::Vision::Deutan:
+        return QStringLiteral("绿色盲");
+    case ColorVision::Vision::Tritan:
+        return QStringLiteral("蓝色盲");
+    case ColorVision::Vision::Achroma:
+        return QStringLiteral("全色盲");
+    case ColorVision::Vision::Normal:
+        break;
+    }
+    return QStringLiteral("正常色觉");
+}
+
+void PreviewController::SetVision(ColorVision::Vision vision)
+{
+    if (vision == m_vision)
+        return;
+    m_vision = vision;
+    if (!m_view)
+        return; // the first build brings it
+    m_surface->SetLoadScript(PageScripts::LoadScript(m_css, m_vision));
+    if (!m_surface->ShowsFile(FilePath())) {
+        if (!m_file->Path().empty())
+            Reload();
+        return;
+    }
+    const QPointer<PreviewController> self(this);
+    m_surface->RunScript(PageScripts::VisionScript(vision), [self](const QVariant& done) {
+        if (self && self->m_view && !done.toBool())
+            self->Reload();
+    });
 }
 
 bool PreviewController::eventFilter(QObject* watched, QEvent* event)

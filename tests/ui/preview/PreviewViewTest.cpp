@@ -49,17 +49,22 @@ struct Preview {
         window.show();
     }
 
-    // Builds and waits until the page has loaded; the first build creates the view.
-    bool Build(const StyleSettings& settings)
+    // Builds and waits until the page shows the build, loaded or updated in place; the first
+    // build creates the view. inPlace tells which way it went.
+    bool Build(const StyleSettings& settings, bool* inPlace = nullptr)
     {
-        QSignalSpy loaded(controller.get(), &PreviewController::LoadFinished);
+        QSignalSpy shown(controller.get(), &PreviewController::Shown);
         controller->WritePreview(settings);
         if (!hooked && controller->Surface()) {
             hooked = true;
             controller->Surface()->SetBlockedRequestHandler(
                 [this](const QUrl& url) { blocked << url; });
         }
-        return loaded.wait(kLoadTimeout) && loaded.last().at(0).toBool();
+        if (!shown.wait(kLoadTimeout))
+            return false;
+        if (inPlace)
+            *inPlace = shown.last().at(0).toBool();
+        return true;
     }
 
     QWebEngineView* View() const { return qobject_cast<QWebEngineView*>(controller->View()); }
@@ -687,7 +692,7 @@ void PreviewViewTest::focusStaysInTheFieldWhileTyping()
     // the focus throughout, and every key lands in it.
     const QString typed = QStringLiteral("#FF0000");
     for (const QChar c : typed) {
-        QSignalSpy loaded(preview.controller.get(), &PreviewController::LoadFinished);
+        QSignalSpy loaded(preview.controller.get(), &PreviewController::Shown);
         QTest::keyClick(preview.edit, c.toLatin1());
 
         QVERIFY(loaded.wait(kLoadTimeout));

@@ -110,7 +110,7 @@ private:
 // every start. So the view lives in a window of its own, made for OpenGL from the start (a
 // hidden OpenGL child says so before it is created), embedded in the page as a native child.
 extern "C" Q_DECL_EXPORT lumetrix::PreviewSurface*
-lumetrix_create_preview_surface_v1(QWidget* parent)
+lumetrix_create_preview_surface_v2(QWidget* parent)
 {
     auto* window = new QWidget(nullptr, Qt::FramelessWindowHint);
     (new QQuickWidget(window))->hide();
