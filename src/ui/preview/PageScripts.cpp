@@ -8,16 +8,16 @@ namespace {
 
 // The names the scripts leave in the application's world; the page's own world has other
 // globals and cannot reach these.
-// lumetrixStyle: the program's style element; lumetrixVision(values): sets or removes the
-// filter; lumetrixOwn(node): whether the node is one the program added.
+// lumetrixStyle: the program's style element; lumetrixVision(values): sets the filter, or
+// switches it off (its elements stay for the next time); lumetrixOwn(node): whether the node
+// is one the program added.
 const QString kHelpers = QStringLiteral(
     "var d=document,root=d.documentElement;"
     "window.lumetrixOwn=function(n){return n===window.lumetrixStyle||"
     "n===window.lumetrixVisionStyle||n===window.lumetrixVisionSvg;};"
     "window.lumetrixVision=function(v){"
     "var svg=window.lumetrixVisionSvg,st=window.lumetrixVisionStyle;"
-    "if(!v){if(svg)svg.remove();if(st)st.remove();"
-    "window.lumetrixVisionSvg=window.lumetrixVisionStyle=null;return true;}"
+    "if(!v){if(st)st.textContent=\"\";return true;}"
     "if(!svg){var NS=\"http://www.w3.org/2000/svg\";"
     "svg=d.createElementNS(NS,\"svg\");svg.setAttribute(\"aria-hidden\",\"true\");"
     "svg.setAttribute(\"style\",\"position:absolute;width:0;height:0;overflow:hidden\");"
@@ -25,11 +25,10 @@ const QString kHelpers = QStringLiteral(
     "f.setAttribute(\"color-interpolation-filters\",\"linearRGB\");"
     "f.appendChild(d.createElementNS(NS,\"feColorMatrix\"));"
     "f.firstChild.setAttribute(\"type\",\"matrix\");svg.appendChild(f);root.appendChild(svg);"
-    "st=d.createElement(\"style\");"
-    "st.textContent=\"html{filter:url(#lumetrix-vision)!important}\";"
-    "(d.head||root).appendChild(st);"
+    "st=d.createElement(\"style\");(d.head||root).appendChild(st);"
     "window.lumetrixVisionSvg=svg;window.lumetrixVisionStyle=st;}"
-    "svg.firstChild.firstChild.setAttribute(\"values\",v);return true;};");
+    "svg.firstChild.firstChild.setAttribute(\"values\",v);"
+    "st.textContent=\"html{filter:url(#lumetrix-vision)!important}\";return true;};");
 
 } // namespace
 

@@ -180,7 +180,7 @@ void PreviewController::ShowBuild()
     const QPointer<PreviewController> self(this);
     m_surface->RunScript(PageScripts::UpdateScript(QUrl::fromLocalFile(path), *m_built, m_css),
                          [self](const QVariant& done) {
-                             if (!self || !self->m_view)
+                             if (!self || !self->m_view || !done.isValid())
                                  return;
                              if (!done.toBool()) {
                                  // Not the document the last build made after all.
@@ -230,7 +230,7 @@ void PreviewController::SetVision(ColorVision::Vision vision)
     }
     const QPointer<PreviewController> self(this);
     m_surface->RunScript(PageScripts::VisionScript(vision), [self](const QVariant& done) {
-        if (self && self->m_view && !done.toBool())
+        if (self && self->m_view && done.isValid() && !done.toBool())
             self->Reload();
     });
 }

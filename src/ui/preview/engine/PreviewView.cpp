@@ -40,6 +40,7 @@ PreviewView::PreviewView(QWidget* parent)
 
 PreviewView::~PreviewView()
 {
+    m_ending = true;
     // A page must go before its profile; the guard (a later child) goes after the profile.
     delete m_page;
 }
@@ -103,9 +104,11 @@ void PreviewView::SetLoadScript(const QString& source)
 
 void PreviewView::RunScript(const QString& script, std::function<void(const QVariant&)> done)
 {
+    // The page calls every callback still waiting when it goes, from inside this view's
+    // destructor: the program must not hear of it then.
     m_page->runJavaScript(script, QWebEngineScript::ApplicationWorld,
-                          [done = std::move(done)](const QVariant& value) {
-                              if (done)
+                          [this, done = std::move(done)](const QVariant& value) {
+                              if (done && !m_ending)
                                   done(value);
                           });
 }

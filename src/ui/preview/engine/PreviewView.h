@@ -72,6 +72,7 @@ private:
     bool m_shown = false;     // m_file has been shown at least once
     bool m_restoring = false; // the page left the file by itself; it is being shown again
     bool m_windowWasActive = false;
+    bool m_ending = false; // in the destructor
     QString m_hovered;
     TextHandler m_onStatus;
     LoadHandler m_onLoad;
