@@ -73,28 +73,30 @@ QString LoadScript(const QString& css, ColorVision::Vision vision)
            JsString(FilterValues(vision)) + QStringLiteral(");})();");
 }
 
-QString UpdateScript(const QUrl& file, const LivePage& page, const QString& css)
+QString UpdateScript(const QUrl& file, const LivePage& shown, const LivePage& page,
+                     const QString* css)
 {
-    QStringList styles;
-    for (const std::string& text : page.Styles())
-        styles << JsString(QString::fromStdString(text));
-    return QStringLiteral("(function(){var d=document;"
-                          "if(!window.lumetrixStyle||!d.body||d.readyState===\"loading\"||"
-                          "location.href!==") +
-           JsString(file.toString(QUrl::FullyEncoded)) + QStringLiteral(")return false;var t=[") +
-           styles.join(QLatin1Char(',')) +
-           QStringLiteral("];var s=Array.prototype.filter.call(d.querySelectorAll(\"style\"),"
-                          "function(e){return !window.lumetrixOwn(e);});"
-                          "if(s.length!==t.length)return false;"
-                          "for(var i=0;i<t.length;++i)if(s[i].textContent!==t[i])"
-                          "s[i].textContent=t[i];"
-                          "d.body.setAttribute(\"text\",") +
+    // Only what changed travels: a keystroke changes one rule or one colour.
+    QStringList changes;
+    for (std::size_t i = 0; i < page.Styles().size(); ++i) {
+        if (i >= shown.Styles().size() || page.Styles()[i] != shown.Styles()[i])
+            changes << QStringLiteral("s[%1].textContent=").arg(i) +
+                           JsString(QString::fromStdString(page.Styles()[i])) + QLatin1Char(';');
+    }
+    if (css)
+        changes << QStringLiteral("o.textContent=") + JsString(*css) + QLatin1Char(';');
+    return QStringLiteral("(function(){var d=document,o=window.lumetrixStyle;"
+                          "if(!o||!d.body||d.readyState===\"loading\"||location.href!==") +
+           JsString(file.toString(QUrl::FullyEncoded)) +
+           QStringLiteral(")return false;var s=Array.prototype.filter.call("
+                          "d.querySelectorAll(\"style\"),"
+                          "function(e){return !window.lumetrixOwn(e);});if(s.length!==%1)"
+                          "return false;")
+               .arg(page.Styles().size()) +
+           changes.join(QString()) + QStringLiteral("d.body.setAttribute(\"text\",") +
            JsString(QString::fromStdString(page.Fore())) +
            QStringLiteral(");d.body.setAttribute(\"bgcolor\",") +
-           JsString(QString::fromStdString(page.Back())) +
-           QStringLiteral(");if(window.lumetrixStyle.textContent!==") + JsString(css) +
-           QStringLiteral(")window.lumetrixStyle.textContent=") + JsString(css) +
-           QStringLiteral(";return true;})()");
+           JsString(QString::fromStdString(page.Back())) + QStringLiteral(");return true;})()");
 }
 
 QString VisionScript(ColorVision::Vision vision)

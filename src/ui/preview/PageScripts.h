@@ -26,10 +26,12 @@ QString FilterValues(ColorVision::Vision vision);
 // the application's world, what an update in place needs.
 QString LoadScript(const QString& css, ColorVision::Vision vision);
 
-// Puts a new build into the page shown now: the style elements' texts, the body colours and
-// the program's style sheet. Answers true when done; false (nothing changed) when the page
-// shown is not the file or not the document the build's markup makes.
-QString UpdateScript(const QUrl& file, const LivePage& page, const QString& css);
+// Puts a new build into the page shown now, made from `shown`: the style elements' texts
+// that differ, the body colours and the program's style sheet (null: unchanged). Answers
+// true when done; false (nothing changed) when the page shown is not the file or not the
+// document of that markup.
+QString UpdateScript(const QUrl& file, const LivePage& shown, const LivePage& page,
+                     const QString* css);
 
 // Shows the page through the vision's filter, or without one. Answers false when the page
 // shown was not prepared by LoadScript.

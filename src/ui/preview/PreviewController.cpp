@@ -176,25 +176,28 @@ void PreviewController::ShowBuild()
         Reload();
         return;
     }
+    const QString script = PageScripts::UpdateScript(QUrl::fromLocalFile(path), *m_shown, *m_built,
+                                                     m_css == m_shownCss ? nullptr : &m_css);
     *m_shown = *m_built;
+    m_shownCss = m_css;
     const QPointer<PreviewController> self(this);
-    m_surface->RunScript(PageScripts::UpdateScript(QUrl::fromLocalFile(path), *m_built, m_css),
-                         [self](const QVariant& done) {
-                             if (!self || !self->m_view || !done.isValid())
-                                 return;
-                             if (!done.toBool()) {
-                                 // Not the document the last build made after all.
-                                 self->Reload();
-                                 return;
-                             }
-                             Q_EMIT self->StatusText(PanelText(self->m_surface->IdleStatus()));
-                             Q_EMIT self->Shown(true);
-                         });
+    m_surface->RunScript(script, [self](const QVariant& done) {
+        if (!self || !self->m_view || !done.isValid())
+            return;
+        if (!done.toBool()) {
+            // Not the document the last build made after all.
+            self->Reload();
+            return;
+        }
+        Q_EMIT self->StatusText(PanelText(self->m_surface->IdleStatus()));
+        Q_EMIT self->Shown(true);
+    });
 }
 
 void PreviewController::Reload()
 {
     m_shown = m_built ? std::make_unique<LivePage>(*m_built) : nullptr;
+    m_shownCss = m_css;
     m_surface->ShowFile(FilePath());
 }
 

@@ -102,6 +102,7 @@ private:
     QString m_css;                     // of the last build
     std::unique_ptr<LivePage> m_built; // the last build, when it can be updated in place
     std::unique_ptr<LivePage> m_shown; // what the shown document was made from
+    QString m_shownCss;                // and the program's style sheet in it
     ColorVision::Vision m_vision = ColorVision::Vision::Normal;
     std::function<void(const QUrl&)> m_opener;
 };

@@ -60,35 +60,33 @@ TEST_P(LivePageChange, OnlyStyleTextsAndPlainColoursKeepTheMarkup)
 
 INSTANTIATE_TEST_SUITE_P(
     Fields, LivePageChange,
-    testing::Values(
-        Change{"ForeColour", Field::ForeColor, "#FF00FF", true},
-        Change{"BackColourWord", Field::BackColor, "red", true},
-        Change{"ScrollbarFace", Field::c1, "#0080FF", true},
-        Change{"FontListChinese", Field::FontList, "黑体,宋体", true},
-        Change{"RuleWithUrl", Field::Link2, "red;background:url(http://x/)", true},
-        Change{"StyleTagInsideRule", Field::FontList, "x<style>y", true},
-        Change{"OtherEndTagInsideRule", Field::FontList, "x</styles>y", true},
-        Change{"EmptyColour", Field::ForeColor, "", false},
-        Change{"ColourWithBlank", Field::BackColor, "#FFF onload=x", false},
-        Change{"ColourWithTab", Field::BackColor, "#FFF\tx", false},
-        Change{"ColourEndsTag", Field::ForeColor, "#000><p", false},
-        Change{"QuotedColour", Field::ForeColor, "\"#000\"", false},
-        Change{"ColourReference", Field::ForeColor, "&#35;000", false},
-        Change{"RuleEndsStyle", Field::FontList, "x}</style><p>", false},
-        Change{"RuleEndsStyleCapitals", Field::Link1, "red}</STYLE\n><b>", false},
-        Change{"RuleEndsStyleSlash", Field::Link1, "red}</style/><b>", false},
-        Change{"EndTagCutShortStaysText", Field::Link1, "red}</style", true},
-        Change{"ControlCharacter", Field::FontList, "a\x01", false}),
+    testing::Values(Change{"ForeColour", Field::ForeColor, "#FF00FF", true},
+                    Change{"BackColourWord", Field::BackColor, "red", true},
+                    Change{"ScrollbarFace", Field::c1, "#0080FF", true},
+                    Change{"FontListChinese", Field::FontList, "黑体,宋体", true},
+                    Change{"RuleWithUrl", Field::Link2, "red;background:url(http://x/)", true},
+                    Change{"StyleTagInsideRule", Field::FontList, "x<style>y", true},
+                    Change{"OtherEndTagInsideRule", Field::FontList, "x</styles>y", true},
+                    Change{"EmptyColour", Field::ForeColor, "", false},
+                    Change{"ColourWithBlank", Field::BackColor, "#FFF onload=x", false},
+                    Change{"ColourWithTab", Field::BackColor, "#FFF\tx", false},
+                    Change{"ColourEndsTag", Field::ForeColor, "#000><p", false},
+                    Change{"QuotedColour", Field::ForeColor, "\"#000\"", false},
+                    Change{"ColourReference", Field::ForeColor, "&#35;000", false},
+                    Change{"RuleEndsStyle", Field::FontList, "x}</style><p>", false},
+                    Change{"RuleEndsStyleCapitals", Field::Link1, "red}</STYLE\n><b>", false},
+                    Change{"RuleEndsStyleSlash", Field::Link1, "red}</style/><b>", false},
+                    Change{"EndTagCutShortStaysText", Field::Link1, "red}</style", true},
+                    Change{"ControlCharacter", Field::FontList, "a\x01", false}),
     [](const testing::TestParamInfo<Change>& row) { return row.param.name; });
 
 TEST(LivePage, PagesThatAreNotBuiltThatWayCannotGoInPlace)
 {
     EXPECT_FALSE(LivePage::Of("<html><style>a{}</style>", "#000", "#FFF"));
-    EXPECT_FALSE(LivePage::Of("<style>a{}<BODY text=#000 bgcolor=#FFF><BODY>\r\n</html>", "#000",
-                              "#FFF"));
-    const auto plain =
-        LivePage::Of("<style>a{}</style> <BODY text=#000 bgcolor=#FFF><BODY>\r\n</html>", "#000",
-                     "#FFF");
+    EXPECT_FALSE(
+        LivePage::Of("<style>a{}<BODY text=#000 bgcolor=#FFF><BODY>\r\n</html>", "#000", "#FFF"));
+    const auto plain = LivePage::Of(
+        "<style>a{}</style> <BODY text=#000 bgcolor=#FFF><BODY>\r\n</html>", "#000", "#FFF");
     ASSERT_TRUE(plain);
     EXPECT_EQ(plain->Styles(), std::vector<std::string>{"a{}"});
 }
