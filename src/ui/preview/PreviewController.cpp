@@ -123,6 +123,7 @@ bool PreviewController::EnsureSurface()
             Q_EMIT Shown(false);
     });
     m_surface->SetLinkOpener([this](const QUrl& url) { OpenLink(url); });
+    m_surface->SetWindowKeys(m_isWindowKey);
     QLayout* layout = m_host->layout();
     if (!layout) {
         layout = new QVBoxLayout(m_host);
@@ -199,6 +200,13 @@ void PreviewController::Reload()
     m_shown = m_built ? std::make_unique<LivePage>(*m_built) : nullptr;
     m_shownCss = m_css;
     m_surface->ShowFile(FilePath());
+}
+
+void PreviewController::SetWindowKeys(std::function<bool(int, Qt::KeyboardModifiers)> isWindowKey)
+{
+    m_isWindowKey = std::move(isWindowKey);
+    if (m_view)
+        m_surface->SetWindowKeys(m_isWindowKey);
 }
 
 QString PreviewController::VisionName(ColorVision::Vision vision)

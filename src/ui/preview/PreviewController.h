@@ -65,6 +65,9 @@ public:
     // Said in the status panel for any other link.
     static QString LinkRefusedText();
 
+    // Keys that stay with the window while the page holds the keyboard (switching pages).
+    void SetWindowKeys(std::function<bool(int key, Qt::KeyboardModifiers)> isWindowKey);
+
     // The view `Ie`, or nullptr before the first build (or when the engine cannot load).
     QWidget* View() const;
     PreviewSurface* Surface() const;
@@ -105,6 +108,7 @@ private:
     QString m_shownCss;                // and the program's style sheet in it
     ColorVision::Vision m_vision = ColorVision::Vision::Normal;
     std::function<void(const QUrl&)> m_opener;
+    std::function<bool(int, Qt::KeyboardModifiers)> m_isWindowKey;
 };
 
 } // namespace lumetrix
