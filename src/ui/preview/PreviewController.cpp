@@ -77,6 +77,7 @@ QString PreviewController::LinkRefusedText()
 void PreviewController::OpenLink(const QUrl& url)
 {
     if (!IsSampleLink(url)) {
+        m_refusalShown = true;
         Q_EMIT StatusText(LinkRefusedText());
         return;
     }
@@ -115,8 +116,15 @@ bool PreviewController::EnsureSurface()
         return false;
     }
     m_view = m_surface->Widget();
-    m_surface->SetStatusHandler(
-        [this](const QString& status) { Q_EMIT StatusText(PanelText(status)); });
+    m_surface->SetStatusHandler([this](const QString& status) {
+        // The engine clears the address under the pointer once a link is clicked; after a
+        // refused link that would replace the refusal at once. It stays until the view has
+        // something to say (another link under the pointer, a load) or the next build.
+        if (m_refusalShown && status.isEmpty())
+            return;
+        m_refusalShown = false;
+        Q_EMIT StatusText(PanelText(status));
+    });
     m_surface->SetLoadHandler([this](bool ok) {
         Q_EMIT LoadFinished(ok);
         if (ok)
@@ -136,6 +144,7 @@ bool PreviewController::EnsureSurface()
 
 void PreviewController::WritePreview(const StyleSettings& settings, CodeStyle style)
 {
+    m_refusalShown = false;
     if (!m_file)
         m_file = std::make_unique<PreviewFile>(m_directories);
     // QDir::tempPath() would give an empty path for a TMPDIR that does not exist, which put

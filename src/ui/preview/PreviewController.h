@@ -102,6 +102,7 @@ private:
     PreviewSurface* m_surface = nullptr; // valid while m_view lives
     bool m_engineFailed = false;
     bool m_waitingForRelease = false;
+    bool m_refusalShown = false;       // panel 0 says a link was refused
     QString m_css;                     // of the last build
     std::unique_ptr<LivePage> m_built; // the last build, when it can be updated in place
     std::unique_ptr<LivePage> m_shown; // what the shown document was made from

@@ -505,6 +505,9 @@ void PreviewViewTest::linksOpenOutsideAndNeverMoveTheView()
         QTRY_VERIFY2(preview.statuses.contains(refused), click.selector);
         QTest::qWait(500);
         QVERIFY2(preview.opened.isEmpty(), click.selector);
+        // The refusal stays until the user causes the next status (the view's own "完毕"
+        // after the click must not wipe it out).
+        QCOMPARE(preview.statuses.last(), refused);
         QCOMPARE(preview.View()->url(), file);
     }
 

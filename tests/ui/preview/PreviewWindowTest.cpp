@@ -92,6 +92,7 @@ private Q_SLOTS:
     void selectButtonsBuildWithTheChosenColour();
     void pickedPreviewColourBuilds();
     void statusGoesToPanelZero();
+    void refusedLinkStaysInPanelZero();
     void linkBackTakesThePreviewBackground();
     void closingRemovesTheFile();
 
@@ -536,6 +537,34 @@ void PreviewWindowTest::statusGoesToPanelZero()
     QSignalSpy loaded(m_window->Preview(), &PreviewController::Shown);
     m_window->WritePreview();
     QVERIFY(loaded.wait(kTimeout));
+    QTRY_COMPARE_WITH_TIMEOUT(m_window->State()->PanelText(0), QStringLiteral("完毕"), kTimeout);
+}
+
+// A real click on a link a scheme put into the page: panel 0 says it was not opened, and
+// says so until the pointer moves on.
+void PreviewWindowTest::refusedLinkStaysInPanelZero()
+{
+    m_window->SetFieldText(Field::Link3, QStringLiteral("red}</style><p><a id=\"foreign\" "
+                                                        "href=\"https://foreign.example/\">"
+                                                        "foreign</a></p><style>"));
+    QVERIFY(ShowPage());
+    const QStringList xy =
+        Eval(QStringLiteral("(function(e){e.scrollIntoView({block:'center'});"
+                            "var r=e.getBoundingClientRect();"
+                            "return Math.round(r.left+r.width/2)+','+"
+                            "Math.round(r.top+r.height/2)})(document.getElementById('foreign'))"))
+            .split(QLatin1Char(','));
+    QCOMPARE(xy.size(), 2);
+    const QPoint link = View()->mapToGlobal(QPoint(xy[0].toInt(), xy[1].toInt()));
+    QVERIFY(Pointer(link, false));
+    QTRY_COMPARE_WITH_TIMEOUT(m_window->State()->PanelText(0),
+                              QStringLiteral("https://foreign.example/"), 5000);
+    QVERIFY(Pointer(link, true));
+    QTRY_COMPARE(m_window->State()->PanelText(0), PreviewController::LinkRefusedText());
+    QTest::qWait(1000);
+    QCOMPARE(m_window->State()->PanelText(0), PreviewController::LinkRefusedText());
+    // The next status the user causes replaces it: a build.
+    m_window->SetFieldText(Field::ForeColor, QStringLiteral("#FF0000"));
     QTRY_COMPARE_WITH_TIMEOUT(m_window->State()->PanelText(0), QStringLiteral("完毕"), kTimeout);
 }
 

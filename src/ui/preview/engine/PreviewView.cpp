@@ -32,6 +32,11 @@ PreviewView::PreviewView(QWidget* parent)
     setPage(m_page);
 
     connect(m_page, &QWebEnginePage::linkHovered, this, [this](const QString& url) {
+        // The engine says it again after a click (a refused link among them) without the
+        // pointer having moved: that is no news, and must not wipe out the status the click
+        // left.
+        if (url == m_hovered)
+            return;
         m_hovered = url;
         SetStatus(url);
     });
