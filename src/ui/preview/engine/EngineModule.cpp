@@ -1,5 +1,6 @@
 #include "PreviewView.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QInputMethod>
 #include <QInputMethodQueryEvent>
@@ -154,6 +155,59 @@ private:
     bool m_keysToView = false;
 };
 
+// The view's window is embedded in the main window, but Qt's accessibility tree knows it
+// neither as a top-level window (its native window has a parent) nor as a child of the frame
+// (it is no child widget). These two join them: the frame's one child is the page's window,
+// a frame named "预览" holding the view and, inside it, the web document.
+constexpr char kPageWindow[] = "lumetrixPageWindow";
+constexpr char kPageFrame[] = "lumetrixPageFrame";
+
+QWidget* Linked(const QObject* object, const char* property)
+{
+    return qobject_cast<QWidget*>(object->property(property).value<QObject*>());
+}
+
+class FrameAccessible final : public QAccessibleWidget {
+public:
+    explicit FrameAccessible(QWidget* frame) : QAccessibleWidget(frame, QAccessible::Grouping) {}
+    int childCount() const override { return PageWindow() ? 1 : 0; }
+    QAccessibleInterface* child(int index) const override
+    {
+        QWidget* window = PageWindow();
+        return index == 0 && window ? QAccessible::queryAccessibleInterface(window) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return child && child->object() == PageWindow() ? 0 : -1;
+    }
+
+private:
+    QWidget* PageWindow() const { return Linked(object(), kPageWindow); }
+};
+
+class PageWindowAccessible final : public QAccessibleWidget {
+public:
+    explicit PageWindowAccessible(QWidget* window) : QAccessibleWidget(window, QAccessible::Window)
+    {}
+    QAccessibleInterface* parent() const override
+    {
+        QWidget* frame = Linked(object(), kPageFrame);
+        return frame ? QAccessible::queryAccessibleInterface(frame) : QAccessibleWidget::parent();
+    }
+};
+
+QAccessibleInterface* PageAccessibility(const QString&, QObject* object)
+{
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    auto* widget = static_cast<QWidget*>(object);
+    if (Linked(object, kPageWindow))
+        return new FrameAccessible(widget);
+    if (Linked(object, kPageFrame))
+        return new PageWindowAccessible(widget);
+    return nullptr;
+}
+
 } // namespace
 
 // The only symbol the module exports; the program finds it by name after loading.
@@ -184,6 +238,15 @@ lumetrix_create_preview_surface_v2(QWidget* parent)
     frame->setAccessibleName(QStringLiteral("预览"));
     window->setWindowTitle(QStringLiteral("预览"));
     window->setAccessibleName(QStringLiteral("预览"));
+    frame->setProperty(kPageWindow, QVariant::fromValue<QObject*>(window));
+    window->setProperty(kPageFrame, QVariant::fromValue<QObject*>(frame));
+    QAccessible::removeFactory(PageAccessibility); // once, however many views are made
+    QAccessible::installFactory(PageAccessibility);
+    // Interfaces made while the two were created do not know of each other yet.
+    for (QWidget* made : {frame, window}) {
+        if (QAccessibleInterface* old = QAccessible::queryAccessibleInterface(made))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(old));
+    }
     view->SetFrame(frame);
     new KeyboardFollowsPresses(view, frame, window->windowHandle(), parent->window());
     return view;
