@@ -8,27 +8,40 @@ namespace {
 
 // The names the scripts leave in the application's world; the page's own world has other
 // globals and cannot reach these.
+// Under a vision the body scrolls instead of the view, so that the scrollbar, drawn outside
+// the document otherwise, is seen through the filter too; its padding stands for its margin.
+const QString kVisionCss = QStringLiteral(
+    "html{filter:url(#lumetrix-vision)!important;overflow:hidden!important;"
+    "height:100%!important}"
+    "body{overflow:auto!important;height:100%!important;box-sizing:border-box!important;"
+    "margin:0!important;padding:8px!important}");
+
 // lumetrixStyle: the program's style element; lumetrixVision(values): sets the filter, or
 // switches it off (its elements stay for the next time); lumetrixOwn(node): whether the node
 // is one the program added.
-const QString kHelpers = QStringLiteral(
-    "var d=document,root=d.documentElement;"
-    "window.lumetrixOwn=function(n){return n===window.lumetrixStyle||"
-    "n===window.lumetrixVisionStyle||n===window.lumetrixVisionSvg;};"
-    "window.lumetrixVision=function(v){"
-    "var svg=window.lumetrixVisionSvg,st=window.lumetrixVisionStyle;"
-    "if(!v){if(st)st.textContent=\"\";return true;}"
-    "if(!svg){var NS=\"http://www.w3.org/2000/svg\";"
-    "svg=d.createElementNS(NS,\"svg\");svg.setAttribute(\"aria-hidden\",\"true\");"
-    "svg.setAttribute(\"style\",\"position:absolute;width:0;height:0;overflow:hidden\");"
-    "var f=d.createElementNS(NS,\"filter\");f.setAttribute(\"id\",\"lumetrix-vision\");"
-    "f.setAttribute(\"color-interpolation-filters\",\"linearRGB\");"
-    "f.appendChild(d.createElementNS(NS,\"feColorMatrix\"));"
-    "f.firstChild.setAttribute(\"type\",\"matrix\");svg.appendChild(f);root.appendChild(svg);"
-    "st=d.createElement(\"style\");(d.head||root).appendChild(st);"
-    "window.lumetrixVisionSvg=svg;window.lumetrixVisionStyle=st;}"
-    "svg.firstChild.firstChild.setAttribute(\"values\",v);"
-    "st.textContent=\"html{filter:url(#lumetrix-vision)!important}\";return true;};");
+const QString kHelpers =
+    QStringLiteral(
+        "var d=document,root=d.documentElement;"
+        "window.lumetrixOwn=function(n){return n===window.lumetrixStyle||"
+        "n===window.lumetrixVisionStyle||n===window.lumetrixVisionSvg;};"
+        "window.lumetrixVision=function(v){"
+        "var svg=window.lumetrixVisionSvg,st=window.lumetrixVisionStyle;"
+        "var b=d.body,y=window.scrollY+(b?b.scrollTop:0),x=window.scrollX+(b?b.scrollLeft:0);"
+        "if(!v){if(st&&st.textContent){st.textContent=\"\";window.scrollTo(x,y);}return true;}"
+        "if(!svg){var NS=\"http://www.w3.org/2000/svg\";"
+        "svg=d.createElementNS(NS,\"svg\");svg.setAttribute(\"aria-hidden\",\"true\");"
+        "svg.setAttribute(\"style\",\"position:absolute;width:0;height:0;overflow:hidden\");"
+        "var f=d.createElementNS(NS,\"filter\");f.setAttribute(\"id\",\"lumetrix-vision\");"
+        "f.setAttribute(\"color-interpolation-filters\",\"linearRGB\");"
+        "f.appendChild(d.createElementNS(NS,\"feColorMatrix\"));"
+        "f.firstChild.setAttribute(\"type\",\"matrix\");svg.appendChild(f);root.appendChild(svg);"
+        "st=d.createElement(\"style\");(d.head||root).appendChild(st);"
+        "window.lumetrixVisionSvg=svg;window.lumetrixVisionStyle=st;}"
+        "svg.firstChild.firstChild.setAttribute(\"values\",v);"
+        "if(!st.textContent){st.textContent=") +
+    JsString(kVisionCss) +
+    QStringLiteral(";"
+                   "if(b){b.scrollTop=y;b.scrollLeft=x;}}return true;};");
 
 } // namespace
 

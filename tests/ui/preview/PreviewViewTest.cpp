@@ -843,8 +843,9 @@ void PreviewViewTest::visionShowsThePageThroughItsMatrix_data()
         QTest::newRow(ColorVision::Word(vision).data()) << int(vision);
 }
 
-// A block of known colour (the page's background, away from any text) read back from the
-// view equals the colour through the vision's matrix in linear light, within 2/255.
+// A block of known colour (the page's background, away from any text, and the scrollbar's
+// thumb) read back from the screen equals the colour through the vision's matrix in linear
+// light, within 2/255.
 void PreviewViewTest::visionShowsThePageThroughItsMatrix()
 {
     QFETCH(int, vision);
@@ -852,11 +853,11 @@ void PreviewViewTest::visionShowsThePageThroughItsMatrix()
     Preview preview;
     StyleSettings settings;
     settings.SetText(Field::BackColor, "#C86432");
-    preview.controller->SetVision(seen); // before the view exists: the first load brings it
+    settings.SetText(Field::c1, "#20C040"); // the scrollbar's face: the engine draws it apart
+    preview.controller->SetVision(seen);    // before the view exists: the first load brings it
     QVERIFY(preview.Build(settings));
 
-    const QPoint block(300, 40); // right of the first caption, left of the scrollbar
-    const auto check = [&](Contrast::Rgb color) {
+    const auto check = [&](Contrast::Rgb color, QPoint block) {
         const Contrast::Rgb want = ColorVision::Simulate(color, seen);
         const QRgb expected = qRgb(want.r, want.g, want.b);
         QRgb got = 0;
@@ -871,7 +872,10 @@ void PreviewViewTest::visionShowsThePageThroughItsMatrix()
                                 .arg(QColor(color.r, color.g, color.b).name(), Describe(got),
                                      Describe(expected))));
     };
-    check({0xC8, 0x64, 0x32});
+    const QPoint page(300, 40);      // right of the first caption, left of the scrollbar
+    const QPoint thumb(421 - 8, 20); // the scrollbar's thumb
+    check({0xC8, 0x64, 0x32}, page);
+    check({0x20, 0xC0, 0x40}, thumb);
     if (QTest::currentTestFailed())
         return;
     // Through an update in place, and after a change of vision on the page shown.
@@ -879,12 +883,13 @@ void PreviewViewTest::visionShowsThePageThroughItsMatrix()
     bool inPlace = false;
     QVERIFY(preview.Build(settings, &inPlace));
     QVERIFY(inPlace);
-    check({0x3C, 0x8C, 0xDC});
+    check({0x3C, 0x8C, 0xDC}, page);
     if (QTest::currentTestFailed())
         return;
     preview.controller->SetVision(ColorVision::Vision::Normal);
     preview.controller->SetVision(seen);
-    check({0x3C, 0x8C, 0xDC});
+    check({0x3C, 0x8C, 0xDC}, page);
+    check({0x20, 0xC0, 0x40}, thumb);
     // Nothing of the vision is in the file.
     QFile file(preview.controller->FilePath());
     QVERIFY(file.open(QIODevice::ReadOnly));
