@@ -17,6 +17,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWebEngineView>
 #include <cstdio>
@@ -77,8 +78,15 @@ double KeyToFrame(Side& side, const QString& before, char key, QRgb color)
     QElapsedTimer timer;
     timer.start();
     QTest::keyClick(side.field, key);
-    while (timer.elapsed() < 10000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    // The screen is read after each round of events and at least every millisecond, not in a
+    // busy loop that would keep the X server from drawing.
+    QTimer tick;
+    tick.setTimerType(Qt::PreciseTimer);
+    tick.start(1);
+    QTimer deadline;
+    deadline.start(10000);
+    while (deadline.isActive()) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         if (Shows(side, color))
             return static_cast<double>(timer.nsecsElapsed()) / 1e6;
     }
