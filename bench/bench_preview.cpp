@@ -14,8 +14,8 @@ using namespace lumetrix;
 StyleSettings Settings()
 {
     StyleSettings s;
-    s.SetText(Field::ForeColor, "#123456");
-    s.SetText(Field::FontList, "黑体,宋体,verdana,Arial, Helvetica");
+    s.SetText(Field::PreviewText, "#123456");
+    s.SetText(Field::EditFonts, "黑体,宋体,verdana,Arial, Helvetica");
     return s;
 }
 

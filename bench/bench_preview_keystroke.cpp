@@ -107,7 +107,7 @@ int main(int argc, char** argv)
     PreviewController controller(preview.area);
     StyleSettings previewSettings;
     QObject::connect(preview.field, &QLineEdit::textChanged, &controller, [&](const QString& text) {
-        previewSettings.SetText(Field::ForeColor, text.toStdString());
+        previewSettings.SetText(Field::PreviewText, text.toStdString());
         controller.WritePreview(previewSettings);
     });
     if (!QTest::qWaitForWindowExposed(&preview.window))
@@ -136,7 +136,7 @@ int main(int argc, char** argv)
     Side bare;
     MakeSide(bare, bareView, kWidth + 20);
     QObject::connect(bare.field, &QLineEdit::textChanged, bareView, [&](const QString& text) {
-        bareSettings.SetText(Field::ForeColor, text.toStdString());
+        bareSettings.SetText(Field::PreviewText, text.toStdString());
         writeFile();
         bareView->reload();
     });

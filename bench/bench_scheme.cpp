@@ -99,9 +99,9 @@ void BM_WriteAllSchemeItemByItem(benchmark::State& state)
             IniProfile::WriteItem(path, SchemeFile::kSettingSection, SchemeFile::ValueKey(i),
                                   settings.Text(AllFields()[i].field));
         IniProfile::WriteItem(path, SchemeFile::kSettingSection, SchemeFile::kForeColorKey,
-                              settings.Text(Field::ForeColor));
+                              settings.Text(Field::PreviewText));
         IniProfile::WriteItem(path, SchemeFile::kSettingSection, SchemeFile::kBackColorKey,
-                              settings.Text(Field::BackColor));
+                              settings.Text(Field::PreviewBackground));
     }
 }
 BENCHMARK(BM_WriteAllSchemeItemByItem)->Unit(benchmark::kMillisecond);
@@ -111,7 +111,7 @@ void BM_ReadAllScheme(benchmark::State& state)
     const Folder folder;
     const std::string path = folder.File("all.QVN");
     StyleSettings settings;
-    settings.SetText(Field::FontName, "微软雅黑,宋体,verdana,Arial, Helvetica");
+    settings.SetText(Field::ButtonFonts, "微软雅黑,宋体,verdana,Arial, Helvetica");
     if (!SchemeFile::Write(path, SchemeKind::All, settings).Ok())
         state.SkipWithError("cannot write the scheme file");
     for (auto _ : state) {

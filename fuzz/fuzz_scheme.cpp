@@ -144,8 +144,8 @@ void CheckAll(std::string_view bytes)
         StyleSettings settings;
         for (const auto& [field, text] : contents.values)
             settings.SetText(field, text);
-        settings.SetText(Field::ForeColor, contents.foreColor);
-        settings.SetText(Field::BackColor, contents.backColor);
+        settings.SetText(Field::PreviewText, contents.foreColor);
+        settings.SetText(Field::PreviewBackground, contents.backColor);
         IniProfile saved = profile;
         const auto refused = SchemeFile::Update(
             saved, *kind, [&settings](Field field) { return settings.Text(field); });

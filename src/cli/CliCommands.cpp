@@ -116,8 +116,8 @@ void ApplyScheme(StyleSettings& settings, const std::string& path)
     SchemeContents contents = ReadSchemeFile(path);
     if (contents.kind == SchemeFileKind::Err)
         throw Failure{path + " is not a scheme file (it has no [KIND] VALUE item)"};
-    settings.SetText(Field::ForeColor, std::move(contents.foreColor));
-    settings.SetText(Field::BackColor, std::move(contents.backColor));
+    settings.SetText(Field::PreviewText, std::move(contents.foreColor));
+    settings.SetText(Field::PreviewBackground, std::move(contents.backColor));
     for (auto& [field, text] : contents.values)
         settings.SetText(field, std::move(text));
 }

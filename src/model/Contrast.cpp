@@ -396,13 +396,13 @@ std::string FormatRatio(double ratio)
 const std::array<Pair, 7>& ReadingPairs()
 {
     static const std::array<Pair, 7> pairs = {{
-        {Field::But2, Field::But1},
-        {Field::Edit2, Field::Edit1},
-        {Field::Link1, Field::BackColor},
-        {Field::Link2, Field::BackColor},
-        {Field::Link3, Field::BackColor},
-        {Field::Link4, Field::BackColor},
-        {Field::ForeColor, Field::BackColor},
+        {Field::ButtonText, Field::ButtonBackground},
+        {Field::EditText, Field::EditBackground},
+        {Field::HoverColor, Field::PreviewBackground},
+        {Field::LinkColor, Field::PreviewBackground},
+        {Field::ActiveColor, Field::PreviewBackground},
+        {Field::VisitedColor, Field::PreviewBackground},
+        {Field::PreviewText, Field::PreviewBackground},
     }};
     return pairs;
 }

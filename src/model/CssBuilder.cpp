@@ -34,75 +34,75 @@ std::string CursorLine(const std::string& pointer)
 std::string ScrollBody(const StyleSettings& s)
 {
     return JoinTexts({
-        "      SCROLLBAR-FACE-COLOR:", s.Text(Field::c1),
-        ";\r\n      SCROLLBAR-HIGHLIGHT-COLOR:", s.Text(Field::b1),
-        ";\r\n      SCROLLBAR-SHADOW-COLOR:", s.Text(Field::e1),
-        ";\r\n      SCROLLBAR-3DLIGHT-COLOR:", s.Text(Field::a1),
-        ";\r\n      SCROLLBAR-ARROW-COLOR:", s.Text(Field::d1),
-        ";\r\n      SCROLLBAR-TRACK-COLOR:", s.Text(Field::h1),
-        ";\r\n      SCROLLBAR-DARKSHADOW-COLOR:", s.Text(Field::f1),
-        ";\r\n", CursorLine(s.Text(Field::BodyCursor)),
+        "      SCROLLBAR-FACE-COLOR:", s.Text(Field::ScrollFace),
+        ";\r\n      SCROLLBAR-HIGHLIGHT-COLOR:", s.Text(Field::Scroll3dLight),
+        ";\r\n      SCROLLBAR-SHADOW-COLOR:", s.Text(Field::ScrollShadow),
+        ";\r\n      SCROLLBAR-3DLIGHT-COLOR:", s.Text(Field::ScrollHighlight),
+        ";\r\n      SCROLLBAR-ARROW-COLOR:", s.Text(Field::ScrollArrow),
+        ";\r\n      SCROLLBAR-TRACK-COLOR:", s.Text(Field::ScrollBase),
+        ";\r\n      SCROLLBAR-DARKSHADOW-COLOR:", s.Text(Field::ScrollDarkShadow),
+        ";\r\n", CursorLine(s.Text(Field::PageCursor)),
     });
 }
 
 std::string ButtonBody(const StyleSettings& s)
 {
-    const std::string& width = s.Text(Field::LW);
-    const std::string& style = s.Text(Field::LStyle);
-    const std::string& topLeft = s.Text(Field::But3);
-    const std::string& bottomRight = s.Text(Field::But4);
+    const std::string& width = s.Text(Field::ButtonBorderWidth);
+    const std::string& style = s.Text(Field::ButtonBorderStyle);
+    const std::string& topLeft = s.Text(Field::ButtonTopLeftBorder);
+    const std::string& bottomRight = s.Text(Field::ButtonBottomRightBorder);
     return JoinTexts({
-        "      BACKGROUND:", s.Text(Field::But1),
-        ";\r\n      COLOR:", s.Text(Field::But2),
+        "      BACKGROUND:", s.Text(Field::ButtonBackground),
+        ";\r\n      COLOR:", s.Text(Field::ButtonText),
         ";\r\n      BORDER-TOP:", width, " ", style, " ", topLeft,
         ";\r\n      BORDER-LEFT:", width, " ", style, " ", topLeft,
         ";\r\n      BORDER-RIGHT:", width, " ", style, " ", bottomRight,
         ";\r\n      BORDER-BOTTOM:", width, " ", style, " ", bottomRight,
-        ";\r\n      FONT-SIZE:", s.Text(Field::FontSize),
-        "pt;\r\n      FONT-FAMILY:", s.Text(Field::FontName),
-        ";\r\n      FONT-WEIGHT:", s.Text(Field::FontWidth),
-        ";\r\n      TEXT-DECORATION: ", s.Text(Field::FontHeight),
-        ";\r\n", CursorLine(s.Text(Field::ButCursor)),
+        ";\r\n      FONT-SIZE:", s.Text(Field::ButtonFontSize),
+        "pt;\r\n      FONT-FAMILY:", s.Text(Field::ButtonFonts),
+        ";\r\n      FONT-WEIGHT:", s.Text(Field::ButtonFontWeight),
+        ";\r\n      TEXT-DECORATION: ", s.Text(Field::ButtonDecoration),
+        ";\r\n", CursorLine(s.Text(Field::ButtonCursor)),
     });
 }
 
 std::string EditBody(const StyleSettings& s)
 {
-    const std::string& width = s.Text(Field::EditLineKD);
-    const std::string& style = s.Text(Field::EditBK);
-    const std::string& topLeft = s.Text(Field::Edit3);
-    const std::string& bottomRight = s.Text(Field::Edit4);
+    const std::string& width = s.Text(Field::EditBorderWidth);
+    const std::string& style = s.Text(Field::EditBorderStyle);
+    const std::string& topLeft = s.Text(Field::EditTopLeftBorder);
+    const std::string& bottomRight = s.Text(Field::EditBottomRightBorder);
     return JoinTexts({
-        "      BACKGROUND-COLOR:", s.Text(Field::Edit1),
-        ";\r\n      COLOR:", s.Text(Field::Edit2),
+        "      BACKGROUND-COLOR:", s.Text(Field::EditBackground),
+        ";\r\n      COLOR:", s.Text(Field::EditText),
         ";\r\n      FONT-SIZE:", s.Text(Field::EditFontSize),
-        "pt;\r\n      FONT-WEIGHT:", s.Text(Field::FontCX),
-        ";\r\n      TEXT-DECORATION:", s.Text(Field::FontSS),
-        ";\r\n      FONT-FAMILY:", s.Text(Field::FontList),
-        ";\r\n      TEXT-ALIGN:", s.Text(Field::Align),
+        "pt;\r\n      FONT-WEIGHT:", s.Text(Field::EditFontWeight),
+        ";\r\n      TEXT-DECORATION:", s.Text(Field::EditDecoration),
+        ";\r\n      FONT-FAMILY:", s.Text(Field::EditFonts),
+        ";\r\n      TEXT-ALIGN:", s.Text(Field::EditAlign),
         ";\r\n      BORDER-TOP:", width, " ", style, " ", topLeft,
         ";\r\n      BORDER-LEFT:", width, " ", style, " ", topLeft,
         ";\r\n      BORDER-RIGHT:", width, " ", style, " ", bottomRight,
         ";\r\n      BORDER-BOTTOM:", width, " ", style, " ", bottomRight,
-        ";\r\n", CursorLine(s.Text(Field::editCursor)),
+        ";\r\n", CursorLine(s.Text(Field::EditCursor)),
     });
 }
 
 std::string LinkRules(const StyleSettings& s)
 {
     return JoinTexts({
-        "A:link {\r\n      FONT-SIZE:", s.Text(Field::Link2FontSize),
-        "pt;COLOR:", s.Text(Field::Link2),
-        "; TEXT-DECORATION:", s.Text(Field::Link2SS),
-        "\r\n}\r\nA:visited {\r\n      FONT-SIZE:", s.Text(Field::Link4FontSize),
-        "pt; COLOR:", s.Text(Field::Link4),
-        "; TEXT-DECORATION:", s.Text(Field::Link4SS),
-        "\r\n}\r\nA:active {\r\n      FONT-SIZE:", s.Text(Field::Link3FontSize),
-        "pt; COLOR:", s.Text(Field::Link3),
-        "; TEXT-DECORATION:", s.Text(Field::Link3SS),
-        "\r\n}\r\nA:hover {\r\n      FONT-SIZE:", s.Text(Field::Link1FontSize),
-        "pt; COLOR:", s.Text(Field::Link1),
-        "; TEXT-DECORATION:", s.Text(Field::Link1SS),
+        "A:link {\r\n      FONT-SIZE:", s.Text(Field::LinkFontSize),
+        "pt;COLOR:", s.Text(Field::LinkColor),
+        "; TEXT-DECORATION:", s.Text(Field::LinkDecoration),
+        "\r\n}\r\nA:visited {\r\n      FONT-SIZE:", s.Text(Field::VisitedFontSize),
+        "pt; COLOR:", s.Text(Field::VisitedColor),
+        "; TEXT-DECORATION:", s.Text(Field::VisitedDecoration),
+        "\r\n}\r\nA:active {\r\n      FONT-SIZE:", s.Text(Field::ActiveFontSize),
+        "pt; COLOR:", s.Text(Field::ActiveColor),
+        "; TEXT-DECORATION:", s.Text(Field::ActiveDecoration),
+        "\r\n}\r\nA:hover {\r\n      FONT-SIZE:", s.Text(Field::HoverFontSize),
+        "pt; COLOR:", s.Text(Field::HoverColor),
+        "; TEXT-DECORATION:", s.Text(Field::HoverDecoration),
         "\r\n}\r\n",
     });
 }

@@ -112,7 +112,7 @@ std::string BuildFile(const StyleSettings& s, CodeStyle style)
             StandardCss::MultiLineBlock(s),
             StandardCss::SingleLineBlock(s),
             "\r\n<style type=\"text/css\">\r\n", StandardCss::LinkRules(s), "</STYLE>\r\n",
-            "<BODY text=", s.Text(Field::ForeColor), " bgcolor=", s.Text(Field::BackColor),
+            "<BODY text=", s.Text(Field::PreviewText), " bgcolor=", s.Text(Field::PreviewBackground),
             "><BODY>\r\n</html>",
         });
     }
@@ -123,20 +123,20 @@ std::string BuildFile(const StyleSettings& s, CodeStyle style)
         CssBuilder::MultiLineBlock(s),
         CssBuilder::SingleLineBlock(s),
         "\r\n<style type=\"text/css\">\r\n", CssBuilder::LinkRules(s), "</STYLE>\r\n",
-        "<BODY text=", s.Text(Field::ForeColor), " bgcolor=", s.Text(Field::BackColor),
+        "<BODY text=", s.Text(Field::PreviewText), " bgcolor=", s.Text(Field::PreviewBackground),
         "><BODY>\r\n</html>",
     });
 }
 
 std::string ScrollbarEmulationCss(const StyleSettings& s)
 {
-    const std::string light = ScrollColor(s, Field::a1);     // 3D light: outer top-left edge
-    const std::string highlight = ScrollColor(s, Field::b1); // highlight: inner top-left edge
-    const std::string face = ScrollColor(s, Field::c1);
-    const std::string arrow = ScrollColor(s, Field::d1);
-    const std::string shadow = ScrollColor(s, Field::e1);     // inner bottom-right edge
-    const std::string darkShadow = ScrollColor(s, Field::f1); // outer bottom-right edge
-    const std::string track = ScrollColor(s, Field::h1);
+    const std::string light = ScrollColor(s, Field::ScrollHighlight);     // 3D light: outer top-left edge
+    const std::string highlight = ScrollColor(s, Field::Scroll3dLight); // highlight: inner top-left edge
+    const std::string face = ScrollColor(s, Field::ScrollFace);
+    const std::string arrow = ScrollColor(s, Field::ScrollArrow);
+    const std::string shadow = ScrollColor(s, Field::ScrollShadow);     // inner bottom-right edge
+    const std::string darkShadow = ScrollColor(s, Field::ScrollDarkShadow); // outer bottom-right edge
+    const std::string track = ScrollColor(s, Field::ScrollBase);
 
     // Arrow heads sit centred in the 14×14 inside of a 16 px button with a 1 px border.
     return JoinTexts({

@@ -217,13 +217,13 @@ std::string ArrowRule(std::string_view selector, const std::string& color, std::
 // The 3D edges and arrows of the classic scrollbar for engines without scrollbar-color.
 std::string WebkitScrollbarRules(const StyleSettings& s)
 {
-    const std::string& light = s.Text(Field::a1);     // outer top-left edge
-    const std::string& highlight = s.Text(Field::b1); // inner top-left edge
-    const std::string& face = s.Text(Field::c1);
-    const std::string& arrow = s.Text(Field::d1);
-    const std::string& shadow = s.Text(Field::e1);     // inner bottom-right edge
-    const std::string& darkShadow = s.Text(Field::f1); // outer bottom-right edge
-    const std::string& track = s.Text(Field::h1);
+    const std::string& light = s.Text(Field::ScrollHighlight);   // outer top-left edge
+    const std::string& highlight = s.Text(Field::Scroll3dLight); // inner top-left edge
+    const std::string& face = s.Text(Field::ScrollFace);
+    const std::string& arrow = s.Text(Field::ScrollArrow);
+    const std::string& shadow = s.Text(Field::ScrollShadow);         // inner bottom-right edge
+    const std::string& darkShadow = s.Text(Field::ScrollDarkShadow); // outer bottom-right edge
+    const std::string& track = s.Text(Field::ScrollBase);
 
     // clang-format off
     return JoinTexts({
@@ -267,8 +267,9 @@ std::string ScrollRules(const StyleSettings& s)
 {
     // Today's engines colour the viewport's scrollbar from the root element, not from body.
     return JoinTexts({
-        Rule("body{\r\n", {{"cursor", CursorValue(s.Text(Field::BodyCursor))}}, "\r\n    }\r\n"),
-        Rule("html{\r\n", {{"scrollbar-color", AllOf({s.Text(Field::c1), s.Text(Field::h1)})}},
+        Rule("body{\r\n", {{"cursor", CursorValue(s.Text(Field::PageCursor))}}, "\r\n    }\r\n"),
+        Rule("html{\r\n",
+             {{"scrollbar-color", AllOf({s.Text(Field::ScrollFace), s.Text(Field::ScrollBase)})}},
              "\r\n    }\r\n"),
         "@supports not (scrollbar-color: auto){\r\n",
         WebkitScrollbarRules(s),
@@ -278,45 +279,45 @@ std::string ScrollRules(const StyleSettings& s)
 
 std::string ButtonRule(const StyleSettings& s)
 {
-    const std::string& width = s.Text(Field::LW);
-    const std::string& style = s.Text(Field::LStyle);
-    const std::string& topLeft = s.Text(Field::But3);
-    const std::string& bottomRight = s.Text(Field::But4);
+    const std::string& width = s.Text(Field::ButtonBorderWidth);
+    const std::string& style = s.Text(Field::ButtonBorderStyle);
+    const std::string& topLeft = s.Text(Field::ButtonTopLeftBorder);
+    const std::string& bottomRight = s.Text(Field::ButtonBottomRightBorder);
     return Rule("INPUT.buttonface\r\n{\r\n",
                 {
-                    {"background", s.Text(Field::But1)},
-                    {"color", s.Text(Field::But2)},
+                    {"background", s.Text(Field::ButtonBackground)},
+                    {"color", s.Text(Field::ButtonText)},
                     {"border-top", Border(width, style, topLeft)},
                     {"border-left", Border(width, style, topLeft)},
                     {"border-right", Border(width, style, bottomRight)},
                     {"border-bottom", Border(width, style, bottomRight)},
-                    {"font-size", FontSize(s.Text(Field::FontSize))},
-                    {"font-family", FontFamilyValue(s.Text(Field::FontName))},
-                    {"font-weight", Keyword(s.Text(Field::FontWidth))},
-                    {"text-decoration", Keyword(s.Text(Field::FontHeight))},
-                    {"cursor", CursorValue(s.Text(Field::ButCursor))},
+                    {"font-size", FontSize(s.Text(Field::ButtonFontSize))},
+                    {"font-family", FontFamilyValue(s.Text(Field::ButtonFonts))},
+                    {"font-weight", Keyword(s.Text(Field::ButtonFontWeight))},
+                    {"text-decoration", Keyword(s.Text(Field::ButtonDecoration))},
+                    {"cursor", CursorValue(s.Text(Field::ButtonCursor))},
                 });
 }
 
 std::string EditRule(std::string_view head, const StyleSettings& s)
 {
-    const std::string& width = s.Text(Field::EditLineKD);
-    const std::string& style = s.Text(Field::EditBK);
-    const std::string& topLeft = s.Text(Field::Edit3);
-    const std::string& bottomRight = s.Text(Field::Edit4);
+    const std::string& width = s.Text(Field::EditBorderWidth);
+    const std::string& style = s.Text(Field::EditBorderStyle);
+    const std::string& topLeft = s.Text(Field::EditTopLeftBorder);
+    const std::string& bottomRight = s.Text(Field::EditBottomRightBorder);
     return Rule(head, {
-                          {"background-color", s.Text(Field::Edit1)},
-                          {"color", s.Text(Field::Edit2)},
+                          {"background-color", s.Text(Field::EditBackground)},
+                          {"color", s.Text(Field::EditText)},
                           {"font-size", FontSize(s.Text(Field::EditFontSize))},
-                          {"font-weight", Keyword(s.Text(Field::FontCX))},
-                          {"text-decoration", Keyword(s.Text(Field::FontSS))},
-                          {"font-family", FontFamilyValue(s.Text(Field::FontList))},
-                          {"text-align", Keyword(s.Text(Field::Align))},
+                          {"font-weight", Keyword(s.Text(Field::EditFontWeight))},
+                          {"text-decoration", Keyword(s.Text(Field::EditDecoration))},
+                          {"font-family", FontFamilyValue(s.Text(Field::EditFonts))},
+                          {"text-align", Keyword(s.Text(Field::EditAlign))},
                           {"border-top", Border(width, style, topLeft)},
                           {"border-left", Border(width, style, topLeft)},
                           {"border-right", Border(width, style, bottomRight)},
                           {"border-bottom", Border(width, style, bottomRight)},
-                          {"cursor", CursorValue(s.Text(Field::editCursor))},
+                          {"cursor", CursorValue(s.Text(Field::EditCursor))},
                       });
 }
 
@@ -411,10 +412,13 @@ std::string SingleLineBlock(const StyleSettings& s)
 std::string LinkRules(const StyleSettings& s)
 {
     return JoinTexts({
-        LinkRule("A:link {\r\n", s, Field::Link2FontSize, Field::Link2, Field::Link2SS),
-        LinkRule("A:visited {\r\n", s, Field::Link4FontSize, Field::Link4, Field::Link4SS),
-        LinkRule("A:active {\r\n", s, Field::Link3FontSize, Field::Link3, Field::Link3SS),
-        LinkRule("A:hover {\r\n", s, Field::Link1FontSize, Field::Link1, Field::Link1SS),
+        LinkRule("A:link {\r\n", s, Field::LinkFontSize, Field::LinkColor, Field::LinkDecoration),
+        LinkRule("A:visited {\r\n", s, Field::VisitedFontSize, Field::VisitedColor,
+                 Field::VisitedDecoration),
+        LinkRule("A:active {\r\n", s, Field::ActiveFontSize, Field::ActiveColor,
+                 Field::ActiveDecoration),
+        LinkRule("A:hover {\r\n", s, Field::HoverFontSize, Field::HoverColor,
+                 Field::HoverDecoration),
     });
 }
 

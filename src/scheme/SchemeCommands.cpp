@@ -154,10 +154,10 @@ SchemeOutcome SchemeCommands::OpenFile(const std::string& path)
     const SchemeContents& contents = read.contents;
 
     // Untouched when equal, so that no needless preview rebuild follows.
-    if (m_editor.FieldText(Field::ForeColor) != contents.foreColor)
-        m_editor.SetFieldText(Field::ForeColor, contents.foreColor);
-    if (m_editor.FieldText(Field::BackColor) != contents.backColor)
-        m_editor.SetFieldText(Field::BackColor, contents.backColor);
+    if (m_editor.FieldText(Field::PreviewText) != contents.foreColor)
+        m_editor.SetFieldText(Field::PreviewText, contents.foreColor);
+    if (m_editor.FieldText(Field::PreviewBackground) != contents.backColor)
+        m_editor.SetFieldText(Field::PreviewBackground, contents.backColor);
 
     if (contents.kind == SchemeFileKind::Err) {
         m_dialogs.ShowMessage(NotSchemeMessage(path), kOpenBoxTitle, MessageIcon::Error);

@@ -31,8 +31,8 @@ std::vector<Field> WrittenFields(SchemeKind kind)
     fields.reserve(range.count + 2);
     for (std::size_t i = 0; i < range.count; ++i)
         fields.push_back(AllFields()[range.first + i].field);
-    fields.push_back(Field::ForeColor);
-    fields.push_back(Field::BackColor);
+    fields.push_back(Field::PreviewText);
+    fields.push_back(Field::PreviewBackground);
     return fields;
 }
 
@@ -150,8 +150,9 @@ SchemeContents Parse(const IniProfile& profile)
     SchemeContents contents;
     contents.kindText = LowerAscii(read(kKindSection, kKindKey, kNoKind));
     contents.kind = SchemeFileKindFromWord(contents.kindText);
-    contents.foreColor = read(kSettingSection, kForeColorKey, Info(Field::ForeColor).startText);
-    contents.backColor = read(kSettingSection, kBackColorKey, Info(Field::BackColor).startText);
+    contents.foreColor = read(kSettingSection, kForeColorKey, Info(Field::PreviewText).startText);
+    contents.backColor =
+        read(kSettingSection, kBackColorKey, Info(Field::PreviewBackground).startText);
     const auto kind = LoadedKind(contents.kind);
     if (!kind)
         return contents;

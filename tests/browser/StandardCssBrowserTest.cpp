@@ -255,51 +255,51 @@ struct Case {
 const Case kCases[] = {
     {"startup", {}},
     {"solid",
-     {{Field::c1, "#C00000"},
-      {Field::h1, "rgb(0, 160, 0)"},
-      {Field::BodyCursor, "Hand"},
-      {Field::But1, "navy"},
-      {Field::But2, "#FFF"},
-      {Field::But3, "hsl(60, 100%, 50%)"},
-      {Field::But4, "#102030"},
-      {Field::LW, "3"},
-      {Field::LStyle, "Solid"},
-      {Field::FontSize, "12"},
-      {Field::FontWidth, "Bold"},
-      {Field::FontHeight, "UnderLine"},
-      {Field::FontName, "Times New Roman, 3ds Font, serif"},
-      {Field::ButCursor, "Ne-Resize"},
-      {Field::Edit1, "transparent"},
-      {Field::Edit2, "rgba(10, 20, 30, 0.5)"},
-      {Field::Edit3, "teal"},
-      {Field::Edit4, "#abcdef"},
-      {Field::EditLineKD, "2"},
-      {Field::EditBK, "Dashed"},
-      {Field::Align, "Center"},
-      {Field::FontCX, "700"},
-      {Field::FontSS, "Line-Through"},
+     {{Field::ScrollFace, "#C00000"},
+      {Field::ScrollBase, "rgb(0, 160, 0)"},
+      {Field::PageCursor, "Hand"},
+      {Field::ButtonBackground, "navy"},
+      {Field::ButtonText, "#FFF"},
+      {Field::ButtonTopLeftBorder, "hsl(60, 100%, 50%)"},
+      {Field::ButtonBottomRightBorder, "#102030"},
+      {Field::ButtonBorderWidth, "3"},
+      {Field::ButtonBorderStyle, "Solid"},
+      {Field::ButtonFontSize, "12"},
+      {Field::ButtonFontWeight, "Bold"},
+      {Field::ButtonDecoration, "UnderLine"},
+      {Field::ButtonFonts, "Times New Roman, 3ds Font, serif"},
+      {Field::ButtonCursor, "Ne-Resize"},
+      {Field::EditBackground, "transparent"},
+      {Field::EditText, "rgba(10, 20, 30, 0.5)"},
+      {Field::EditTopLeftBorder, "teal"},
+      {Field::EditBottomRightBorder, "#abcdef"},
+      {Field::EditBorderWidth, "2"},
+      {Field::EditBorderStyle, "Dashed"},
+      {Field::EditAlign, "Center"},
+      {Field::EditFontWeight, "700"},
+      {Field::EditDecoration, "Line-Through"},
       {Field::EditFontSize, "15"},
-      {Field::editCursor, "Crosshair"},
-      {Field::Link2, "#0000EE"},
-      {Field::Link2FontSize, "24"},
-      {Field::Link2SS, "OverLine"},
-      {Field::Link1, "orange"},
-      {Field::Link3, "#FF00FF"},
-      {Field::Link4, "purple"}}},
+      {Field::EditCursor, "Crosshair"},
+      {Field::LinkColor, "#0000EE"},
+      {Field::LinkFontSize, "24"},
+      {Field::LinkDecoration, "OverLine"},
+      {Field::HoverColor, "orange"},
+      {Field::ActiveColor, "#FF00FF"},
+      {Field::VisitedColor, "purple"}}},
     {"doubled",
-     {{Field::LStyle, "Double"},
-      {Field::LW, "6"},
-      {Field::FontWidth, "Lighter"},
-      {Field::FontHeight, "Blink"},
-      {Field::ButCursor, "Url('/tmp/lumetrix pointer.cur')"},
-      {Field::EditBK, "Groove"},
-      {Field::EditLineKD, "4"},
-      {Field::Align, "Justify"},
-      {Field::FontCX, "Bolder"},
-      {Field::FontList, "宋体,黑体"},
-      {Field::editCursor, "Wait"},
-      {Field::Link2SS, "UnderLine"},
-      {Field::Link2, "hsl(240 100% 25%)"}}},
+     {{Field::ButtonBorderStyle, "Double"},
+      {Field::ButtonBorderWidth, "6"},
+      {Field::ButtonFontWeight, "Lighter"},
+      {Field::ButtonDecoration, "Blink"},
+      {Field::ButtonCursor, "Url('/tmp/lumetrix pointer.cur')"},
+      {Field::EditBorderStyle, "Groove"},
+      {Field::EditBorderWidth, "4"},
+      {Field::EditAlign, "Justify"},
+      {Field::EditFontWeight, "Bolder"},
+      {Field::EditFonts, "宋体,黑体"},
+      {Field::EditCursor, "Wait"},
+      {Field::LinkDecoration, "UnderLine"},
+      {Field::LinkColor, "hsl(240 100% 25%)"}}},
 };
 
 StyleSettings SettingsOf(const Case& c)
@@ -363,9 +363,9 @@ void ExpectComputedStyles(const QJsonObject& r, const StyleSettings& s, const st
         return s.Text(f);
     };
     EXPECT_EQ(Value(r, "root", "scrollbar-color"),
-              ComputedColor(text(Field::c1)) + " " + ComputedColor(text(Field::h1)))
+              ComputedColor(text(Field::ScrollFace)) + " " + ComputedColor(text(Field::ScrollBase)))
         << where;
-    EXPECT_EQ(Value(r, "body", "cursor"), StandardCss::CursorValue(text(Field::BodyCursor)))
+    EXPECT_EQ(Value(r, "body", "cursor"), StandardCss::CursorValue(text(Field::PageCursor)))
         << where;
 
     struct Box {
@@ -374,14 +374,18 @@ void ExpectComputedStyles(const QJsonObject& r, const StyleSettings& s, const st
             cursor;
     };
     const Box boxes[] = {
-        {"button", Field::But1, Field::But2, Field::But3, Field::But4, Field::LW, Field::LStyle,
-         Field::FontSize, Field::FontWidth, Field::FontHeight, Field::FontName, Field::ButCursor},
-        {"multi", Field::Edit1, Field::Edit2, Field::Edit3, Field::Edit4, Field::EditLineKD,
-         Field::EditBK, Field::EditFontSize, Field::FontCX, Field::FontSS, Field::FontList,
-         Field::editCursor},
-        {"single", Field::Edit1, Field::Edit2, Field::Edit3, Field::Edit4, Field::EditLineKD,
-         Field::EditBK, Field::EditFontSize, Field::FontCX, Field::FontSS, Field::FontList,
-         Field::editCursor},
+        {"button", Field::ButtonBackground, Field::ButtonText, Field::ButtonTopLeftBorder,
+         Field::ButtonBottomRightBorder, Field::ButtonBorderWidth, Field::ButtonBorderStyle,
+         Field::ButtonFontSize, Field::ButtonFontWeight, Field::ButtonDecoration,
+         Field::ButtonFonts, Field::ButtonCursor},
+        {"multi", Field::EditBackground, Field::EditText, Field::EditTopLeftBorder,
+         Field::EditBottomRightBorder, Field::EditBorderWidth, Field::EditBorderStyle,
+         Field::EditFontSize, Field::EditFontWeight, Field::EditDecoration, Field::EditFonts,
+         Field::EditCursor},
+        {"single", Field::EditBackground, Field::EditText, Field::EditTopLeftBorder,
+         Field::EditBottomRightBorder, Field::EditBorderWidth, Field::EditBorderStyle,
+         Field::EditFontSize, Field::EditFontWeight, Field::EditDecoration, Field::EditFonts,
+         Field::EditCursor},
     };
     for (const Box& b : boxes) {
         const std::string at = where + " #" + b.id;
@@ -411,14 +415,15 @@ void ExpectComputedStyles(const QJsonObject& r, const StyleSettings& s, const st
                 << at << side;
         }
     }
-    EXPECT_EQ(Value(r, "multi", "text-align"), Lower(text(Field::Align))) << where;
-    EXPECT_EQ(Value(r, "single", "text-align"), Lower(text(Field::Align))) << where;
-    EXPECT_EQ(Value(r, "link", "color"), ComputedColor(text(Field::Link2))) << where;
-    EXPECT_EQ(Value(r, "link", "font-size"), Pixels(text(Field::Link2FontSize))) << where;
-    EXPECT_EQ(Value(r, "link", "text-decoration-line"), Lower(text(Field::Link2SS))) << where;
-    EXPECT_EQ(Value(r, "states", "a:visited"), ComputedColor(text(Field::Link4))) << where;
-    EXPECT_EQ(Value(r, "states", "a:active"), ComputedColor(text(Field::Link3))) << where;
-    EXPECT_EQ(Value(r, "states", "a:hover"), ComputedColor(text(Field::Link1))) << where;
+    EXPECT_EQ(Value(r, "multi", "text-align"), Lower(text(Field::EditAlign))) << where;
+    EXPECT_EQ(Value(r, "single", "text-align"), Lower(text(Field::EditAlign))) << where;
+    EXPECT_EQ(Value(r, "link", "color"), ComputedColor(text(Field::LinkColor))) << where;
+    EXPECT_EQ(Value(r, "link", "font-size"), Pixels(text(Field::LinkFontSize))) << where;
+    EXPECT_EQ(Value(r, "link", "text-decoration-line"), Lower(text(Field::LinkDecoration)))
+        << where;
+    EXPECT_EQ(Value(r, "states", "a:visited"), ComputedColor(text(Field::VisitedColor))) << where;
+    EXPECT_EQ(Value(r, "states", "a:active"), ComputedColor(text(Field::ActiveColor))) << where;
+    EXPECT_EQ(Value(r, "states", "a:hover"), ComputedColor(text(Field::HoverColor))) << where;
 }
 
 TEST_F(StandardCssInBrowser, EveryDeclarationIsKeptAndTheComputedStylesCarryTheSettings)
@@ -488,8 +493,8 @@ TEST_F(StandardCssInBrowser, EveryDeclarationIsKeptAndTheComputedStylesCarryTheS
 TEST_F(StandardCssInBrowser, ViewportScrollbarIsDrawnInTheFaceAndTrackColours)
 {
     StyleSettings s;
-    s.SetText(Field::c1, "#C00000"); // face
-    s.SetText(Field::h1, "#00A000"); // track
+    s.SetText(Field::ScrollFace, "#C00000"); // face
+    s.SetText(Field::ScrollBase, "#00A000"); // track
     const std::string codePage = StandardCss::BuildCodePage(s);
     WriteFile(Path(QStringLiteral("scroll.html")),
               Page(QString::fromStdString(codePage.substr(codePage.find("<!--"))), {}).toUtf8());

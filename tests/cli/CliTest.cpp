@@ -166,7 +166,7 @@ TEST(CliStandard, StandardOptionSwitchesTheFourCodeCommands)
          }},
     };
     StyleSettings settings;
-    settings.SetText(Field::BodyCursor, "Hand");
+    settings.SetText(Field::PageCursor, "Hand");
     for (const CodeCommand& command : commands) {
         std::vector<std::string> classic{"--set", "BodyCursor=Hand"};
         classic.insert(classic.end(), command.args.begin(), command.args.end());

@@ -30,9 +30,10 @@ TEST_P(PairRatio, ReportsTheRatioAndLevel)
 {
     const RatioCase& c = GetParam();
     StyleSettings s;
-    s.SetText(Field::But2, c.fore);
-    s.SetText(Field::But1, c.back);
-    const Contrast::Measure m = Contrast::MeasurePair(s, {Field::But2, Field::But1});
+    s.SetText(Field::ButtonText, c.fore);
+    s.SetText(Field::ButtonBackground, c.back);
+    const Contrast::Measure m =
+        Contrast::MeasurePair(s, {Field::ButtonText, Field::ButtonBackground});
     if (std::string(c.ratio) == "n/a") {
         EXPECT_FALSE(m.ratio);
         return;
@@ -182,15 +183,15 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Contrast, ReportHasOneTabSeparatedLinePerPair)
 {
     StyleSettings s;
-    s.SetText(Field::But2, "#FFFFFF");
-    s.SetText(Field::But1, "black");
-    s.SetText(Field::Edit1, "transparent");
-    s.SetText(Field::Link3, "#12");
-    s.SetText(Field::BackColor, "#FFFFFF");
-    s.SetText(Field::ForeColor, "#767676");
-    s.SetText(Field::Link1, "#0099ff");
-    s.SetText(Field::Link2, "#000000");
-    s.SetText(Field::Link4, "#777777");
+    s.SetText(Field::ButtonText, "#FFFFFF");
+    s.SetText(Field::ButtonBackground, "black");
+    s.SetText(Field::EditBackground, "transparent");
+    s.SetText(Field::ActiveColor, "#12");
+    s.SetText(Field::PreviewBackground, "#FFFFFF");
+    s.SetText(Field::PreviewText, "#767676");
+    s.SetText(Field::HoverColor, "#0099ff");
+    s.SetText(Field::LinkColor, "#000000");
+    s.SetText(Field::VisitedColor, "#777777");
     EXPECT_EQ(Contrast::Report(s), "But2/But1\t#FFFFFF\t#000000\t21.00:1\tAAA\n"
                                    "Edit2/Edit1\t#000000\ttransparent\tn/a\tn/a\n"
                                    "Link1/BackColor\t#0099FF\t#FFFFFF\t2.99:1\tfail\n"

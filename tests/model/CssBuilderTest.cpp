@@ -80,8 +80,8 @@ TEST(CssBuilder, HoverRuleWithStartUpTexts)
 TEST(CssBuilder, SingleLineRuleCarriesTheMultiLineDeclarations)
 {
     StyleSettings settings;
-    settings.SetText(Field::Edit1, "transparent");
-    settings.SetText(Field::FontCX, "650");
+    settings.SetText(Field::EditBackground, "transparent");
+    settings.SetText(Field::EditFontWeight, "650");
     const std::string page = CssBuilder::BuildCodePage(settings);
     const std::string body = CssBuilder::EditBody(settings);
     EXPECT_NE(page.find("TEXTAREA.MultiLineText\r\n{\r\n" + body + "\r\n}"), std::string::npos);
@@ -115,27 +115,29 @@ TEST_P(CssBuilderField, TextGoesIntoTheCodeAsItStands)
 INSTANTIATE_TEST_SUITE_P(
     Fields, CssBuilderField,
     testing::Values(
-        FieldCase{"EmptyColour", Field::But2, "", ";\r\n      COLOR:;\r\n      BORDER-TOP:", ""},
-        FieldCase{"TypedWeight", Field::FontWidth, "bold", "FONT-WEIGHT:bold;", ""},
-        FieldCase{"NumericWeight", Field::FontCX, "650", "FONT-WEIGHT:650;", ""},
-        FieldCase{"SizeBeyondBounds", Field::FontSize, "250", "FONT-SIZE:250pt;", ""},
-        FieldCase{"EmptySize", Field::FontSize, "",
+        FieldCase{"EmptyColour", Field::ButtonText, "",
+                  ";\r\n      COLOR:;\r\n      BORDER-TOP:", ""},
+        FieldCase{"TypedWeight", Field::ButtonFontWeight, "bold", "FONT-WEIGHT:bold;", ""},
+        FieldCase{"NumericWeight", Field::EditFontWeight, "650", "FONT-WEIGHT:650;", ""},
+        FieldCase{"SizeBeyondBounds", Field::ButtonFontSize, "250", "FONT-SIZE:250pt;", ""},
+        FieldCase{"EmptySize", Field::ButtonFontSize, "",
                   ";\r\n      FONT-SIZE:pt;\r\n      FONT-FAMILY:", ""},
-        FieldCase{"Transparent", Field::But1, "transparent", "      BACKGROUND:transparent;", ""},
-        FieldCase{"PointerFile", Field::ButCursor, "Url('C:\\a b\\x.cur')",
+        FieldCase{"Transparent", Field::ButtonBackground, "transparent",
+                  "      BACKGROUND:transparent;", ""},
+        FieldCase{"PointerFile", Field::ButtonCursor, "Url('C:\\a b\\x.cur')",
                   "      CURSOR:Url('C:\\a b\\x.cur');\r\n}", ""},
-        FieldCase{"VisitedOnly", Field::Link4SS, "Blink",
+        FieldCase{"VisitedOnly", Field::VisitedDecoration, "Blink",
                   "A:visited {\r\n      FONT-SIZE:9pt; COLOR:#000000; TEXT-DECORATION:Blink\r\n}",
                   "A:link {\r\n      FONT-SIZE:9pt;COLOR:#000000; TEXT-DECORATION:Blink"},
-        FieldCase{"LinkOnly", Field::Link2SS, "UnderLine",
+        FieldCase{"LinkOnly", Field::LinkDecoration, "UnderLine",
                   "A:link {\r\n      FONT-SIZE:9pt;COLOR:#000000; TEXT-DECORATION:UnderLine\r\n}",
                   "A:visited {\r\n      FONT-SIZE:9pt; COLOR:#000000; TEXT-DECORATION:UnderLine"},
-        FieldCase{"ButtonDecorationHasABlank", Field::FontHeight, "OverLine",
+        FieldCase{"ButtonDecorationHasABlank", Field::ButtonDecoration, "OverLine",
                   "TEXT-DECORATION: OverLine;", ""},
-        FieldCase{"EditDecorationHasNoBlank", Field::FontSS, "OverLine",
+        FieldCase{"EditDecorationHasNoBlank", Field::EditDecoration, "OverLine",
                   "TEXT-DECORATION:OverLine;", ""},
-        FieldCase{"ChineseFontList", Field::FontName, "黑体, Tahoma", "FONT-FAMILY:黑体, Tahoma;",
-                  ""}),
+        FieldCase{"ChineseFontList", Field::ButtonFonts, "黑体, Tahoma",
+                  "FONT-FAMILY:黑体, Tahoma;", ""}),
     [](const testing::TestParamInfo<FieldCase>& param) { return param.param.name; });
 
 TEST(CssBuilder, BordersGoOutWithoutAUnit)

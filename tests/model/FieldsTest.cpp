@@ -31,11 +31,11 @@ TEST(Fields, SectionsLieInSchemeOrder)
         std::size_t first, count;
         Field firstField, lastField;
     } expected[] = {
-        {Section::Scroll, 0, 8, Field::a1, Field::BodyCursor},
-        {Section::Button, 8, 11, Field::But1, Field::FontHeight},
-        {Section::Edit, 19, 12, Field::Edit1, Field::Align},
-        {Section::Link, 31, 12, Field::Link2, Field::Link4SS},
-        {Section::Preview, 43, 2, Field::ForeColor, Field::BackColor},
+        {Section::Scroll, 0, 8, Field::ScrollHighlight, Field::PageCursor},
+        {Section::Button, 8, 11, Field::ButtonBackground, Field::ButtonDecoration},
+        {Section::Edit, 19, 12, Field::EditBackground, Field::EditAlign},
+        {Section::Link, 31, 12, Field::LinkColor, Field::VisitedDecoration},
+        {Section::Preview, 43, 2, Field::PreviewText, Field::PreviewBackground},
     };
     for (const auto& e : expected) {
         const SectionRange range = FieldsOf(e.section);
@@ -59,18 +59,18 @@ struct ListCase {
 TEST(Fields, ListFieldsStartAtTheirWord)
 {
     const ListCase cases[] = {
-        {Field::LStyle, &WordLists::BorderStyle, 2, "Hidden", "Hidden"},
-        {Field::EditBK, &WordLists::BorderStyle, 2, "Hidden", "Hidden"},
-        {Field::FontWidth, &WordLists::Weight, 1, "Normal", "Normal"},
-        {Field::FontCX, &WordLists::Weight, 1, "Normal", "Normal"},
-        {Field::FontHeight, &WordLists::Decoration, 1, "None", "None"},
-        {Field::FontSS, &WordLists::Decoration, 1, "None", "None"},
-        {Field::Align, &WordLists::Align, 1, "Left", ""},
-        {Field::BodyCursor, &WordLists::Pointer, 3, "Default", ""},
-        {Field::ButCursor, &WordLists::Pointer, 3, "Default", ""},
-        {Field::editCursor, &WordLists::Pointer, 8, "Text", ""},
-        {Field::Link1SS, &WordLists::Decoration, 1, "None", ""},
-        {Field::Link4SS, &WordLists::Decoration, 1, "None", ""},
+        {Field::ButtonBorderStyle, &WordLists::BorderStyle, 2, "Hidden", "Hidden"},
+        {Field::EditBorderStyle, &WordLists::BorderStyle, 2, "Hidden", "Hidden"},
+        {Field::ButtonFontWeight, &WordLists::Weight, 1, "Normal", "Normal"},
+        {Field::EditFontWeight, &WordLists::Weight, 1, "Normal", "Normal"},
+        {Field::ButtonDecoration, &WordLists::Decoration, 1, "None", "None"},
+        {Field::EditDecoration, &WordLists::Decoration, 1, "None", "None"},
+        {Field::EditAlign, &WordLists::Align, 1, "Left", ""},
+        {Field::PageCursor, &WordLists::Pointer, 3, "Default", ""},
+        {Field::ButtonCursor, &WordLists::Pointer, 3, "Default", ""},
+        {Field::EditCursor, &WordLists::Pointer, 8, "Text", ""},
+        {Field::HoverDecoration, &WordLists::Decoration, 1, "None", ""},
+        {Field::VisitedDecoration, &WordLists::Decoration, 1, "None", ""},
     };
     for (const ListCase& c : cases) {
         const FieldInfo& info = Info(c.field);
@@ -79,8 +79,8 @@ TEST(Fields, ListFieldsStartAtTheirWord)
         EXPECT_EQ(info.startText, c.startWord) << info.name;
         EXPECT_EQ(info.resetText, c.reset) << info.name;
     }
-    EXPECT_EQ(Info(Field::But1).resetText, "transparent");
-    EXPECT_EQ(Info(Field::Edit1).resetText, "transparent");
+    EXPECT_EQ(Info(Field::ButtonBackground).resetText, "transparent");
+    EXPECT_EQ(Info(Field::EditBackground).resetText, "transparent");
 }
 
 TEST(Fields, WordListsHoldTheirWordsInOrder)
@@ -100,10 +100,9 @@ TEST(Fields, WordListsHoldTheirWordsInOrder)
 TEST(Fields, SpinBounds)
 {
     const std::pair<Field, int> bounds[] = {
-        {Field::FontSize, 100},      {Field::LW, 30},
-        {Field::EditFontSize, 100},  {Field::EditLineKD, 100},
-        {Field::Link1FontSize, 400}, {Field::Link2FontSize, 400},
-        {Field::Link3FontSize, 400}, {Field::Link4FontSize, 400},
+        {Field::ButtonFontSize, 100},  {Field::ButtonBorderWidth, 30}, {Field::EditFontSize, 100},
+        {Field::EditBorderWidth, 100}, {Field::HoverFontSize, 400},    {Field::LinkFontSize, 400},
+        {Field::ActiveFontSize, 400},  {Field::VisitedFontSize, 400},
     };
     for (const auto& [field, bound] : bounds)
         EXPECT_EQ(Info(field).spinBound, bound) << Info(field).name;
@@ -112,10 +111,12 @@ TEST(Fields, SpinBounds)
 TEST(Fields, ColourTagsNameOneFieldEach)
 {
     const std::pair<std::string_view, Field> tags[] = {
-        {"aa", Field::a1},          {"hh", Field::h1},          {"butaa", Field::But1},
-        {"butdd", Field::But4},     {"editbb", Field::Edit2},   {"linkaa", Field::Link2},
-        {"linkbb", Field::Link1},   {"linkcc", Field::Link3},   {"linkdd", Field::Link4},
-        {"pkmF", Field::ForeColor}, {"pkmB", Field::BackColor},
+        {"aa", Field::ScrollHighlight},     {"hh", Field::ScrollBase},
+        {"butaa", Field::ButtonBackground}, {"butdd", Field::ButtonBottomRightBorder},
+        {"editbb", Field::EditText},        {"linkaa", Field::LinkColor},
+        {"linkbb", Field::HoverColor},      {"linkcc", Field::ActiveColor},
+        {"linkdd", Field::VisitedColor},    {"pkmF", Field::PreviewText},
+        {"pkmB", Field::PreviewBackground},
     };
     for (const auto& [tag, field] : tags)
         EXPECT_EQ(FieldByColorTag(tag), field) << tag;
@@ -127,9 +128,9 @@ TEST(Fields, ColourTagsNameOneFieldEach)
 TEST(StyleSettings, DefaultsAreTheStartUpTextsAndNamesReachEveryField)
 {
     StyleSettings settings;
-    EXPECT_EQ(settings.Text(Field::Link1), "#0099ff");
-    EXPECT_EQ(settings.Text(Field::BackColor), "#FFB84D");
-    EXPECT_EQ(settings.Text(Field::FontList), "宋体,verdana,Arial, Helvetica");
+    EXPECT_EQ(settings.Text(Field::HoverColor), "#0099ff");
+    EXPECT_EQ(settings.Text(Field::PreviewBackground), "#FFB84D");
+    EXPECT_EQ(settings.Text(Field::EditFonts), "宋体,verdana,Arial, Helvetica");
     for (const FieldInfo& info : AllFields()) {
         ASSERT_TRUE(settings.SetText(info.name, std::string(info.name) + "!"));
         EXPECT_EQ(settings.Text(info.field), std::string(info.name) + "!");

@@ -265,8 +265,8 @@ CliRun RunCli(const std::vector<std::string>& args)
 TEST(SectionCommand, PrintsTheViewerTextForEveryWord)
 {
     StyleSettings settings;
-    settings.SetText(Field::c1, "#123456");
-    settings.SetText(Field::Link1SS, "下划线");
+    settings.SetText(Field::ScrollFace, "#123456");
+    settings.SetText(Field::HoverDecoration, "下划线");
     for (const SectionCase& section : kSections) {
         const std::string expected = SectionCode::Build(section.section, settings);
         const CliRun utf8 = RunCli({"--encoding", "utf-8", "--set", "c1=#123456", "--set",

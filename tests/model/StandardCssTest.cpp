@@ -37,7 +37,7 @@ TEST(StandardCss, StartUpTextsGiveTheGoldenFilesInGbk)
 TEST(StandardCss, ClassicStaysTheDefaultAndUnchanged)
 {
     StyleSettings s;
-    s.SetText(Field::ButCursor, "Hand");
+    s.SetText(Field::ButtonCursor, "Hand");
     EXPECT_EQ(BuildCodePage(s, CodeStyle::Classic), CssBuilder::BuildCodePage(s));
     EXPECT_EQ(BuildCssFile(s, CodeStyle::Classic), CssBuilder::BuildCssFile(s));
     EXPECT_EQ(BuildCodePage(s, CodeStyle::Standard), StandardCss::BuildCodePage(s));
@@ -75,9 +75,9 @@ TEST(StandardCss, CodePageKeepsTheSectionsCommentsAndOrder)
 TEST(StandardCss, WritesNothingOnlyTheOldBrowserUnderstood)
 {
     StyleSettings s;
-    s.SetText(Field::BodyCursor, "Hand");
-    s.SetText(Field::LW, "3");
-    s.SetText(Field::EditLineKD, "0");
+    s.SetText(Field::PageCursor, "Hand");
+    s.SetText(Field::ButtonBorderWidth, "3");
+    s.SetText(Field::EditBorderWidth, "0");
     for (const std::string& text : {StandardCss::BuildCodePage(s), StandardCss::BuildCssFile(s)}) {
         EXPECT_FALSE(Contains(text, "SCROLLBAR-"));
         EXPECT_FALSE(Contains(text, "scrollbar-face-color"));
@@ -96,9 +96,9 @@ TEST(StandardCss, WritesNothingOnlyTheOldBrowserUnderstood)
 TEST(StandardCss, ScrollbarColoursGoOnTheRootWithAFallbackForOtherEngines)
 {
     StyleSettings s;
-    s.SetText(Field::c1, "#FF0000"); // face
-    s.SetText(Field::h1, "lime");    // track
-    s.SetText(Field::d1, "#0000FF"); // arrow
+    s.SetText(Field::ScrollFace, "#FF0000");  // face
+    s.SetText(Field::ScrollBase, "lime");     // track
+    s.SetText(Field::ScrollArrow, "#0000FF"); // arrow
     const std::string block = StandardCss::ScrollBlock(s);
     EXPECT_TRUE(Contains(block, "html{\r\n      scrollbar-color:#FF0000 lime;\r\n    }\r\n"));
     const auto fallback = block.find("@supports not (scrollbar-color: auto){\r\n");
@@ -115,10 +115,10 @@ TEST(StandardCss, ScrollbarColoursGoOnTheRootWithAFallbackForOtherEngines)
 TEST(StandardCss, EmptyFieldsLeaveTheirDeclarationOut)
 {
     StyleSettings s;
-    s.SetText(Field::FontSize, "");
-    s.SetText(Field::LW, "");
-    s.SetText(Field::But2, "");
-    s.SetText(Field::c1, "");
+    s.SetText(Field::ButtonFontSize, "");
+    s.SetText(Field::ButtonBorderWidth, "");
+    s.SetText(Field::ButtonText, "");
+    s.SetText(Field::ScrollFace, "");
     const std::string css = StandardCss::BuildCssFile(s);
     const std::string button = css.substr(css.find("INPUT.buttonface"));
     const std::string rule = button.substr(0, button.find('}'));
@@ -177,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(Widths, LengthValue,
 TEST(StandardCss, PreviewIsInStandardsModeAndHoldsTheStandardCode)
 {
     StyleSettings s;
-    s.SetText(Field::editCursor, "Hand");
+    s.SetText(Field::EditCursor, "Hand");
     const std::string page = PreviewPageBuilder::BuildFile(s, CodeStyle::Standard);
     EXPECT_EQ(page.rfind("<!DOCTYPE html>\r\n<html>", 0), 0u);
     EXPECT_TRUE(Contains(page, StandardCss::ScrollBlock(s)));

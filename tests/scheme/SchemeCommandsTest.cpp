@@ -178,7 +178,7 @@ TEST_F(SchemeCommandsTest, AFailedSaveIsReportedNotClaimedDone)
 
 TEST_F(SchemeCommandsTest, ALineBreakInAFieldIsNamedAndNothingIsWritten)
 {
-    m_editor.fields.SetText(Field::FontName, "宋体,\nArial");
+    m_editor.fields.SetText(Field::ButtonFonts, "宋体,\nArial");
     const std::string path = m_dir.File("mine.QVN");
     EXPECT_EQ(Click("ButSaveSrc", path), SchemeOutcome::Failed);
     ASSERT_EQ(m_dialogs.messages.size(), 1U);
@@ -246,8 +246,8 @@ TEST_F(SchemeCommandsTest, TextFileIsRejectedAfterThePreviewColours)
 {
     const std::string path = m_dir.File("notes \"v2\".txt");
     test::WriteBytes(path, "just some notes\r\n");
-    m_editor.fields.SetText(Field::ForeColor, "#123456");
-    m_editor.fields.SetText(Field::a1, "#ABCDEF");
+    m_editor.fields.SetText(Field::PreviewText, "#123456");
+    m_editor.fields.SetText(Field::ScrollHighlight, "#ABCDEF");
     m_editor.page = 1;
 
     EXPECT_EQ(Click("ButOpenSrc", path), SchemeOutcome::NotScheme);
@@ -259,7 +259,7 @@ TEST_F(SchemeCommandsTest, TextFileIsRejectedAfterThePreviewColours)
     EXPECT_EQ(m_log, (Log{"ask open 打开设置方案文件...", "wait on",
                           Status("请稍候，正在打开文件..."), "set ForeColor=#000000",
                           "message 打开文件...", "wait off", Status("文件打开失败...")}));
-    EXPECT_EQ(m_editor.fields.Text(Field::a1), "#ABCDEF");
+    EXPECT_EQ(m_editor.fields.Text(Field::ScrollHighlight), "#ABCDEF");
     EXPECT_EQ(m_editor.page, 1);
 }
 
@@ -271,8 +271,8 @@ TEST_F(SchemeCommandsTest, UnknownKindTakesOnlyThePreviewColours)
     m_editor.page = 3;
     EXPECT_EQ(Click("BodyOpenSrc", path), SchemeOutcome::Done);
     EXPECT_EQ(FieldSets(), 1U);
-    EXPECT_EQ(m_editor.fields.Text(Field::ForeColor), "#222222");
-    EXPECT_EQ(m_editor.fields.Text(Field::a1), "#D4D0C8");
+    EXPECT_EQ(m_editor.fields.Text(Field::PreviewText), "#222222");
+    EXPECT_EQ(m_editor.fields.Text(Field::ScrollHighlight), "#D4D0C8");
     EXPECT_EQ(m_editor.page, 3);
     EXPECT_EQ(m_log.back(), Status("文件成功打开..."));
 }
@@ -294,14 +294,14 @@ TEST_F(SchemeCommandsTest, UnreadableFileChangesNoFieldAndSaysWhyInChinese)
         {m_dir.File("huge.QVN"), "文件过大，超过 4 MiB"},
     };
     for (const Case& c : cases) {
-        m_editor.fields.SetText(Field::ForeColor, "#123456");
+        m_editor.fields.SetText(Field::PreviewText, "#123456");
         m_dialogs.messages.clear();
         EXPECT_EQ(Click("EditOpenSrc", c.path), SchemeOutcome::Failed) << c.path;
         ASSERT_EQ(m_dialogs.messages.size(), 1U) << c.path;
         EXPECT_EQ(m_dialogs.messages[0].text,
                   "文件:\"" + c.path + "\"无法打开（" + c.reason + "）。");
         EXPECT_EQ(FieldSets(), 0U) << c.path;
-        EXPECT_EQ(m_editor.fields.Text(Field::ForeColor), "#123456") << c.path;
+        EXPECT_EQ(m_editor.fields.Text(Field::PreviewText), "#123456") << c.path;
         EXPECT_FALSE(Logged(Status("文件成功打开..."))) << c.path;
         EXPECT_EQ(m_log.back(), Status("文件打开失败...")) << c.path;
         EXPECT_FALSE(m_editor.waiting) << c.path;

@@ -69,8 +69,8 @@ TEST_P(SchemeRoundTrip, ReadGivesBackWhatWasWritten)
     const SchemeReadResult read = SchemeFile::Read(path);
     ASSERT_TRUE(read.file);
     EXPECT_EQ(read.contents.kind, static_cast<SchemeFileKind>(kind));
-    EXPECT_EQ(read.contents.foreColor, settings.Text(Field::ForeColor));
-    EXPECT_EQ(read.contents.backColor, settings.Text(Field::BackColor));
+    EXPECT_EQ(read.contents.foreColor, settings.Text(Field::PreviewText));
+    EXPECT_EQ(read.contents.backColor, settings.Text(Field::PreviewBackground));
     EXPECT_EQ(read.contents.values, PairsOf(kind, settings));
 }
 
@@ -135,12 +135,12 @@ Pairs LinkDefaultsWith(Field field, std::string text)
 Pairs ButtonFromFile()
 {
     // VALUE5 (ButCursor) is missing below and falls back to its start-up text.
-    return {{Field::But1, "#111111"},        {Field::But2, "#222222"},
-            {Field::But3, "#333333"},        {Field::But4, "#444444"},
-            {Field::ButCursor, "Default"},   {Field::FontName, "黑体"},
-            {Field::FontSize, "12"},         {Field::LW, "2"},
-            {Field::LStyle, "Solid"},        {Field::FontWidth, "Bold"},
-            {Field::FontHeight, "UnderLine"}};
+    return {{Field::ButtonBackground, "#111111"},    {Field::ButtonText, "#222222"},
+            {Field::ButtonTopLeftBorder, "#333333"}, {Field::ButtonBottomRightBorder, "#444444"},
+            {Field::ButtonCursor, "Default"},        {Field::ButtonFonts, "黑体"},
+            {Field::ButtonFontSize, "12"},           {Field::ButtonBorderWidth, "2"},
+            {Field::ButtonBorderStyle, "Solid"},     {Field::ButtonFontWeight, "Bold"},
+            {Field::ButtonDecoration, "UnderLine"}};
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -149,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"kind in any case",
                   "[KIND]\r\nVALUE=Link\r\n[COLORSETTING]\r\nVALUE4=#123456\r\n",
                   SchemeFileKind::Link, "link", "#000000", "#FFB84D",
-                  LinkDefaultsWith(Field::Link1, "#123456")},
+                  LinkDefaultsWith(Field::HoverColor, "#123456")},
         ParseCase{"no KIND section: colours still read",
                   "[COLORSETTING]\r\nFORECOLORVALUE=#FF0000\r\nVALUE1=#ABCDEF\r\n",
                   SchemeFileKind::Err,
@@ -182,14 +182,14 @@ INSTANTIATE_TEST_SUITE_P(
                   "\r\n[ kind ]\nvalue = scroll\n[colorsetting]\n"
                   "  value8 = Hand\nforecolorvalue = #0000FF\n",
                   SchemeFileKind::Scroll, "scroll", "#0000FF", "#FFB84D",
-                  Pairs{{Field::a1, "#D4D0C8"},
-                        {Field::b1, "#FFFFFF"},
-                        {Field::c1, "#D4D0C8"},
-                        {Field::d1, "#000000"},
-                        {Field::e1, "#808080"},
-                        {Field::f1, "#000000"},
-                        {Field::h1, "#D4D0C8"},
-                        {Field::BodyCursor, "Hand"}}},
+                  Pairs{{Field::ScrollHighlight, "#D4D0C8"},
+                        {Field::Scroll3dLight, "#FFFFFF"},
+                        {Field::ScrollFace, "#D4D0C8"},
+                        {Field::ScrollArrow, "#000000"},
+                        {Field::ScrollShadow, "#808080"},
+                        {Field::ScrollDarkShadow, "#000000"},
+                        {Field::ScrollBase, "#D4D0C8"},
+                        {Field::PageCursor, "Hand"}}},
         ParseCase{"a byte that is no GBK character shows as its private-use mark",
                   "[KIND]\r\nVALUE=all\r\n[COLORSETTING]\r\nFORECOLORVALUE=\x81\r\n",
                   SchemeFileKind::All, "all", "\uF781", "#FFB84D",
@@ -242,9 +242,9 @@ TEST_P(SchemeFilesAsMade, ReadLikeTheWindowsProgramAndSurviveASave)
 
     // Saved again with nothing edited: every byte stays, the line ends and encoding too.
     const auto text = [&read](Field field) {
-        if (field == Field::ForeColor)
+        if (field == Field::PreviewText)
             return read.contents.foreColor;
-        if (field == Field::BackColor)
+        if (field == Field::PreviewBackground)
             return read.contents.backColor;
         for (const auto& [f, t] : read.contents.values) {
             if (f == field)
@@ -332,7 +332,7 @@ TEST_F(SchemeFileTest, BytesThatAreNoCharacterShowAsMarksAndAreWrittenBack)
 
     // Edited around the marks: the marks go back as their bytes, the rest as GBK.
     StyleSettings settings;
-    settings.SetText(Field::FontList, contents.values[7].second + "体");
+    settings.SetText(Field::EditFonts, contents.values[7].second + "体");
     ASSERT_TRUE(SchemeFile::Write(Path(), SchemeKind::Edit, settings).Ok());
     EXPECT_EQ(IniProfile(test::ReadBytes(Path())).Read("COLORSETTING", "VALUE8", "?"),
               "\x80\xCB\xCE\xFF\xCC\xE5");
@@ -342,8 +342,8 @@ TEST_F(SchemeFileTest, AnEditedUtf16FileStaysUtf16)
 {
     test::WriteBytes(Path(), Utf16(u"[KIND]\r\nVALUE=link\r\n"));
     StyleSettings settings;
-    settings.SetText(Field::a1, "#ABCDEF");
-    settings.SetText(Field::BodyCursor, " 宋体 ");
+    settings.SetText(Field::ScrollHighlight, "#ABCDEF");
+    settings.SetText(Field::PageCursor, " 宋体 ");
     ASSERT_TRUE(SchemeFile::Write(Path(), SchemeKind::Scroll, settings).Ok());
     EXPECT_EQ(test::ReadBytes(Path()),
               Utf16(u"[KIND]\r\nVALUE=scroll\r\n[COLORSETTING]\r\nVALUE1=#ABCDEF\r\n"
@@ -358,18 +358,19 @@ TEST_F(SchemeFileTest, AllFileKeysFollowTheFieldTable)
                              "VALUE20=edit1\r\nVALUE32=link2\r\nVALUE43=link4ss\r\n");
     const SchemeContents contents = SchemeFile::Read(Path()).contents;
     ASSERT_EQ(contents.values.size(), 43U);
-    EXPECT_EQ(contents.values[8], (std::pair<Field, std::string>{Field::But1, "but1"}));
-    EXPECT_EQ(contents.values[19], (std::pair<Field, std::string>{Field::Edit1, "edit1"}));
-    EXPECT_EQ(contents.values[31], (std::pair<Field, std::string>{Field::Link2, "link2"}));
-    EXPECT_EQ(contents.values[42], (std::pair<Field, std::string>{Field::Link4SS, "link4ss"}));
+    EXPECT_EQ(contents.values[8], (std::pair<Field, std::string>{Field::ButtonBackground, "but1"}));
+    EXPECT_EQ(contents.values[19], (std::pair<Field, std::string>{Field::EditBackground, "edit1"}));
+    EXPECT_EQ(contents.values[31], (std::pair<Field, std::string>{Field::LinkColor, "link2"}));
+    EXPECT_EQ(contents.values[42],
+              (std::pair<Field, std::string>{Field::VisitedDecoration, "link4ss"}));
 }
 
 TEST_F(SchemeFileTest, ScrollSavedOverAnAllFileKeepsTheOtherItems)
 {
     test::WriteBytes(Path(), Data("all-defaults.QVN"));
     StyleSettings settings;
-    settings.SetText(Field::a1, "#010203");
-    settings.SetText(Field::But1, "#NOT-WRITTEN");
+    settings.SetText(Field::ScrollHighlight, "#010203");
+    settings.SetText(Field::ButtonBackground, "#NOT-WRITTEN");
     ASSERT_TRUE(SchemeFile::Write(Path(), SchemeKind::Scroll, settings).Ok());
 
     std::string expected = Data("all-defaults.QVN");
@@ -390,7 +391,7 @@ TEST_F(SchemeFileTest, UpdatesAnExistingFileInPlace)
                                "\xFF\xFE binary \x01\n";
     test::WriteBytes(Path(), before);
     StyleSettings settings;
-    settings.SetText(Field::Edit1, "#ABCDEF");
+    settings.SetText(Field::EditBackground, "#ABCDEF");
     ASSERT_TRUE(SchemeFile::Write(Path(), SchemeKind::Edit, settings).Ok());
 
     const std::string after = test::ReadBytes(Path());
@@ -409,7 +410,7 @@ TEST_F(SchemeFileTest, WritingIntoAUtf8FileKeepsItUtf8)
 {
     test::WriteBytes(Path(), "\xEF\xBB\xBF[KIND]\r\nVALUE=link\r\n");
     StyleSettings settings;
-    settings.SetText(Field::FontList, "微软雅黑");
+    settings.SetText(Field::EditFonts, "微软雅黑");
     ASSERT_TRUE(SchemeFile::Write(Path(), SchemeKind::Edit, settings).Ok());
     const std::string bytes = test::ReadBytes(Path());
     EXPECT_EQ(bytes.substr(0, 3), "\xEF\xBB\xBF");
@@ -427,8 +428,8 @@ TEST_F(SchemeFileTest, FieldsAreAskedOnceEachInWritingOrder)
     std::vector<Field> expected;
     for (const auto& pair : PairsOf(SchemeKind::Button, StyleSettings()))
         expected.push_back(pair.first);
-    expected.push_back(Field::ForeColor);
-    expected.push_back(Field::BackColor);
+    expected.push_back(Field::PreviewText);
+    expected.push_back(Field::PreviewBackground);
     EXPECT_EQ(asked, expected);
 }
 
@@ -436,26 +437,26 @@ TEST_F(SchemeFileTest, ALineBreakInAFieldWritesNothing)
 {
     for (const char* text : {"a\r\nb", "a\nb", "a\r"}) {
         StyleSettings settings;
-        settings.SetText(Field::LStyle, text);
+        settings.SetText(Field::ButtonBorderStyle, text);
         const SchemeWriteResult fresh =
             SchemeFile::Write(Path("new.QVN"), SchemeKind::Button, settings);
         EXPECT_FALSE(fresh.Ok());
-        EXPECT_EQ(fresh.lineBreakIn, Field::LStyle);
+        EXPECT_EQ(fresh.lineBreakIn, Field::ButtonBorderStyle);
         EXPECT_NE(fresh.file.Reason().find("LStyle"), std::string::npos) << fresh.file.Reason();
         EXPECT_EQ(m_dir.Count(), 0U);
     }
     test::WriteBytes(Path(), Data("all-defaults.QVN"));
     StyleSettings settings;
-    settings.SetText(Field::a1, "#000001");
-    settings.SetText(Field::BackColor, "#FF\nFF");
+    settings.SetText(Field::ScrollHighlight, "#000001");
+    settings.SetText(Field::PreviewBackground, "#FF\nFF");
     const SchemeWriteResult over = SchemeFile::Write(Path(), SchemeKind::All, settings);
-    EXPECT_EQ(over.lineBreakIn, Field::BackColor);
+    EXPECT_EQ(over.lineBreakIn, Field::PreviewBackground);
     EXPECT_EQ(test::ReadBytes(Path()), Data("all-defaults.QVN"));
 
     IniProfile profile("[A]\r\n");
     EXPECT_EQ(SchemeFile::Update(profile, SchemeKind::All,
                                  [&settings](Field field) { return settings.Text(field); }),
-              Field::BackColor);
+              Field::PreviewBackground);
     EXPECT_EQ(profile.Text(), "[A]\r\n");
 }
 

@@ -86,27 +86,27 @@ struct ColorButtonPair {
 };
 
 constexpr ColorButtonPair kColorButtons[] = {
-    {Field::a1, "a", "aa"},
-    {Field::b1, "b", "bb"},
-    {Field::c1, "c", "cc"},
-    {Field::d1, "d", "dd"},
-    {Field::e1, "e", "ee"},
-    {Field::f1, "f", "ff"},
-    {Field::h1, "h", "hh"},
-    {Field::But1, "ButBackSel", "ButBackGet"},
-    {Field::But2, "ButTextSel", "ButTextGet"},
-    {Field::But3, "ButLTSel", "ButLTGet"},
-    {Field::But4, "ButBRSel", "ButBRGet"},
-    {Field::Edit1, "EditBackSel", "EditBackGet"},
-    {Field::Edit2, "EditTxtSel", "EditTxtGet"},
-    {Field::Edit3, "EditLTSel", "EditLTGet"},
-    {Field::Edit4, "EditBRSel", "EditBRGet"},
-    {Field::Link2, "Link2Set", "Link2Get"},
-    {Field::Link1, "Link1Sel", "Link1Get"},
-    {Field::Link3, "Link3Set", "Link3Get"},
-    {Field::Link4, "Link4Set", "Link4Get"},
-    {Field::ForeColor, "ForeSet", "ForeGet"},
-    {Field::BackColor, "BackSet", "BackGet"},
+    {Field::ScrollHighlight, "a", "aa"},
+    {Field::Scroll3dLight, "b", "bb"},
+    {Field::ScrollFace, "c", "cc"},
+    {Field::ScrollArrow, "d", "dd"},
+    {Field::ScrollShadow, "e", "ee"},
+    {Field::ScrollDarkShadow, "f", "ff"},
+    {Field::ScrollBase, "h", "hh"},
+    {Field::ButtonBackground, "ButBackSel", "ButBackGet"},
+    {Field::ButtonText, "ButTextSel", "ButTextGet"},
+    {Field::ButtonTopLeftBorder, "ButLTSel", "ButLTGet"},
+    {Field::ButtonBottomRightBorder, "ButBRSel", "ButBRGet"},
+    {Field::EditBackground, "EditBackSel", "EditBackGet"},
+    {Field::EditText, "EditTxtSel", "EditTxtGet"},
+    {Field::EditTopLeftBorder, "EditLTSel", "EditLTGet"},
+    {Field::EditBottomRightBorder, "EditBRSel", "EditBRGet"},
+    {Field::LinkColor, "Link2Set", "Link2Get"},
+    {Field::HoverColor, "Link1Sel", "Link1Get"},
+    {Field::ActiveColor, "Link3Set", "Link3Get"},
+    {Field::VisitedColor, "Link4Set", "Link4Get"},
+    {Field::PreviewText, "ForeSet", "ForeGet"},
+    {Field::PreviewBackground, "BackSet", "BackGet"},
 };
 
 struct ToolButton {
@@ -116,11 +116,11 @@ struct ToolButton {
 };
 
 constexpr ToolButton kToolButtons[] = {
-    {"BodyCust", "浏览鼠标指针文件：", Field::BodyCursor},
-    {"ButCust", "浏览鼠标指针文件：", Field::ButCursor},
-    {"EditCust", "浏览鼠标指针文件：", Field::editCursor},
-    {"ButFont", "选择字体：", Field::FontName},
-    {"EditFont", "选择字体：", Field::FontList},
+    {"BodyCust", "浏览鼠标指针文件：", Field::PageCursor},
+    {"ButCust", "浏览鼠标指针文件：", Field::ButtonCursor},
+    {"EditCust", "浏览鼠标指针文件：", Field::EditCursor},
+    {"ButFont", "选择字体：", Field::ButtonFonts},
+    {"EditFont", "选择字体：", Field::EditFonts},
 };
 
 // The sample drawings say what they show; their hover hint speaks of clicking on them, which

@@ -25,31 +25,32 @@ constexpr R Region(int x1, int x2, int y1, int y2)
 }
 
 const std::array<SampleArea, 7> kScrollAreas = {{
-    {Field::a1,
+    {Field::ScrollHighlight,
      {Region(11, 97, 10, 16), Region(11, 17, 18, 93), Region(11, 17, 105, 258),
       Region(19, 97, 105, 113)}},
-    {Field::b1,
+    {Field::Scroll3dLight,
      {Region(19, 87, 18, 27), Region(19, 29, 29, 84), Region(19, 87, 115, 124),
       Region(19, 29, 126, 249)}},
-    {Field::c1, {Region(31, 87, 29, 84), Region(31, 87, 126, 249)}},
-    {Field::d1, {Region(58, 61, 48, 52), Region(54, 65, 54, 58), Region(50, 69, 60, 65)}},
-    {Field::e1,
+    {Field::ScrollFace, {Region(31, 87, 29, 84), Region(31, 87, 126, 249)}},
+    {Field::ScrollArrow, {Region(58, 61, 48, 52), Region(54, 65, 54, 58), Region(50, 69, 60, 65)}},
+    {Field::ScrollShadow,
      {Region(89, 97, 18, 93), Region(19, 88, 86, 93), Region(89, 97, 115, 258),
       Region(19, 88, 251, 258)}},
-    {Field::f1, {Region(99, 107, 10, 266), Region(11, 98, 260, 266), Region(11, 97, 95, 103)}},
-    {Field::h1, {Region(11, 107, 268, 305)}},
+    {Field::ScrollDarkShadow,
+     {Region(99, 107, 10, 266), Region(11, 98, 260, 266), Region(11, 97, 95, 103)}},
+    {Field::ScrollBase, {Region(11, 107, 268, 305)}},
 }};
 
 const std::array<SampleArea, 3> kButtonAreas = {{
-    {Field::But1, {Region(15, 257, 16, 110)}},
-    {Field::But3, {Region(11, 257, 12, 15), Region(11, 14, 12, 110)}},
-    {Field::But4, {Region(258, 261, 12, 114), Region(11, 261, 111, 114)}},
+    {Field::ButtonBackground, {Region(15, 257, 16, 110)}},
+    {Field::ButtonTopLeftBorder, {Region(11, 257, 12, 15), Region(11, 14, 12, 110)}},
+    {Field::ButtonBottomRightBorder, {Region(258, 261, 12, 114), Region(11, 261, 111, 114)}},
 }};
 
 const std::array<SampleArea, 3> kEditAreas = {{
-    {Field::Edit3, {Region(15, 19, 11, 69), Region(20, 262, 11, 15)}},
-    {Field::Edit4, {Region(15, 263, 71, 75), Region(264, 268, 11, 75)}},
-    {Field::Edit1, {Region(21, 262, 17, 69)}},
+    {Field::EditTopLeftBorder, {Region(15, 19, 11, 69), Region(20, 262, 11, 15)}},
+    {Field::EditBottomRightBorder, {Region(15, 263, 71, 75), Region(264, 268, 11, 75)}},
+    {Field::EditBackground, {Region(21, 262, 17, 69)}},
 }};
 
 // Each section colour field and the label beside it, which the samples highlight.
@@ -57,18 +58,31 @@ constexpr struct {
     Field field;
     const char* label;
 } kFieldLabels[] = {
-    {Field::a1, "bt1"},        {Field::b1, "bt2"},        {Field::c1, "bt3"},
-    {Field::d1, "bt4"},        {Field::e1, "bt5"},        {Field::f1, "bt6"},
-    {Field::h1, "bt7"},        {Field::But1, "Buts1"},    {Field::But2, "Buts2"},
-    {Field::But3, "Buts3"},    {Field::But4, "Buts4"},    {Field::Edit1, "EditBt1"},
-    {Field::Edit2, "EditBt2"}, {Field::Edit3, "EditBt3"}, {Field::Edit4, "EditBt4"},
-    {Field::Link2, "LL1"},     {Field::Link1, "LL2"},     {Field::Link3, "LL3"},
-    {Field::Link4, "LL4"},
+    {Field::ScrollHighlight, "bt1"},
+    {Field::Scroll3dLight, "bt2"},
+    {Field::ScrollFace, "bt3"},
+    {Field::ScrollArrow, "bt4"},
+    {Field::ScrollShadow, "bt5"},
+    {Field::ScrollDarkShadow, "bt6"},
+    {Field::ScrollBase, "bt7"},
+    {Field::ButtonBackground, "Buts1"},
+    {Field::ButtonText, "Buts2"},
+    {Field::ButtonTopLeftBorder, "Buts3"},
+    {Field::ButtonBottomRightBorder, "Buts4"},
+    {Field::EditBackground, "EditBt1"},
+    {Field::EditText, "EditBt2"},
+    {Field::EditTopLeftBorder, "EditBt3"},
+    {Field::EditBottomRightBorder, "EditBt4"},
+    {Field::LinkColor, "LL1"},
+    {Field::HoverColor, "LL2"},
+    {Field::ActiveColor, "LL3"},
+    {Field::VisitedColor, "LL4"},
 };
 
 // The link lines from top to bottom and the fields they stand for.
 constexpr const char* kLineNames[] = {"L2", "L1", "L3", "L4"};
-constexpr Field kLineFields[] = {Field::Link2, Field::Link1, Field::Link3, Field::Link4};
+constexpr Field kLineFields[] = {Field::LinkColor, Field::HoverColor, Field::ActiveColor,
+                                 Field::VisitedColor};
 
 struct Rect {
     int left, top, right, bottom;
@@ -367,8 +381,8 @@ void ColorSamples::Paint(std::string_view tag, std::int32_t value)
         m_arrowColor = value;
         break;
     case Then::CaptionInBut2:
-        DrawButtonCaption(
-            ToQColor(ColorValue::FromText(m_fields[Index(Field::But2)]->text().toStdString())));
+        DrawButtonCaption(ToQColor(
+            ColorValue::FromText(m_fields[Index(Field::ButtonText)]->text().toStdString())));
         break;
     case Then::Caption:
         DrawButtonCaption(color);
@@ -418,7 +432,8 @@ void ColorSamples::HighlightScroll(QPoint point)
     // The arrow lies inside the face; over the arrow only the arrow's label lights up.
     const bool onArrow = kScrollAreas[3].Contains(point);
     for (const SampleArea& area : kScrollAreas)
-        Highlight(area.field, area.Contains(point) && !(onArrow && area.field == Field::c1));
+        Highlight(area.field,
+                  area.Contains(point) && !(onArrow && area.field == Field::ScrollFace));
     SetHint(kScrollHint);
 }
 
@@ -431,28 +446,28 @@ void ColorSamples::ClearScrollHighlights()
 
 void ColorSamples::HighlightButton(QPoint point)
 {
-    Highlight(Field::But2, false);
+    Highlight(Field::ButtonText, false);
     HighlightAreas(kButtonAreas, point);
     SetHint(kButtonHint);
 }
 
 void ColorSamples::HighlightButtonCaption()
 {
-    Highlight(Field::But2, true);
-    Highlight(Field::But1, false);
+    Highlight(Field::ButtonText, true);
+    Highlight(Field::ButtonBackground, false);
 }
 
 void ColorSamples::HighlightEdit(QPoint point)
 {
-    Highlight(Field::Edit2, false);
+    Highlight(Field::EditText, false);
     HighlightAreas(kEditAreas, point);
     SetHint(kEditHint);
 }
 
 void ColorSamples::HighlightEditText()
 {
-    Highlight(Field::Edit1, false);
-    Highlight(Field::Edit2, true);
+    Highlight(Field::EditBackground, false);
+    Highlight(Field::EditText, true);
 }
 
 void ColorSamples::HighlightLinkLine(int line)
@@ -497,7 +512,7 @@ void ColorSamples::LocateButton(QPoint point)
 
 void ColorSamples::LocateButtonCaption()
 {
-    Locate(Field::But2, static_cast<int>(m_fields[Index(Field::But2)]->text().size()));
+    Locate(Field::ButtonText, static_cast<int>(m_fields[Index(Field::ButtonText)]->text().size()));
 }
 
 void ColorSamples::LocateEdit(QPoint point)
@@ -507,7 +522,7 @@ void ColorSamples::LocateEdit(QPoint point)
 
 void ColorSamples::LocateEditText()
 {
-    Locate(Field::Edit2, static_cast<int>(m_fields[Index(Field::Edit2)]->text().size()));
+    Locate(Field::EditText, static_cast<int>(m_fields[Index(Field::EditText)]->text().size()));
 }
 
 void ColorSamples::LocateLinkLine(int line)

@@ -180,7 +180,7 @@ QWidget* MainWindow::CreateField(Field field, QWidget* parent, int x, int y, int
         spin->SetBound(info.spinBound);
         spin->SetText(Utf8(info.startText));
         // The button border width goes into four BORDER lines: whole numbers only.
-        spin->SetDigitsOnly(field == Field::LW);
+        spin->SetDigitsOnly(field == Field::ButtonBorderWidth);
         control = spin;
         break;
     }
@@ -189,7 +189,7 @@ QWidget* MainWindow::CreateField(Field field, QWidget* parent, int x, int y, int
         auto* spin = new SpinEdit(SpinEdit::Mode::Reporting, parent);
         spin->SetText(Utf8(info.startText));
         // Only the two weight fields take typed words; the others change by their arrows.
-        spin->SetTextReadOnly(field != Field::FontWidth && field != Field::FontCX);
+        spin->SetTextReadOnly(field != Field::ButtonFontWeight && field != Field::EditFontWeight);
         control = spin;
         break;
     }
@@ -271,9 +271,10 @@ void MainWindow::BuildScrollPage(QWidget* page)
         Field field;
         const char *label, *select, *get;
     } kRows[] = {
-        {Field::a1, "bt1", "a", "aa"}, {Field::b1, "bt2", "b", "bb"}, {Field::c1, "bt3", "c", "cc"},
-        {Field::d1, "bt4", "d", "dd"}, {Field::e1, "bt5", "e", "ee"}, {Field::f1, "bt6", "f", "ff"},
-        {Field::h1, "bt7", "h", "hh"},
+        {Field::ScrollHighlight, "bt1", "a", "aa"}, {Field::Scroll3dLight, "bt2", "b", "bb"},
+        {Field::ScrollFace, "bt3", "c", "cc"},      {Field::ScrollArrow, "bt4", "d", "dd"},
+        {Field::ScrollShadow, "bt5", "e", "ee"},    {Field::ScrollDarkShadow, "bt6", "f", "ff"},
+        {Field::ScrollBase, "bt7", "h", "hh"},
     };
     int y = 30;
     for (const auto& row : kRows) {
@@ -281,9 +282,9 @@ void MainWindow::BuildScrollPage(QWidget* page)
         y += 28;
     }
 
-    Label(box, "BodyCursorLabel", Info(Field::BodyCursor).label, 128, 237, 110);
-    CreateField(Field::BodyCursor, box, 240, 233, 153);
-    m_tools->AddPointerTool(Field::BodyCursor,
+    Label(box, "BodyCursorLabel", Info(Field::PageCursor).label, 128, 237, 110);
+    CreateField(Field::PageCursor, box, 240, 233, 153);
+    m_tools->AddPointerTool(Field::PageCursor,
                             CreateToolButton(box, "BodyCust", 397, 232, ButtonFace::Pointer));
 
     const auto command = [box, this](const char* name, const char* caption, int left, int top,
@@ -315,10 +316,10 @@ void MainWindow::BuildButtonPage(QWidget* page)
         Field field;
         const char *label, *select, *get;
     } kColors[] = {
-        {Field::But1, "Buts1", "ButBackSel", "ButBackGet"},
-        {Field::But2, "Buts2", "ButTextSel", "ButTextGet"},
-        {Field::But3, "Buts3", "ButLTSel", "ButLTGet"},
-        {Field::But4, "Buts4", "ButBRSel", "ButBRGet"},
+        {Field::ButtonBackground, "Buts1", "ButBackSel", "ButBackGet"},
+        {Field::ButtonText, "Buts2", "ButTextSel", "ButTextGet"},
+        {Field::ButtonTopLeftBorder, "Buts3", "ButLTSel", "ButLTGet"},
+        {Field::ButtonBottomRightBorder, "Buts4", "ButBRSel", "ButBRGet"},
     };
     int y = 136;
     for (const auto& row : kColors) {
@@ -326,8 +327,9 @@ void MainWindow::BuildButtonPage(QWidget* page)
         y += 28;
     }
 
-    static constexpr Field kRight[] = {Field::FontSize, Field::LW, Field::LStyle, Field::FontWidth,
-                                       Field::FontHeight};
+    static constexpr Field kRight[] = {Field::ButtonFontSize, Field::ButtonBorderWidth,
+                                       Field::ButtonBorderStyle, Field::ButtonFontWeight,
+                                       Field::ButtonDecoration};
     y = 136;
     for (const Field field : kRight) {
         const std::string label = std::string(Info(field).name) + "Label";
@@ -336,14 +338,14 @@ void MainWindow::BuildButtonPage(QWidget* page)
         y += 23;
     }
 
-    Label(box, "ButCursorLabel", Info(Field::ButCursor).label, 5, 257, 66);
-    CreateField(Field::ButCursor, box, 74, 254, 161);
-    m_tools->AddPointerTool(Field::ButCursor,
+    Label(box, "ButCursorLabel", Info(Field::ButtonCursor).label, 5, 257, 66);
+    CreateField(Field::ButtonCursor, box, 74, 254, 161);
+    m_tools->AddPointerTool(Field::ButtonCursor,
                             CreateToolButton(box, "ButCust", 239, 253, ButtonFace::Pointer));
-    Label(box, "FontNameLabel", Info(Field::FontName).label, 5, 289, 66);
-    QWidget* fontName = CreateField(Field::FontName, box, 74, 285, 161);
+    Label(box, "FontNameLabel", Info(Field::ButtonFonts).label, 5, 289, 66);
+    QWidget* fontName = CreateField(Field::ButtonFonts, box, 74, 285, 161);
     PictureButton* fontTool = CreateToolButton(box, "ButFont", 239, 284, ButtonFace::Font);
-    m_tools->AddFontTool(Field::FontName, fontTool, CreateFontChoice(box, "But", 152, 120),
+    m_tools->AddFontTool(Field::ButtonFonts, fontTool, CreateFontChoice(box, "But", 152, 120),
                          fontName);
 
     CreateSchemeColumn(box, Section::Button, "But");
@@ -377,10 +379,10 @@ void MainWindow::BuildEditPage(QWidget* page)
         Field field;
         const char *label, *select, *get;
     } kColors[] = {
-        {Field::Edit1, "EditBt1", "EditBackSel", "EditBackGet"},
-        {Field::Edit2, "EditBt2", "EditTxtSel", "EditTxtGet"},
-        {Field::Edit3, "EditBt3", "EditLTSel", "EditLTGet"},
-        {Field::Edit4, "EditBt4", "EditBRSel", "EditBRGet"},
+        {Field::EditBackground, "EditBt1", "EditBackSel", "EditBackGet"},
+        {Field::EditText, "EditBt2", "EditTxtSel", "EditTxtGet"},
+        {Field::EditTopLeftBorder, "EditBt3", "EditLTSel", "EditLTGet"},
+        {Field::EditBottomRightBorder, "EditBt4", "EditBRSel", "EditBRGet"},
     };
     int y = 104;
     for (const auto& row : kColors) {
@@ -388,8 +390,9 @@ void MainWindow::BuildEditPage(QWidget* page)
         y += 30;
     }
 
-    static constexpr Field kRight[] = {Field::EditFontSize, Field::EditLineKD, Field::EditBK,
-                                       Field::Align,        Field::FontCX,     Field::FontSS};
+    static constexpr Field kRight[] = {Field::EditFontSize,    Field::EditBorderWidth,
+                                       Field::EditBorderStyle, Field::EditAlign,
+                                       Field::EditFontWeight,  Field::EditDecoration};
     y = 104;
     for (const Field field : kRight) {
         const std::string label = std::string(Info(field).name) + "Label";
@@ -398,14 +401,14 @@ void MainWindow::BuildEditPage(QWidget* page)
         y += 25;
     }
 
-    Label(box, "editCursorLabel", Info(Field::editCursor).label, 5, 264, 64);
-    CreateField(Field::editCursor, box, 71, 261, 155);
-    m_tools->AddPointerTool(Field::editCursor,
+    Label(box, "editCursorLabel", Info(Field::EditCursor).label, 5, 264, 64);
+    CreateField(Field::EditCursor, box, 71, 261, 155);
+    m_tools->AddPointerTool(Field::EditCursor,
                             CreateToolButton(box, "EditCust", 230, 260, ButtonFace::Pointer));
-    Label(box, "FontListLabel", Info(Field::FontList).label, 5, 293, 64);
-    QWidget* fontList = CreateField(Field::FontList, box, 71, 289, 155);
+    Label(box, "FontListLabel", Info(Field::EditFonts).label, 5, 293, 64);
+    QWidget* fontList = CreateField(Field::EditFonts, box, 71, 289, 155);
     PictureButton* fontTool = CreateToolButton(box, "EditFont", 230, 287, ButtonFace::Font);
-    m_tools->AddFontTool(Field::FontList, fontTool, CreateFontChoice(box, "Edit", 145, 122),
+    m_tools->AddFontTool(Field::EditFonts, fontTool, CreateFontChoice(box, "Edit", 145, 122),
                          fontList);
 
     CreateSchemeColumn(box, Section::Edit, "Edit");
@@ -444,10 +447,14 @@ QWidget* MainWindow::BuildLinkPage(QWidget* page)
         Field color, size, decoration;
         const char *select, *get;
     } kRows[] = {
-        {"LL1", Field::Link2, Field::Link2FontSize, Field::Link2SS, "Link2Set", "Link2Get"},
-        {"LL2", Field::Link1, Field::Link1FontSize, Field::Link1SS, "Link1Sel", "Link1Get"},
-        {"LL3", Field::Link3, Field::Link3FontSize, Field::Link3SS, "Link3Set", "Link3Get"},
-        {"LL4", Field::Link4, Field::Link4FontSize, Field::Link4SS, "Link4Set", "Link4Get"},
+        {"LL1", Field::LinkColor, Field::LinkFontSize, Field::LinkDecoration, "Link2Set",
+         "Link2Get"},
+        {"LL2", Field::HoverColor, Field::HoverFontSize, Field::HoverDecoration, "Link1Sel",
+         "Link1Get"},
+        {"LL3", Field::ActiveColor, Field::ActiveFontSize, Field::ActiveDecoration, "Link3Set",
+         "Link3Get"},
+        {"LL4", Field::VisitedColor, Field::VisitedFontSize, Field::VisitedDecoration, "Link4Set",
+         "Link4Get"},
     };
     int y = 116;
     for (const auto& row : kRows) {
@@ -479,12 +486,12 @@ void MainWindow::BuildPreviewPage(QWidget* page, QWidget* linkBack)
         page, linkBack, *this, *m_state, [this] { return Settings(); }, [this] { return Style(); });
 
     const int y = 326 - kStripHeight;
-    Label(page, "ForeColorLabel", Info(Field::ForeColor).label, 7, y + 5, 56);
-    CreateField(Field::ForeColor, page, 65, y + 2, 64);
-    CreateColorButtons(page, Field::ForeColor, "ForeSet", "ForeGet", 133, y);
-    Label(page, "BackColorLabel", Info(Field::BackColor).label, 220, y + 5, 56);
-    CreateField(Field::BackColor, page, 278, y + 2, 64);
-    CreateColorButtons(page, Field::BackColor, "BackSet", "BackGet", 346, y);
+    Label(page, "ForeColorLabel", Info(Field::PreviewText).label, 7, y + 5, 56);
+    CreateField(Field::PreviewText, page, 65, y + 2, 64);
+    CreateColorButtons(page, Field::PreviewText, "ForeSet", "ForeGet", 133, y);
+    Label(page, "BackColorLabel", Info(Field::PreviewBackground).label, 220, y + 5, 56);
+    CreateField(Field::PreviewBackground, page, 278, y + 2, 64);
+    CreateColorButtons(page, Field::PreviewBackground, "BackSet", "BackGet", 346, y);
 }
 
 void MainWindow::BuildCodePage(QWidget* page)

@@ -137,8 +137,9 @@ void PreviewPanel::SetVision(ColorVision::Vision vision)
 void PreviewPanel::ShowLinkBackground()
 {
     QPalette palette = m_linkBack->palette();
-    palette.setColor(QPalette::Window, ToQColor(ColorValue::FromText(
-                                           m_fields.FieldText(Field::BackColor).toStdString())));
+    palette.setColor(
+        QPalette::Window,
+        ToQColor(ColorValue::FromText(m_fields.FieldText(Field::PreviewBackground).toStdString())));
     m_linkBack->setPalette(palette);
 }
 

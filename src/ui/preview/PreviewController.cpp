@@ -153,7 +153,7 @@ void PreviewController::WritePreview(const StyleSettings& settings, CodeStyle st
     if (!m_file->Write(TextCodec::ToGbk(page)) && m_file->Path().empty())
         Q_EMIT StatusText(NoFolderText());
     auto live =
-        LivePage::Of(page, settings.Text(Field::ForeColor), settings.Text(Field::BackColor));
+        LivePage::Of(page, settings.Text(Field::PreviewText), settings.Text(Field::PreviewBackground));
     m_built = live ? std::make_unique<LivePage>(std::move(*live)) : nullptr;
 
     // Standard code draws the scrollbar itself; the emulation is for the classic code only.

@@ -171,8 +171,8 @@ void WindowsTest::codeViewShowsTheSection()
     QFETCH(Section, section);
     QFETCH(QString, firstLine);
     FakeHost host;
-    host.settings.SetText(Field::c1, "#ABCDEF");
-    host.settings.SetText(Field::Link3SS, "下划线");
+    host.settings.SetText(Field::ScrollFace, "#ABCDEF");
+    host.settings.SetText(Field::ActiveDecoration, "下划线");
     CodeViewWindow viewer(section, host);
     const std::string expected = SectionCode::Build(section, host.settings);
 
@@ -185,7 +185,7 @@ void WindowsTest::codeViewShowsTheSection()
     QCOMPARE(code->toPlainText().section(QLatin1Char('\n'), 0, 0), firstLine);
 
     // The fields are read when the window is made, not later.
-    host.settings.SetText(Field::c1, "#000001");
+    host.settings.SetText(Field::ScrollFace, "#000001");
     QCOMPARE(viewer.CodeText(), Utf8(expected));
 }
 
@@ -289,7 +289,7 @@ void WindowsTest::copyTakesWhatCodeHolds()
 void WindowsTest::saveWritesWhatCodeHolds()
 {
     FakeHost host;
-    host.settings.SetText(Field::FontList, "黑体,Arial");
+    host.settings.SetText(Field::EditFonts, "黑体,Arial");
     CodeViewWindow viewer(Section::Edit, host);
     viewer.show();
     auto* save = viewer.findChild<PictureButton*>(QStringLiteral("Save"));

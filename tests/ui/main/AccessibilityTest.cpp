@@ -174,10 +174,11 @@ private slots:
             QVERIFY2(ReadAccessible(field, QAccessible::Name).endsWith(caption), info.name.data());
         }
         // Where a caption repeats on a page, the row tells the fields apart.
-        QCOMPARE(
-            ReadAccessible(m_fixture.window->FieldControl(Field::Link3FontSize), QAccessible::Name),
-            QStringLiteral("用户激活时样式：字体大小"));
-        QCOMPARE(ReadAccessible(m_fixture.window->FieldControl(Field::a1), QAccessible::Name),
+        QCOMPARE(ReadAccessible(m_fixture.window->FieldControl(Field::ActiveFontSize),
+                                QAccessible::Name),
+                 QStringLiteral("用户激活时样式：字体大小"));
+        QCOMPARE(ReadAccessible(m_fixture.window->FieldControl(Field::ScrollHighlight),
+                                QAccessible::Name),
                  QStringLiteral("滚动条亮边框颜色"));
     }
 
@@ -202,7 +203,7 @@ private slots:
             ++described;
         }
         QVERIFY(described > 0);
-        QCOMPARE(ReadAccessible(m_fixture.window->FieldControl(Field::FontSize),
+        QCOMPARE(ReadAccessible(m_fixture.window->FieldControl(Field::ButtonFontSize),
                                 QAccessible::Description),
                  QStringLiteral("设置字体大小（单位pt）。"));
         QCOMPARE(ReadAccessible(m_fixture.Find("Link2Set"), QAccessible::Description),
@@ -282,7 +283,7 @@ private slots:
         QCOMPARE(field->accessibleDescription(), QStringLiteral("设置指定滚动条亮边框颜色。"));
 
         // A field whose label is not on its row has no buddy.
-        auto* label = new QLabel(Utf8(Info(Field::a1).label), &root);
+        auto* label = new QLabel(Utf8(Info(Field::ScrollHighlight).label), &root);
         label->setGeometry(0, 100, 60, 14);
         field->setGeometry(70, 0, 60, 21);
         QVERIFY(TieFieldLabels(&root).contains(QStringLiteral("a1")));

@@ -112,7 +112,7 @@ private slots:
     void SaveWritesTheStyleSheetFromTheFields()
     {
         MainWindow& window = *m_fixture.window;
-        window.SetFieldText(Field::a1, QStringLiteral("#123456"));
+        window.SetFieldText(Field::ScrollHighlight, QStringLiteral("#123456"));
         window.SetCurrentPage(MainWindow::CodePage);
         Code()->appendPlainText(QStringLiteral("typed by the user"));
         const QString path = m_dir->filePath(QStringLiteral("out.css"));

@@ -107,7 +107,7 @@ private slots:
         Part part;
         PickerHost& host = part.colors.AsPickerHost();
         host.ApplyPickedColor(QStringLiteral("pkmF"), ColorValue::FromRgb(0, 0, 255));
-        QCOMPARE(part.fields.texts[Field::ForeColor], QStringLiteral("#0000FF"));
+        QCOMPARE(part.fields.texts[Field::PreviewText], QStringLiteral("#0000FF"));
         QCOMPARE(part.rebuilds, 1);
 
         host.ApplyPickedColor(QStringLiteral("butaa"), ColorValue::FromRgb(1, 1, 1));
@@ -115,7 +115,7 @@ private slots:
 
         host.Picking().currentSection = Section::Button;
         host.ApplyPickedColor(QStringLiteral("butaa"), ColorValue::FromRgb(1, 1, 1));
-        QCOMPARE(part.fields.texts[Field::But1], QStringLiteral("#010101"));
+        QCOMPARE(part.fields.texts[Field::ButtonBackground], QStringLiteral("#010101"));
         QCOMPARE(part.fields.writes, 2);
         QCOMPARE(part.rebuilds, 1);
     }

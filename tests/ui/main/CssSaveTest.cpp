@@ -58,7 +58,7 @@ private:
     {
         if (button == Button::CodePage) {
             m_fixture.Create();
-            m_fixture.window->SetFieldText(Field::a1, QStringLiteral("#123456"));
+            m_fixture.window->SetFieldText(Field::ScrollHighlight, QStringLiteral("#123456"));
             m_fixture.window->SetCurrentPage(MainWindow::CodePage);
             // Edits in the code box do not reach the file: it is built from the fields.
             m_fixture.Find<QPlainTextEdit>("Code")->appendPlainText(QStringLiteral("typed"));
@@ -68,7 +68,7 @@ private:
                     }};
         }
         m_host = std::make_unique<ViewerHost>(m_fixture.dialogs);
-        m_host->settings.SetText(Field::FontList, "黑体,Arial");
+        m_host->settings.SetText(Field::EditFonts, "黑体,Arial");
         m_viewer = std::make_unique<CodeViewWindow>(Section::Edit, *m_host);
         m_viewer->show();
         // The viewer saves what its code box holds, edits included, with CR LF.

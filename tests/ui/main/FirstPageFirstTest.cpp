@@ -142,10 +142,10 @@ private slots:
         // Typing into a first-page colour field before anything was painted: the rest is
         // built before the keys arrive, so the sample follows the field as it does in the
         // whole window.
-        TypeInto(window->TextField(Field::d1), QStringLiteral("#ff0000"));
+        TypeInto(window->TextField(Field::ScrollArrow), QStringLiteral("#ff0000"));
         QVERIFY(window->IsComplete());
-        TypeInto(whole->TextField(Field::d1), QStringLiteral("#ff0000"));
-        QCOMPARE(window->FieldText(Field::d1), QStringLiteral("#FF0000"));
+        TypeInto(whole->TextField(Field::ScrollArrow), QStringLiteral("#ff0000"));
+        QCOMPARE(window->FieldText(Field::ScrollArrow), QStringLiteral("#FF0000"));
         CompareWindows(*window, *whole);
     }
 
@@ -155,16 +155,16 @@ private slots:
         QVERIFY(dir.isValid());
         const QString path = dir.filePath(QStringLiteral("all.QVN"));
         const auto source = Make(MainWindow::Construction::Whole);
-        source->SetFieldText(Field::But2, QStringLiteral("#123456"));
-        source->SetFieldText(Field::a1, QStringLiteral("#654321"));
+        source->SetFieldText(Field::ButtonText, QStringLiteral("#123456"));
+        source->SetFieldText(Field::ScrollHighlight, QStringLiteral("#654321"));
         m_dialogs.saveFiles.push_back(path);
         source->RequireControl<PictureButton>("SaveAll").click();
 
         const auto window = Make(MainWindow::Construction::FirstPageFirst);
         window->OpenSchemeFile(path);
         QVERIFY(window->IsComplete());
-        QCOMPARE(window->FieldText(Field::But2), QStringLiteral("#123456"));
-        QCOMPARE(window->FieldText(Field::a1), QStringLiteral("#654321"));
+        QCOMPARE(window->FieldText(Field::ButtonText), QStringLiteral("#123456"));
+        QCOMPARE(window->FieldText(Field::ScrollHighlight), QStringLiteral("#654321"));
     }
 
     // A field of a page not built yet is built before it is handed out; a field of the first
@@ -173,13 +173,13 @@ private slots:
     {
         QTest::addColumn<int>("field");
         QTest::addColumn<bool>("builds");
-        QTest::newRow("scrollbar colour, first page") << int(Field::a1) << false;
-        QTest::newRow("scrollbar pointer, first page") << int(Field::BodyCursor) << false;
-        QTest::newRow("button colour") << int(Field::But2) << true;
-        QTest::newRow("button font list") << int(Field::FontName) << true;
+        QTest::newRow("scrollbar colour, first page") << int(Field::ScrollHighlight) << false;
+        QTest::newRow("scrollbar pointer, first page") << int(Field::PageCursor) << false;
+        QTest::newRow("button colour") << int(Field::ButtonText) << true;
+        QTest::newRow("button font list") << int(Field::ButtonFonts) << true;
         QTest::newRow("text-box size") << int(Field::EditFontSize) << true;
-        QTest::newRow("link decoration") << int(Field::Link4SS) << true;
-        QTest::newRow("preview background") << int(Field::BackColor) << true;
+        QTest::newRow("link decoration") << int(Field::VisitedDecoration) << true;
+        QTest::newRow("preview background") << int(Field::PreviewBackground) << true;
     }
     void FieldAccessBeforeTheRestIsBuilt()
     {
@@ -203,8 +203,8 @@ private slots:
         const auto whole = Make(MainWindow::Construction::Whole);
         QVERIFY(window->Settings() == whole->Settings());
         QVERIFY(window->IsComplete());
-        window->SetFieldText(Field::Edit1, QStringLiteral("#ABCDEF"));
-        QCOMPARE(window->FieldText(Field::Edit1), QStringLiteral("#ABCDEF"));
+        window->SetFieldText(Field::EditBackground, QStringLiteral("#ABCDEF"));
+        QCOMPARE(window->FieldText(Field::EditBackground), QStringLiteral("#ABCDEF"));
     }
 
     // Code that cannot go on without a control says which one is missing, instead of

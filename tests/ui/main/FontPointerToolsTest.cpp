@@ -18,8 +18,9 @@ using lumetrix::testing::FieldStore;
 
 namespace {
 
-constexpr std::array<Field, 2> kFontLists = {Field::FontName, Field::FontList};
-constexpr std::array<Field, 3> kPointers = {Field::BodyCursor, Field::ButCursor, Field::editCursor};
+constexpr std::array<Field, 2> kFontLists = {Field::ButtonFonts, Field::EditFonts};
+constexpr std::array<Field, 3> kPointers = {Field::PageCursor, Field::ButtonCursor,
+                                            Field::EditCursor};
 
 // The tools' controls as the page builders make them, each page's font choice in its own
 // group with "append" chosen.

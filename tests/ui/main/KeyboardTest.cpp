@@ -125,7 +125,7 @@ private slots:
         QTest::keyClick(&window, Qt::Key_Tab); // the focus onto the page
         QWidget* before = QApplication::focusWidget();
         QVERIFY(before != nullptr);
-        const QString text = window.FieldText(Field::a1);
+        const QString text = window.FieldText(Field::ScrollHighlight);
 
         Press(&window, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(window.CurrentPage(), to);
@@ -135,7 +135,7 @@ private slots:
         QVERIFY(focus != nullptr);
         QVERIFY(window.Tab()->currentWidget()->isAncestorOf(focus));
         QVERIFY(!window.Tab()->tabBar()->hasFocus());
-        QCOMPARE(window.FieldText(Field::a1), text);
+        QCOMPARE(window.FieldText(Field::ScrollHighlight), text);
     }
 
     void TabGoesThroughThePageInReadingOrderAndWraps_data()

@@ -149,15 +149,15 @@ private slots:
     void LinkDecorationsKeepTheirOwnPositions()
     {
         MainWindow& window = *m_fixture.window;
-        RunStep(window, Field::Link1SS, QStringLiteral("up"));
-        RunStep(window, Field::Link2SS, QStringLiteral("up"));
-        RunStep(window, Field::Link1SS, QStringLiteral("up"));
-        RunStep(window, Field::Link3SS, QStringLiteral("down"));
-        RunStep(window, Field::Link2SS, QStringLiteral("down"));
-        QCOMPARE(window.FieldText(Field::Link1SS), QStringLiteral("Blink"));
-        QCOMPARE(window.FieldText(Field::Link2SS), QStringLiteral("None"));
-        QCOMPARE(window.FieldText(Field::Link3SS), QStringLiteral("Line-Through"));
-        QCOMPARE(window.FieldText(Field::Link4SS), QStringLiteral("None"));
+        RunStep(window, Field::HoverDecoration, QStringLiteral("up"));
+        RunStep(window, Field::LinkDecoration, QStringLiteral("up"));
+        RunStep(window, Field::HoverDecoration, QStringLiteral("up"));
+        RunStep(window, Field::ActiveDecoration, QStringLiteral("down"));
+        RunStep(window, Field::LinkDecoration, QStringLiteral("down"));
+        QCOMPARE(window.FieldText(Field::HoverDecoration), QStringLiteral("Blink"));
+        QCOMPARE(window.FieldText(Field::LinkDecoration), QStringLiteral("None"));
+        QCOMPARE(window.FieldText(Field::ActiveDecoration), QStringLiteral("Line-Through"));
+        QCOMPARE(window.FieldText(Field::VisitedDecoration), QStringLiteral("None"));
     }
 };
 

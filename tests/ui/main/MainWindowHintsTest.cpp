@@ -362,8 +362,8 @@ void MainWindowHintsTest::viewSourceButtonsOpenTheirSection()
     QFETCH(Section, section);
     QFETCH(QString, changed);
     m_window->SetCurrentPage(MainWindow::CodePage);
-    m_window->SetFieldText(Field::c1, QStringLiteral("#102030"));
-    m_window->SetFieldText(Field::Link4SS, QStringLiteral("Overline"));
+    m_window->SetFieldText(Field::ScrollFace, QStringLiteral("#102030"));
+    m_window->SetFieldText(Field::VisitedDecoration, QStringLiteral("Overline"));
     QWidget* opener = Control(button);
     QVERIFY(opener);
     ShowPageOf(opener);

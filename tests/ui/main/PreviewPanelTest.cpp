@@ -61,7 +61,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QColor, color);
         Panel p;
-        p.fields.texts[Field::BackColor] = text;
+        p.fields.texts[Field::PreviewBackground] = text;
         p.panel.ShowLinkBackground();
         QCOMPARE(p.linkBack->palette().color(QPalette::Window), color);
         QCOMPARE(p.fields.writes, 0);
@@ -82,8 +82,8 @@ private slots:
     void BuildWritesTheFileOfTheMoment()
     {
         Panel p;
-        p.settings.SetText(Field::BackColor, "#123456");
-        p.fields.texts[Field::BackColor] = QStringLiteral("#123456");
+        p.settings.SetText(Field::PreviewBackground, "#123456");
+        p.fields.texts[Field::PreviewBackground] = QStringLiteral("#123456");
         p.panel.Write();
         PreviewController* controller = p.panel.Controller();
         QVERIFY(controller != nullptr);
@@ -92,8 +92,8 @@ private slots:
         QVERIFY(FileText(path).contains("bgcolor=#123456"));
         QCOMPARE(p.linkBack->palette().color(QPalette::Window), QColor(0x12, 0x34, 0x56));
 
-        p.settings.SetText(Field::BackColor, "#654321");
-        p.fields.texts[Field::BackColor] = QStringLiteral("#654321");
+        p.settings.SetText(Field::PreviewBackground, "#654321");
+        p.fields.texts[Field::PreviewBackground] = QStringLiteral("#654321");
         p.panel.Write();
         QCOMPARE(p.panel.Controller(), controller); // one view for the window's life
         QCOMPARE(controller->FilePath(), path);

@@ -953,9 +953,9 @@ void SamplesTest::applyToWindow()
                                                  ColorValue::FromRgb(0, 0, 255));
 
     StyleSettings expected = before;
-    expected.SetText(Field::Link2, "#00C800");
-    expected.SetText(Field::d1, "#FF0000");
-    expected.SetText(Field::c1, "#0000FF");
+    expected.SetText(Field::LinkColor, "#00C800");
+    expected.SetText(Field::ScrollArrow, "#FF0000");
+    expected.SetText(Field::ScrollFace, "#0000FF");
     QVERIFY(m_fx.window->Settings() == expected);
     QCOMPARE(Picking().currentSection, std::optional<Section>(Section::Scroll));
 }

@@ -51,20 +51,21 @@ private slots:
     void SavedSectionOpensFromAnyPageAndShowsItsPage()
     {
         MainWindow& window = *m_fixture.window;
-        window.SetFieldText(Field::But1, QStringLiteral("#123456"));
-        window.SetFieldText(Field::FontName, QStringLiteral("Tahoma, 宋体"));
-        window.SetFieldText(Field::a1, QStringLiteral("#ABCDEF"));
+        window.SetFieldText(Field::ButtonBackground, QStringLiteral("#123456"));
+        window.SetFieldText(Field::ButtonFonts, QStringLiteral("Tahoma, 宋体"));
+        window.SetFieldText(Field::ScrollHighlight, QStringLiteral("#ABCDEF"));
         const QString path = Path("button.QVN");
         Save("ButSaveSrc", path);
         QVERIFY(QFile::exists(path));
         QCOMPARE(Status(), kSaved);
 
-        window.SetFieldText(Field::But1, QStringLiteral("#000000"));
-        window.SetFieldText(Field::FontName, QStringLiteral("x"));
+        window.SetFieldText(Field::ButtonBackground, QStringLiteral("#000000"));
+        window.SetFieldText(Field::ButtonFonts, QStringLiteral("x"));
         Open("BodyOpenSrc", path);
-        QCOMPARE(window.FieldText(Field::But1), QStringLiteral("#123456"));
-        QCOMPARE(window.FieldText(Field::FontName), QStringLiteral("Tahoma, 宋体"));
-        QCOMPARE(window.FieldText(Field::a1), QStringLiteral("#ABCDEF")); // not in the file
+        QCOMPARE(window.FieldText(Field::ButtonBackground), QStringLiteral("#123456"));
+        QCOMPARE(window.FieldText(Field::ButtonFonts), QStringLiteral("Tahoma, 宋体"));
+        QCOMPARE(window.FieldText(Field::ScrollHighlight),
+                 QStringLiteral("#ABCDEF")); // not in the file
         QCOMPARE(window.CurrentPage(), 1);
         QCOMPARE(Status(), kOpened);
     }
@@ -140,8 +141,8 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write("just text\n");
         }
-        window.SetFieldText(Field::BackColor, QStringLiteral("#111111"));
-        window.SetFieldText(Field::a1, QStringLiteral("#222222"));
+        window.SetFieldText(Field::PreviewBackground, QStringLiteral("#111111"));
+        window.SetFieldText(Field::ScrollHighlight, QStringLiteral("#222222"));
         window.SetCurrentPage(3);
         Open("LinkOpenSrc", path);
         QCOMPARE(m_fixture.dialogs.messages.size(), 1U);
@@ -151,23 +152,23 @@ private slots:
         QCOMPARE(message.title, QStringLiteral("打开文件..."));
         QCOMPARE(message.icon, MessageIcon::Error);
         // The preview colours come from the file's defaults; nothing else changes.
-        QCOMPARE(window.FieldText(Field::BackColor), QStringLiteral("#FFB84D"));
-        QCOMPARE(window.FieldText(Field::ForeColor), QStringLiteral("#000000"));
-        QCOMPARE(window.FieldText(Field::a1), QStringLiteral("#222222"));
+        QCOMPARE(window.FieldText(Field::PreviewBackground), QStringLiteral("#FFB84D"));
+        QCOMPARE(window.FieldText(Field::PreviewText), QStringLiteral("#000000"));
+        QCOMPARE(window.FieldText(Field::ScrollHighlight), QStringLiteral("#222222"));
         QCOMPARE(window.CurrentPage(), 3);
     }
     // "lumetrix FILE": the same command without the dialog.
     void FileGivenAtStartOpensLikeTheOpenButtons()
     {
         MainWindow& window = *m_fixture.window;
-        window.SetFieldText(Field::Edit2, QStringLiteral("#0A0B0C"));
+        window.SetFieldText(Field::EditText, QStringLiteral("#0A0B0C"));
         const QString path = Path("edit.qvn");
         Save("EditSaveSrc", path);
-        window.SetFieldText(Field::Edit2, QStringLiteral("#FFFFFF"));
+        window.SetFieldText(Field::EditText, QStringLiteral("#FFFFFF"));
         window.SetCurrentPage(0);
 
         window.OpenSchemeFile(path);
-        QCOMPARE(window.FieldText(Field::Edit2), QStringLiteral("#0A0B0C"));
+        QCOMPARE(window.FieldText(Field::EditText), QStringLiteral("#0A0B0C"));
         QCOMPARE(window.CurrentPage(), 2);
         QCOMPARE(Status(), kOpened);
         QCOMPARE(m_fixture.dialogs.openRequests.size(), 0U);
@@ -175,7 +176,7 @@ private slots:
         window.OpenSchemeFile(Path("missing.QVN"));
         QCOMPARE(m_fixture.dialogs.messages.size(), 1U);
         QVERIFY(m_fixture.dialogs.messages.front().text.contains(Path("missing.QVN")));
-        QCOMPARE(window.FieldText(Field::Edit2), QStringLiteral("#0A0B0C"));
+        QCOMPARE(window.FieldText(Field::EditText), QStringLiteral("#0A0B0C"));
     }
 };
 

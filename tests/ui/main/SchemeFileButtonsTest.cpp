@@ -31,21 +31,21 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("button.QVN"));
 
-        fields.texts[Field::But1] = QStringLiteral("#123456");
-        fields.texts[Field::FontName] = QStringLiteral("Tahoma, 宋体");
+        fields.texts[Field::ButtonBackground] = QStringLiteral("#123456");
+        fields.texts[Field::ButtonFonts] = QStringLiteral("Tahoma, 宋体");
         fields.page = 1;
         dialogs.saveFiles.push_back(path);
         buttons.Run(*FindSchemeButton("ButSaveSrc"));
         QCOMPARE(state.PanelText(0), QStringLiteral("文件保存完成..."));
         QVERIFY(QApplication::overrideCursor() == nullptr);
 
-        fields.texts[Field::But1] = QStringLiteral("#000000");
-        fields.texts[Field::FontName] = QStringLiteral("x");
+        fields.texts[Field::ButtonBackground] = QStringLiteral("#000000");
+        fields.texts[Field::ButtonFonts] = QStringLiteral("x");
         fields.page = 3;
         fields.writes = 0;
         buttons.OpenFile(path);
-        QCOMPARE(fields.texts[Field::But1], QStringLiteral("#123456"));
-        QCOMPARE(fields.texts[Field::FontName], QStringLiteral("Tahoma, 宋体"));
+        QCOMPARE(fields.texts[Field::ButtonBackground], QStringLiteral("#123456"));
+        QCOMPARE(fields.texts[Field::ButtonFonts], QStringLiteral("Tahoma, 宋体"));
         QVERIFY(fields.writes > 0);
         QCOMPARE(fields.page, 1);
         QCOMPARE(state.PanelText(0), QStringLiteral("文件成功打开..."));

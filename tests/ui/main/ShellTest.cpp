@@ -72,7 +72,7 @@ private slots:
         QCOMPARE(tab->focusPolicy(), Qt::NoFocus);
 
         // Clicking a selector changes the page but leaves the focus where it was.
-        QWidget* field = m_fixture.window->FieldControl(Field::a1);
+        QWidget* field = m_fixture.window->FieldControl(Field::ScrollHighlight);
         m_fixture.window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_fixture.window.get()));
         field->setFocus();
@@ -136,9 +136,10 @@ private slots:
     void FieldsShowTheBeginningOfTheirText()
     {
         MainWindow& window = *m_fixture.window;
-        QCOMPARE(window.TextField(Field::FontName)->cursorPosition(), 0);
-        window.SetFieldText(Field::FontList, QStringLiteral("Verdana,Tahoma,Arial,Helvetica,宋体"));
-        QCOMPARE(window.TextField(Field::FontList)->cursorPosition(), 0);
+        QCOMPARE(window.TextField(Field::ButtonFonts)->cursorPosition(), 0);
+        window.SetFieldText(Field::EditFonts,
+                            QStringLiteral("Verdana,Tahoma,Arial,Helvetica,宋体"));
+        QCOMPARE(window.TextField(Field::EditFonts)->cursorPosition(), 0);
     }
 
     void CodeBoxWrapsWithAVerticalScrollBarOnly()
@@ -191,7 +192,8 @@ private slots:
             case FieldKind::Word:
             case FieldKind::Pointer: {
                 QVERIFY2(spin && spin->GetMode() == SpinEdit::Mode::Reporting, qPrintable(name));
-                const bool typed = info.field == Field::FontWidth || info.field == Field::FontCX;
+                const bool typed =
+                    info.field == Field::ButtonFontWeight || info.field == Field::EditFontWeight;
                 QCOMPARE(window.TextField(info.field)->isReadOnly(), !typed);
                 break;
             }
@@ -321,12 +323,21 @@ private slots:
         static constexpr struct {
             const char* label;
             Field field;
-        } kRows[] = {
-            {"bt1", Field::a1},        {"bt2", Field::b1},        {"bt3", Field::c1},
-            {"bt4", Field::d1},        {"bt5", Field::e1},        {"bt6", Field::f1},
-            {"bt7", Field::h1},        {"Buts1", Field::But1},    {"Buts2", Field::But2},
-            {"Buts3", Field::But3},    {"Buts4", Field::But4},    {"EditBt1", Field::Edit1},
-            {"EditBt2", Field::Edit2}, {"EditBt3", Field::Edit3}, {"EditBt4", Field::Edit4}};
+        } kRows[] = {{"bt1", Field::ScrollHighlight},
+                     {"bt2", Field::Scroll3dLight},
+                     {"bt3", Field::ScrollFace},
+                     {"bt4", Field::ScrollArrow},
+                     {"bt5", Field::ScrollShadow},
+                     {"bt6", Field::ScrollDarkShadow},
+                     {"bt7", Field::ScrollBase},
+                     {"Buts1", Field::ButtonBackground},
+                     {"Buts2", Field::ButtonText},
+                     {"Buts3", Field::ButtonTopLeftBorder},
+                     {"Buts4", Field::ButtonBottomRightBorder},
+                     {"EditBt1", Field::EditBackground},
+                     {"EditBt2", Field::EditText},
+                     {"EditBt3", Field::EditTopLeftBorder},
+                     {"EditBt4", Field::EditBottomRightBorder}};
         for (const auto& row : kRows) {
             const std::string_view label = Info(row.field).label;
             QCOMPARE(m_fixture.Find<QLabel>(row.label)->text(),
@@ -397,8 +408,8 @@ private slots:
     {
         QTest::addColumn<int>("field");
         QTest::addColumn<QPoint>("expected");
-        QTest::newRow("FontName") << int(Field::FontName) << QPoint(74, 285);
-        QTest::newRow("FontList") << int(Field::FontList) << QPoint(71, 289);
+        QTest::newRow("FontName") << int(Field::ButtonFonts) << QPoint(74, 285);
+        QTest::newRow("FontList") << int(Field::EditFonts) << QPoint(71, 289);
     }
 
     void FontPositionsAreTheDesignOnes()
@@ -474,7 +485,7 @@ private slots:
         QVERIFY(built.contains(QStringLiteral("SCROLLBAR-3DLIGHT-COLOR:#D4D0C8")));
 
         window.SetCurrentPage(0);
-        window.SetFieldText(Field::a1, QStringLiteral("#123456"));
+        window.SetFieldText(Field::ScrollHighlight, QStringLiteral("#123456"));
         QCOMPARE(code->toPlainText(), built); // a field change alone builds nothing
         code->setPlainText(QStringLiteral("edited"));
         window.SetCurrentPage(1);

@@ -65,7 +65,7 @@ private slots:
     void ClassicIsTheStartAndTheChoiceSwitchesTheCodePage()
     {
         MainWindow& window = *m_fixture.window;
-        window.SetFieldText(Field::ButCursor, QStringLiteral("Hand"));
+        window.SetFieldText(Field::ButtonCursor, QStringLiteral("Hand"));
         window.SetCurrentPage(MainWindow::CodePage);
         QVERIFY(!Choice()->isChecked());
         QCOMPARE(window.Style(), CodeStyle::Classic);
@@ -120,15 +120,22 @@ private slots:
             QTest::newRow(name) << int(fore) << int(back) << QString::fromUtf8(foreText)
                                 << QString::fromUtf8(backText) << marked;
         };
-        row("button grey on grey", Field::But2, Field::But1, "#A0A0A0", "#D4D0C8", true);
-        row("button black on white", Field::But2, Field::But1, "#000000", "#FFFFFF", false);
-        row("text box at the edge", Field::Edit2, Field::Edit1, "#767676", "#FFFFFF", false);
-        row("text box below the edge", Field::Edit2, Field::Edit1, "#777777", "#FFFFFF", true);
-        row("text box on transparent", Field::Edit2, Field::Edit1, "#FFFFFF", "transparent", false);
-        row("visited link on white", Field::Link4, Field::BackColor, "#FFFF00", "#FFFFFF", true);
-        row("page text on its background", Field::ForeColor, Field::BackColor, "#000000", "#101010",
+        row("button grey on grey", Field::ButtonText, Field::ButtonBackground, "#A0A0A0", "#D4D0C8",
             true);
-        row("half-typed colour", Field::Link2, Field::BackColor, "#00", "#FFFFFF", false);
+        row("button black on white", Field::ButtonText, Field::ButtonBackground, "#000000",
+            "#FFFFFF", false);
+        row("text box at the edge", Field::EditText, Field::EditBackground, "#767676", "#FFFFFF",
+            false);
+        row("text box below the edge", Field::EditText, Field::EditBackground, "#777777", "#FFFFFF",
+            true);
+        row("text box on transparent", Field::EditText, Field::EditBackground, "#FFFFFF",
+            "transparent", false);
+        row("visited link on white", Field::VisitedColor, Field::PreviewBackground, "#FFFF00",
+            "#FFFFFF", true);
+        row("page text on its background", Field::PreviewText, Field::PreviewBackground, "#000000",
+            "#101010", true);
+        row("half-typed colour", Field::LinkColor, Field::PreviewBackground, "#00", "#FFFFFF",
+            false);
     }
     void PoorPairsAreMarkedAsTheyAreTyped()
     {
@@ -155,16 +162,16 @@ private slots:
     {
         // #0099ff on the preview background #FFB84D reads at 1.74:1.
         // Its page is not shown yet: the mark is set to show with it.
-        QVERIFY(!Mark(Field::Link1)->isHidden());
-        QVERIFY(Mark(Field::Link2)->isHidden());
-        QVERIFY(Mark(Field::But2)->isHidden());
+        QVERIFY(!Mark(Field::HoverColor)->isHidden());
+        QVERIFY(Mark(Field::LinkColor)->isHidden());
+        QVERIFY(Mark(Field::ButtonText)->isHidden());
     }
 
     void HoverTellsTheRatioAndClickFixesTheColour()
     {
         MainWindow& window = *m_fixture.window;
         window.SetCurrentPage(MainWindow::LinkPage);
-        ContrastMark* mark = Mark(Field::Link1);
+        ContrastMark* mark = Mark(Field::HoverColor);
         QVERIFY(mark->isVisible());
 
         QEnterEvent enter(QPointF(3, 3), QPointF(3, 3), mark->mapToGlobal(QPointF(3, 3)));
@@ -173,21 +180,22 @@ private slots:
         QVERIFY2(status.contains(QStringLiteral("1.74:1 fail")), qPrintable(status));
 
         const StyleSettings before = window.Settings();
-        const Contrast::Measure m = Contrast::MeasurePair(before, {Field::Link1, Field::BackColor});
+        const Contrast::Measure m =
+            Contrast::MeasurePair(before, {Field::HoverColor, Field::PreviewBackground});
         const QString fixed =
             QString::fromStdString(Contrast::ToHex(Contrast::NearestReadable(*m.fore, *m.back)));
         QVERIFY(status.contains(fixed));
 
         QTest::mouseClick(mark, Qt::LeftButton);
-        QCOMPARE(window.FieldText(Field::Link1), fixed);
+        QCOMPARE(window.FieldText(Field::HoverColor), fixed);
         QVERIFY(!mark->isVisible());
         const Contrast::Measure after =
-            Contrast::MeasurePair(window.Settings(), {Field::Link1, Field::BackColor});
+            Contrast::MeasurePair(window.Settings(), {Field::HoverColor, Field::PreviewBackground});
         QVERIFY(*after.ratio >= Contrast::kReadable);
         QVERIFY(window.State()->PanelText(0).contains(fixed));
         // Only the foreground changed.
-        QCOMPARE(window.FieldText(Field::BackColor),
-                 QString::fromStdString(before.Text(Field::BackColor)));
+        QCOMPARE(window.FieldText(Field::PreviewBackground),
+                 QString::fromStdString(before.Text(Field::PreviewBackground)));
     }
 
     // A keyboard user reaches the mark with Tab, hears its ratio, and fixes with Space.
@@ -195,7 +203,7 @@ private slots:
     {
         MainWindow& window = *m_fixture.window;
         window.SetCurrentPage(MainWindow::LinkPage);
-        ContrastMark* mark = Mark(Field::Link1);
+        ContrastMark* mark = Mark(Field::HoverColor);
         QVERIFY(mark->accessibleName().contains(QStringLiteral("对比度")));
         QVERIFY(mark->accessibleDescription().contains(QStringLiteral("1.74:1 fail")));
 
@@ -203,7 +211,7 @@ private slots:
         QVERIFY(window.State()->PanelText(0).contains(QStringLiteral("1.74:1 fail")));
         QTest::keyClick(mark, Qt::Key_Space);
         const Contrast::Measure after =
-            Contrast::MeasurePair(window.Settings(), {Field::Link1, Field::BackColor});
+            Contrast::MeasurePair(window.Settings(), {Field::HoverColor, Field::PreviewBackground});
         QVERIFY(*after.ratio >= Contrast::kReadable);
         QVERIFY(!mark->isVisible());
     }
@@ -211,14 +219,14 @@ private slots:
     void FixGoesThroughTheFieldsChangeHandling()
     {
         MainWindow& window = *m_fixture.window;
-        window.SetFieldText(Field::But1, QStringLiteral("#D4D0C8"));
-        window.SetFieldText(Field::But2, QStringLiteral("#C0C0C0"));
-        QSignalSpy changed(window.ColorField(Field::But2), &QLineEdit::textChanged);
-        window.Contrasts()->Fix(Field::But2);
+        window.SetFieldText(Field::ButtonBackground, QStringLiteral("#D4D0C8"));
+        window.SetFieldText(Field::ButtonText, QStringLiteral("#C0C0C0"));
+        QSignalSpy changed(window.ColorField(Field::ButtonText), &QLineEdit::textChanged);
+        window.Contrasts()->Fix(Field::ButtonText);
         QCOMPARE(changed.count(), 1);
-        QVERIFY(!Mark(Field::But2)->isVisibleTo(&window));
+        QVERIFY(!Mark(Field::ButtonText)->isVisibleTo(&window));
         // A pair that reads well is left alone.
-        window.Contrasts()->Fix(Field::But2);
+        window.Contrasts()->Fix(Field::ButtonText);
         QCOMPARE(changed.count(), 1);
     }
 };

@@ -25,39 +25,40 @@ private slots:
         QTest::addColumn<int>("target");
         QTest::addColumn<QString>("expected");
         const QString start = QStringLiteral("宋体,verdana,Arial, Helvetica");
-        QTest::newRow("button page appends") << "ButFont"
-                                             << "" << QString() << "Tahoma" << int(Field::FontName)
-                                             << start + QStringLiteral(",Tahoma");
+        QTest::newRow("button page appends")
+            << "ButFont"
+            << "" << QString() << "Tahoma" << int(Field::ButtonFonts)
+            << start + QStringLiteral(",Tahoma");
         QTest::newRow("edit page appends") << "EditFont"
-                                           << "" << QString() << "Tahoma" << int(Field::FontList)
+                                           << "" << QString() << "Tahoma" << int(Field::EditFonts)
                                            << start + QStringLiteral(",Tahoma");
         QTest::newRow("button page replaces")
             << "ButFont"
-            << "ButRelpAll" << QString() << "Tahoma" << int(Field::FontName) << "Tahoma";
-        QTest::newRow("edit page replaces")
-            << "EditFont"
-            << "EditRelpAll" << QString() << "Courier New" << int(Field::FontList) << "Courier New";
+            << "ButRelpAll" << QString() << "Tahoma" << int(Field::ButtonFonts) << "Tahoma";
+        QTest::newRow("edit page replaces") << "EditFont"
+                                            << "EditRelpAll" << QString() << "Courier New"
+                                            << int(Field::EditFonts) << "Courier New";
         QTest::newRow("append again after replace")
             << "EditFont"
             << "EditAdd"
             << "Tahoma"
-            << "Verdana" << int(Field::FontList) << "Tahoma,Verdana";
+            << "Verdana" << int(Field::EditFonts) << "Tahoma,Verdana";
         QTest::newRow("empty list") << "ButFont"
                                     << ""
                                     << ""
-                                    << "Arial" << int(Field::FontName) << ",Arial";
+                                    << "Arial" << int(Field::ButtonFonts) << ",Arial";
         QTest::newRow("spaces unquoted")
             << "ButFont"
             << ""
             << "Arial"
-            << "Noto Sans CJK SC" << int(Field::FontName) << "Arial,Noto Sans CJK SC";
+            << "Noto Sans CJK SC" << int(Field::ButtonFonts) << "Arial,Noto Sans CJK SC";
         QTest::newRow("same name again") << "ButFont"
                                          << ""
                                          << "Arial"
-                                         << "Arial" << int(Field::FontName) << "Arial,Arial";
+                                         << "Arial" << int(Field::ButtonFonts) << "Arial,Arial";
         QTest::newRow("cancel") << "ButFont"
                                 << "ButRelpAll"
-                                << "Arial" << QString() << int(Field::FontName) << "Arial";
+                                << "Arial" << QString() << int(Field::ButtonFonts) << "Arial";
     }
 
     void FontToolWritesTheChosenFace()
@@ -70,7 +71,7 @@ private slots:
         QFETCH(QString, expected);
         MainWindow& window = *m_fixture.window;
         const auto field = static_cast<Field>(target);
-        const Field other = field == Field::FontName ? Field::FontList : Field::FontName;
+        const Field other = field == Field::ButtonFonts ? Field::EditFonts : Field::ButtonFonts;
         const QString otherBefore = window.FieldText(other);
         if (!before.isNull())
             window.SetFieldText(field, before);
@@ -98,7 +99,7 @@ private slots:
         QVERIFY(m_fixture.Find<QRadioButton>("EditAdd")->isChecked());
         m_fixture.dialogs.fonts.push_back(QStringLiteral("Tahoma"));
         m_fixture.Click("EditFont");
-        QCOMPARE(m_fixture.window->FieldText(Field::FontList),
+        QCOMPARE(m_fixture.window->FieldText(Field::EditFonts),
                  QStringLiteral("宋体,verdana,Arial, Helvetica,Tahoma"));
     }
 
@@ -106,10 +107,10 @@ private slots:
     {
         QTest::addColumn<QString>("radio");
         QTest::addColumn<int>("target");
-        QTest::newRow("ButAdd") << "ButAdd" << int(Field::FontName);
-        QTest::newRow("ButRelpAll") << "ButRelpAll" << int(Field::FontName);
-        QTest::newRow("EditAdd") << "EditAdd" << int(Field::FontList);
-        QTest::newRow("EditRelpAll") << "EditRelpAll" << int(Field::FontList);
+        QTest::newRow("ButAdd") << "ButAdd" << int(Field::ButtonFonts);
+        QTest::newRow("ButRelpAll") << "ButRelpAll" << int(Field::ButtonFonts);
+        QTest::newRow("EditAdd") << "EditAdd" << int(Field::EditFonts);
+        QTest::newRow("EditRelpAll") << "EditRelpAll" << int(Field::EditFonts);
     }
 
     void ChoosingAnAddingModeFocusesTheList()
@@ -131,15 +132,15 @@ private slots:
         QTest::addColumn<QString>("path"); // null: cancelled
         QTest::addColumn<QString>("expected");
         QTest::newRow("edit page, Windows path")
-            << "EditCust" << int(Field::editCursor) << QStringLiteral("C:\\a b\\x.cur")
+            << "EditCust" << int(Field::EditCursor) << QStringLiteral("C:\\a b\\x.cur")
             << QStringLiteral("Url('C:\\a b\\x.cur')");
         QTest::newRow("scrollbar page")
-            << "BodyCust" << int(Field::BodyCursor) << "/usr/share/icons/wait.ani"
+            << "BodyCust" << int(Field::PageCursor) << "/usr/share/icons/wait.ani"
             << "Url('/usr/share/icons/wait.ani')";
         QTest::newRow("button page, quote kept")
-            << "ButCust" << int(Field::ButCursor) << "/tmp/it's.ico"
+            << "ButCust" << int(Field::ButtonCursor) << "/tmp/it's.ico"
             << "Url('/tmp/it's.ico')";
-        QTest::newRow("cancel") << "ButCust" << int(Field::ButCursor) << QString() << "Default";
+        QTest::newRow("cancel") << "ButCust" << int(Field::ButtonCursor) << QString() << "Default";
     }
 
     void PointerToolWritesAFileReference()
@@ -163,7 +164,7 @@ private slots:
         QCOMPARE(request.defaultSuffix, QString());
         // The other pointer fields keep their words.
         int changed = 0;
-        for (const Field field : {Field::BodyCursor, Field::ButCursor, Field::editCursor}) {
+        for (const Field field : {Field::PageCursor, Field::ButtonCursor, Field::EditCursor}) {
             const std::string_view start = Info(field).startText;
             if (m_fixture.window->FieldText(field) != QString::fromUtf8(start.data(), start.size()))
                 ++changed;

@@ -947,7 +947,7 @@ void PickerWindowTest::mainWindowPicks()
     fx.Click("aa");
     QVERIFY(ran);
     QVERIFY(!fx.window->isMinimized());
-    QCOMPARE(fx.window->FieldText(Field::a1), QStringLiteral("#FF0000"));
+    QCOMPARE(fx.window->FieldText(Field::ScrollHighlight), QStringLiteral("#FF0000"));
     auto* board = fx.Find<DrawingBoard>("画板1");
     QCOMPARE(board->Pixel(11, 10), kRed);
     QCOMPARE(board->Pixel(11, 104), kRed);

@@ -11,8 +11,8 @@ namespace {
 TEST(CliPreview, PrintsThePreviewFileText)
 {
     StyleSettings settings;
-    settings.SetText(Field::BackColor, "#123456");
-    settings.SetText(Field::FontList, "黑体");
+    settings.SetText(Field::PreviewBackground, "#123456");
+    settings.SetText(Field::EditFonts, "黑体");
     const std::string utf8 = PreviewPageBuilder::BuildFile(settings);
 
     const struct {

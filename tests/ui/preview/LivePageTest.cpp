@@ -13,21 +13,21 @@ namespace {
 
 std::optional<LivePage> Split(const StyleSettings& s, CodeStyle style = CodeStyle::Classic)
 {
-    return LivePage::Of(PreviewPageBuilder::BuildFile(s, style), s.Text(Field::ForeColor),
-                        s.Text(Field::BackColor));
+    return LivePage::Of(PreviewPageBuilder::BuildFile(s, style), s.Text(Field::PreviewText),
+                        s.Text(Field::PreviewBackground));
 }
 
 TEST(LivePage, SplitsTheFiveStyleElementsAndTheBodyColours)
 {
     StyleSettings s;
-    s.SetText(Field::Edit2, "#00FF00");
-    s.SetText(Field::ForeColor, "#123456");
+    s.SetText(Field::EditText, "#00FF00");
+    s.SetText(Field::PreviewText, "#123456");
     for (const CodeStyle style : {CodeStyle::Classic, CodeStyle::Standard}) {
         const auto page = Split(s, style);
         ASSERT_TRUE(page);
         ASSERT_EQ(page->Styles().size(), 5u);
         EXPECT_EQ(page->Fore(), "#123456");
-        EXPECT_EQ(page->Back(), s.Text(Field::BackColor));
+        EXPECT_EQ(page->Back(), s.Text(Field::PreviewBackground));
         // As the parser hands them on: LF line ends, the rules of the fields.
         for (const std::string& text : page->Styles())
             EXPECT_EQ(text.find('\r'), std::string::npos);
@@ -60,24 +60,24 @@ TEST_P(LivePageChange, OnlyStyleTextsAndPlainColoursKeepTheMarkup)
 
 INSTANTIATE_TEST_SUITE_P(
     Fields, LivePageChange,
-    testing::Values(Change{"ForeColour", Field::ForeColor, "#FF00FF", true},
-                    Change{"BackColourWord", Field::BackColor, "red", true},
-                    Change{"ScrollbarFace", Field::c1, "#0080FF", true},
-                    Change{"FontListChinese", Field::FontList, "黑体,宋体", true},
-                    Change{"RuleWithUrl", Field::Link2, "red;background:url(http://x/)", true},
-                    Change{"StyleTagInsideRule", Field::FontList, "x<style>y", true},
-                    Change{"OtherEndTagInsideRule", Field::FontList, "x</styles>y", true},
-                    Change{"EmptyColour", Field::ForeColor, "", false},
-                    Change{"ColourWithBlank", Field::BackColor, "#FFF onload=x", false},
-                    Change{"ColourWithTab", Field::BackColor, "#FFF\tx", false},
-                    Change{"ColourEndsTag", Field::ForeColor, "#000><p", false},
-                    Change{"QuotedColour", Field::ForeColor, "\"#000\"", false},
-                    Change{"ColourReference", Field::ForeColor, "&#35;000", false},
-                    Change{"RuleEndsStyle", Field::FontList, "x}</style><p>", false},
-                    Change{"RuleEndsStyleCapitals", Field::Link1, "red}</STYLE\n><b>", false},
-                    Change{"RuleEndsStyleSlash", Field::Link1, "red}</style/><b>", false},
-                    Change{"EndTagCutShortStaysText", Field::Link1, "red}</style", true},
-                    Change{"ControlCharacter", Field::FontList, "a\x01", false}),
+    testing::Values(Change{"ForeColour", Field::PreviewText, "#FF00FF", true},
+                    Change{"BackColourWord", Field::PreviewBackground, "red", true},
+                    Change{"ScrollbarFace", Field::ScrollFace, "#0080FF", true},
+                    Change{"FontListChinese", Field::EditFonts, "黑体,宋体", true},
+                    Change{"RuleWithUrl", Field::LinkColor, "red;background:url(http://x/)", true},
+                    Change{"StyleTagInsideRule", Field::EditFonts, "x<style>y", true},
+                    Change{"OtherEndTagInsideRule", Field::EditFonts, "x</styles>y", true},
+                    Change{"EmptyColour", Field::PreviewText, "", false},
+                    Change{"ColourWithBlank", Field::PreviewBackground, "#FFF onload=x", false},
+                    Change{"ColourWithTab", Field::PreviewBackground, "#FFF\tx", false},
+                    Change{"ColourEndsTag", Field::PreviewText, "#000><p", false},
+                    Change{"QuotedColour", Field::PreviewText, "\"#000\"", false},
+                    Change{"ColourReference", Field::PreviewText, "&#35;000", false},
+                    Change{"RuleEndsStyle", Field::EditFonts, "x}</style><p>", false},
+                    Change{"RuleEndsStyleCapitals", Field::HoverColor, "red}</STYLE\n><b>", false},
+                    Change{"RuleEndsStyleSlash", Field::HoverColor, "red}</style/><b>", false},
+                    Change{"EndTagCutShortStaysText", Field::HoverColor, "red}</style", true},
+                    Change{"ControlCharacter", Field::EditFonts, "a\x01", false}),
     [](const testing::TestParamInfo<Change>& row) { return row.param.name; });
 
 TEST(LivePage, PagesThatAreNotBuiltThatWayCannotGoInPlace)

@@ -147,18 +147,18 @@ TEST(PreviewTemplate, PolicyAllowsExactlyTheOwnScript)
 TEST(PreviewPage, PiecesTwoToSevenForChosenFields)
 {
     StyleSettings s;
-    s.SetText(Field::c1, "#112233");
-    s.SetText(Field::BodyCursor, "Url('C:\\a b.cur')");
-    s.SetText(Field::But1, "transparent");
-    s.SetText(Field::LW, "3");
-    s.SetText(Field::LStyle, "Solid");
-    s.SetText(Field::FontName, "黑体");
-    s.SetText(Field::Edit2, "#445566");
-    s.SetText(Field::FontSS, "UnderLine");
-    s.SetText(Field::Link4SS, "Blink");
-    s.SetText(Field::Link1, "#0099ff");
-    s.SetText(Field::ForeColor, "#FF0000");
-    s.SetText(Field::BackColor, "");
+    s.SetText(Field::ScrollFace, "#112233");
+    s.SetText(Field::PageCursor, "Url('C:\\a b.cur')");
+    s.SetText(Field::ButtonBackground, "transparent");
+    s.SetText(Field::ButtonBorderWidth, "3");
+    s.SetText(Field::ButtonBorderStyle, "Solid");
+    s.SetText(Field::ButtonFonts, "黑体");
+    s.SetText(Field::EditText, "#445566");
+    s.SetText(Field::EditDecoration, "UnderLine");
+    s.SetText(Field::VisitedDecoration, "Blink");
+    s.SetText(Field::HoverColor, "#0099ff");
+    s.SetText(Field::PreviewText, "#FF0000");
+    s.SetText(Field::PreviewBackground, "");
 
     const std::string file = PreviewPageBuilder::BuildFile(s);
     const std::string& head = PreviewPageBuilder::Template();
@@ -230,8 +230,8 @@ TEST(PreviewPage, BodyPieceTakesThePreviewColoursAsTheyStand)
     };
     for (const auto& c : cases) {
         StyleSettings s;
-        s.SetText(Field::ForeColor, c.fore);
-        s.SetText(Field::BackColor, c.back);
+        s.SetText(Field::PreviewText, c.fore);
+        s.SetText(Field::PreviewBackground, c.back);
         const std::string file = PreviewPageBuilder::BuildFile(s);
         const std::string piece = c.piece;
         EXPECT_EQ(file.substr(file.size() - piece.size()), piece) << c.fore << " / " << c.back;
@@ -320,13 +320,13 @@ TEST(CssColor, RefusesWhatAnEngineWouldIgnore)
 TEST(ScrollbarEmulation, PartsTakeTheirColours)
 {
     StyleSettings s;
-    s.SetText(Field::a1, "#0000FF"); // 3D light
-    s.SetText(Field::b1, "#FFFF00"); // highlight
-    s.SetText(Field::c1, "#FF0000"); // face
-    s.SetText(Field::d1, "#800000"); // arrow
-    s.SetText(Field::e1, "#FF00FF"); // shadow
-    s.SetText(Field::f1, "#00FFFF"); // dark shadow
-    s.SetText(Field::h1, "lime");    // track
+    s.SetText(Field::ScrollHighlight, "#0000FF");  // 3D light
+    s.SetText(Field::Scroll3dLight, "#FFFF00");    // highlight
+    s.SetText(Field::ScrollFace, "#FF0000");       // face
+    s.SetText(Field::ScrollArrow, "#800000");      // arrow
+    s.SetText(Field::ScrollShadow, "#FF00FF");     // shadow
+    s.SetText(Field::ScrollDarkShadow, "#00FFFF"); // dark shadow
+    s.SetText(Field::ScrollBase, "lime");          // track
     const std::string css = PreviewPageBuilder::ScrollbarEmulationCss(s);
 
     EXPECT_EQ(RuleBody(css, "::-webkit-scrollbar"), "width:16px;height:16px;background-color:lime");
@@ -357,11 +357,11 @@ TEST(ScrollbarEmulation, ColoursAnEngineWouldIgnoreFallBackToTheSystemColours)
         const char* rule;
         const char* fallback; // the start-up text, which is the classic system colour
     } cases[] = {
-        {Field::c1, "#GG0000", "::-webkit-scrollbar-corner", "background-color:#d4d0c8"},
-        {Field::c1, "", "::-webkit-scrollbar-corner", "background-color:#d4d0c8"},
-        {Field::h1, "D4D0C8x", "::-webkit-scrollbar-track,::-webkit-scrollbar-track-piece",
+        {Field::ScrollFace, "#GG0000", "::-webkit-scrollbar-corner", "background-color:#d4d0c8"},
+        {Field::ScrollFace, "", "::-webkit-scrollbar-corner", "background-color:#d4d0c8"},
+        {Field::ScrollBase, "D4D0C8x", "::-webkit-scrollbar-track,::-webkit-scrollbar-track-piece",
          "background-color:#d4d0c8"},
-        {Field::h1, "red;}html{display:none",
+        {Field::ScrollBase, "red;}html{display:none",
          "::-webkit-scrollbar-track,::-webkit-scrollbar-track-piece", "background-color:#d4d0c8"},
     };
     for (const auto& c : cases) {
@@ -373,8 +373,8 @@ TEST(ScrollbarEmulation, ColoursAnEngineWouldIgnoreFallBackToTheSystemColours)
     }
     // Arrow and edges fall back one by one; the others keep their colours.
     StyleSettings s;
-    s.SetText(Field::d1, "#12");
-    s.SetText(Field::b1, "#ABCDEF");
+    s.SetText(Field::ScrollArrow, "#12");
+    s.SetText(Field::Scroll3dLight, "#ABCDEF");
     const std::string css = PreviewPageBuilder::ScrollbarEmulationCss(s);
     EXPECT_EQ(Count(RuleBody(css, "::-webkit-scrollbar-button:vertical:decrement"), "#000000 50%"),
               2u);

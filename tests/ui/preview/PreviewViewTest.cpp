@@ -205,7 +205,7 @@ void PreviewViewTest::firstBuildCreatesTheViewAndAnOwnerOnlyFile()
     QVERIFY(preview.controller->FilePath().isEmpty());
 
     StyleSettings settings;
-    settings.SetText(Field::FontList, "黑体");
+    settings.SetText(Field::EditFonts, "黑体");
     QVERIFY(preview.Build(settings));
 
     QWebEngineView* view = preview.View();
@@ -369,16 +369,16 @@ void PreviewViewTest::hostileSchemeRunsNothingAndRequestsNothing()
         QStringLiteral("<video src=\"%1\" autoplay></video>").arg(listener.Url("video")) +
         QStringLiteral("<style>@import url(%1); body { background-image: url(%2) }")
             .arg(listener.Url("import.css"), listener.Url("bg.png"));
-    settings.SetText(Field::FontList, fontList.toStdString());
-    settings.SetText(Field::Link1,
+    settings.SetText(Field::EditFonts, fontList.toStdString());
+    settings.SetText(Field::HoverColor,
                      QStringLiteral("red}</STYLE><a id=\"evil\" href=\"javascript:%1\">evil</a>"
                                     "<form action=\"%2\"><button id=\"send\">send</button></form>"
                                     "<style>")
                          .arg(mark.arg(4), listener.Url("form"))
                          .toStdString());
-    settings.SetText(Field::BackColor,
+    settings.SetText(Field::PreviewBackground,
                      QStringLiteral("#FFFFFF onload=%1").arg(mark.arg(3)).toStdString());
-    settings.SetText(Field::ForeColor,
+    settings.SetText(Field::PreviewText,
                      QStringLiteral("#000000><meta http-equiv=\"refresh\" content=\"0;url=%1\"")
                          .arg(listener.Url("refresh"))
                          .toStdString());
@@ -475,7 +475,7 @@ void PreviewViewTest::linksOpenOutsideAndNeverMoveTheView()
     Listener listener;
     StyleSettings settings;
     // A scheme's text can put links of its own into the page, one of them over the whole view.
-    settings.SetText(Field::Link3,
+    settings.SetText(Field::ActiveColor,
                      QStringLiteral("red}</style><p><a id=\"local\" href=\"file:///etc/hostname\">"
                                     "local</a> <a id=\"here\" href=\"%1\">here</a> "
                                     "<a id=\"query\" href=\"https://lumetrix.example.org/?to=x\">"
@@ -549,7 +549,7 @@ void PreviewViewTest::pageStartedNavigationsAreRefusedQuietly()
 {
     QFETCH(QString, foreColor);
     StyleSettings settings;
-    settings.SetText(Field::ForeColor, foreColor.toStdString());
+    settings.SetText(Field::PreviewText, foreColor.toStdString());
     Preview preview;
     QVERIFY(preview.Build(settings));
     const QUrl file = preview.View()->url();
@@ -568,7 +568,7 @@ void PreviewViewTest::pageStartedNavigationsAreRefusedQuietly()
              QStringLiteral("完毕"));
 
     // The program's own builds still show.
-    settings.SetText(Field::Link2, "#00FF00");
+    settings.SetText(Field::LinkColor, "#00FF00");
     QVERIFY(preview.Build(settings));
     QTRY_COMPARE_WITH_TIMEOUT(
         preview.Eval(QStringLiteral("getComputedStyle(document.querySelector('a')).color"))
@@ -622,13 +622,13 @@ void PreviewViewTest::scrollbarTakesTheScrollbarColours()
 {
     Preview preview;
     StyleSettings settings;
-    settings.SetText(Field::a1, "#0000FF"); // 3D light: outer top-left edge
-    settings.SetText(Field::b1, "#FFFF00"); // highlight: inner top-left edge
-    settings.SetText(Field::c1, "#FF0000"); // face
-    settings.SetText(Field::d1, "#800080"); // arrow
-    settings.SetText(Field::e1, "#FF00FF"); // shadow: inner bottom-right edge
-    settings.SetText(Field::f1, "#00FFFF"); // dark shadow: outer bottom-right edge
-    settings.SetText(Field::h1, "#00FF00"); // track
+    settings.SetText(Field::ScrollHighlight, "#0000FF");  // 3D light: outer top-left edge
+    settings.SetText(Field::Scroll3dLight, "#FFFF00");    // highlight: inner top-left edge
+    settings.SetText(Field::ScrollFace, "#FF0000");       // face
+    settings.SetText(Field::ScrollArrow, "#800080");      // arrow
+    settings.SetText(Field::ScrollShadow, "#FF00FF");     // shadow: inner bottom-right edge
+    settings.SetText(Field::ScrollDarkShadow, "#00FFFF"); // dark shadow: outer bottom-right edge
+    settings.SetText(Field::ScrollBase, "#00FF00");       // track
 
     const int w = 421;
     const int h = 297;
@@ -676,7 +676,7 @@ void PreviewViewTest::scrollbarTakesTheScrollbarColours()
     });
 
     // A rebuild at the same address takes the new colours ...
-    settings.SetText(Field::c1, "#0080FF");
+    settings.SetText(Field::ScrollFace, "#0080FF");
     QVERIFY(preview.Build(settings));
     if (QTest::currentTestFailed())
         return;
@@ -685,8 +685,8 @@ void PreviewViewTest::scrollbarTakesTheScrollbarColours()
         return;
 
     // ... and a colour an engine would ignore leaves the system colour.
-    settings.SetText(Field::c1, "#GG0000");
-    settings.SetText(Field::h1, "");
+    settings.SetText(Field::ScrollFace, "#GG0000");
+    settings.SetText(Field::ScrollBase, "");
     QVERIFY(preview.Build(settings));
     check({{{w - 8, 16 + 4}, qRgb(0xD4, 0xD0, 0xC8), 8, "default thumb face"},
            {{w - 8, h - 16 - 4}, qRgb(0xD4, 0xD0, 0xC8), 8, "default track"}});
@@ -698,7 +698,7 @@ void PreviewViewTest::focusStaysInTheFieldWhileTyping()
     StyleSettings settings;
     QObject::connect(preview.edit, &QLineEdit::textChanged, preview.controller.get(),
                      [&](const QString& text) {
-                         settings.SetText(Field::ForeColor, text.toStdString());
+                         settings.SetText(Field::PreviewText, text.toStdString());
                          preview.controller->WritePreview(settings);
                      });
     preview.window.activateWindow();
@@ -739,7 +739,7 @@ void PreviewViewTest::typedTextScrollAndFocusSurviveAColourChange()
     QSignalSpy loads(preview.controller.get(), &PreviewController::LoadFinished);
 
     for (const char* color : {"#FF00FF", "#00A000"}) {
-        settings.SetText(Field::ForeColor, color);
+        settings.SetText(Field::PreviewText, color);
         bool inPlace = false;
         QVERIFY(preview.Build(settings, &inPlace));
         QVERIFY(inPlace);
@@ -753,7 +753,7 @@ void PreviewViewTest::typedTextScrollAndFocusSurviveAColourChange()
                  QStringLiteral("text1"));
     }
     // A rule of another section goes in the same way, into its own style element.
-    settings.SetText(Field::Edit2, "#0000FF");
+    settings.SetText(Field::EditText, "#0000FF");
     QVERIFY(preview.Build(settings));
     QCOMPARE(preview
                  .Eval(QStringLiteral("getComputedStyle(document.getElementById('text1'))"
@@ -852,9 +852,10 @@ void PreviewViewTest::visionShowsThePageThroughItsMatrix()
     const auto seen = static_cast<ColorVision::Vision>(vision);
     Preview preview;
     StyleSettings settings;
-    settings.SetText(Field::BackColor, "#C86432");
-    settings.SetText(Field::c1, "#20C040"); // the scrollbar's face: the engine draws it apart
-    preview.controller->SetVision(seen);    // before the view exists: the first load brings it
+    settings.SetText(Field::PreviewBackground, "#C86432");
+    settings.SetText(Field::ScrollFace,
+                     "#20C040");         // the scrollbar's face: the engine draws it apart
+    preview.controller->SetVision(seen); // before the view exists: the first load brings it
     QVERIFY(preview.Build(settings));
 
     const auto check = [&](Contrast::Rgb color, QPoint block) {
@@ -879,7 +880,7 @@ void PreviewViewTest::visionShowsThePageThroughItsMatrix()
     if (QTest::currentTestFailed())
         return;
     // Through an update in place, and after a change of vision on the page shown.
-    settings.SetText(Field::BackColor, "#3C8CDC");
+    settings.SetText(Field::PreviewBackground, "#3C8CDC");
     bool inPlace = false;
     QVERIFY(preview.Build(settings, &inPlace));
     QVERIFY(inPlace);

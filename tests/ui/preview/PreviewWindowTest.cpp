@@ -177,13 +177,13 @@ void PreviewWindowTest::engineWaitsForThePageAndTheTabSwitchBuilds()
     QVERIFY(m_window->Preview() == nullptr);
     // A preview colour written while another page is shown (as a loaded scheme does) writes
     // the file but makes no view.
-    m_window->SetFieldText(Field::BackColor, QStringLiteral("#00FF00"));
+    m_window->SetFieldText(Field::PreviewBackground, QStringLiteral("#00FF00"));
     QVERIFY(m_window->Preview() != nullptr);
     QVERIFY(View() == nullptr);
     QVERIFY(FileText().endsWith(QStringLiteral("bgcolor=#00FF00><BODY>\r\n</html>")));
 
     // A field of another section changes nothing until the page is shown again.
-    m_window->SetFieldText(Field::Link2, QStringLiteral("#FF0000"));
+    m_window->SetFieldText(Field::LinkColor, QStringLiteral("#FF0000"));
     QVERIFY(!FileText().contains(QStringLiteral("COLOR:#FF0000")));
 
     // The user switches to the page: the file is rebuilt and the view, now made, shows it.
@@ -200,7 +200,7 @@ void PreviewWindowTest::engineWaitsForThePageAndTheTabSwitchBuilds()
 
     // Away and back again: a new build.
     m_window->Tab()->setCurrentIndex(MainWindow::ButtonPage);
-    m_window->SetFieldText(Field::Link2, QStringLiteral("#0000FF"));
+    m_window->SetFieldText(Field::LinkColor, QStringLiteral("#0000FF"));
     m_window->Tab()->setCurrentIndex(MainWindow::PreviewPage);
     QTRY_COMPARE_WITH_TIMEOUT(Eval(QStringLiteral("getComputedStyle(document.querySelector('a'))"
                                                   ".color")),
@@ -241,7 +241,7 @@ void PreviewWindowTest::keysFollowTheClicksBetweenThePageAndTheFields()
     const QStringList xy = rect.split(QLatin1Char(','));
     QCOMPARE(xy.size(), 2);
     const QPoint inPage(xy[0].toInt(), xy[1].toInt());
-    ColorEdit* text = Edit(Field::ForeColor);
+    ColorEdit* text = Edit(Field::PreviewText);
     const QString before = text->text();
 
     QVERIFY(Pointer(View()->mapToGlobal(inPage), true));
@@ -316,7 +316,7 @@ void PreviewWindowTest::tabLeavesThePageAtItsEnds()
     // The three links, then out of the page to the first control after it.
     QVERIFY(Keys({QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"),
                   QStringLiteral("Tab")}));
-    ColorEdit* fore = Edit(Field::ForeColor);
+    ColorEdit* fore = Edit(Field::PreviewText);
     QTRY_VERIFY_WITH_TIMEOUT(fore->hasFocus(), 5000);
     // Keys now go to the field, not to the page.
     QVERIFY(Keys({QStringLiteral("End"), QStringLiteral("BackSpace")}));
@@ -338,7 +338,7 @@ void PreviewWindowTest::tabLeavesThePageAtItsEnds()
 void PreviewWindowTest::pageIsAKeyboardStopThatScrolls()
 {
     QVERIFY(ShowPage());
-    ColorEdit* fore = Edit(Field::ForeColor);
+    ColorEdit* fore = Edit(Field::PreviewText);
     fore->setFocus(Qt::TabFocusReason);
     QTRY_VERIFY(fore->hasFocus());
     QVERIFY(Keys({QStringLiteral("shift+Tab")}));
@@ -464,9 +464,9 @@ void PreviewWindowTest::everyKeystrokeInAPreviewColourBuildsAndKeepsTheFocus()
         const QString text = keys.left(i + 1).toUpper();
         QCOMPARE(edit->text(), text);
         const QString attribute =
-            target == Field::ForeColor ? QStringLiteral("text=") : QStringLiteral("bgcolor=");
+            target == Field::PreviewText ? QStringLiteral("text=") : QStringLiteral("bgcolor=");
         QVERIFY2(FileText().contains(attribute + text +
-                                     QLatin1Char(target == Field::ForeColor ? ' ' : '>')),
+                                     QLatin1Char(target == Field::PreviewText ? ' ' : '>')),
                  qPrintable(text));
         QVERIFY(loaded.wait(kTimeout));
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(edit));
@@ -509,7 +509,7 @@ void PreviewWindowTest::selectButtonsBuildWithTheChosenColour()
     QTest::mouseClick(select, Qt::LeftButton);
     QCOMPARE(m_window->FieldText(target), QStringLiteral("#F01020"));
     QVERIFY(FileText().contains(QStringLiteral("#F01020")));
-    const QString js = target == Field::ForeColor
+    const QString js = target == Field::PreviewText
                            ? QStringLiteral("getComputedStyle(document.body).color")
                            : QStringLiteral("getComputedStyle(document.body).backgroundColor");
     QTRY_COMPARE_WITH_TIMEOUT(Eval(js), Rgb(0xF0, 0x10, 0x20), kTimeout);
@@ -520,10 +520,10 @@ void PreviewWindowTest::pickedPreviewColourBuilds()
     // What the picker does for ForeGet and BackGet once the user confirms a colour.
     QVERIFY(ShowPage());
     m_window->AsPickerHost().ApplyPickedColor(QStringLiteral("pkmF"), 0x00FF00);
-    QCOMPARE(m_window->FieldText(Field::ForeColor), QStringLiteral("#00FF00"));
+    QCOMPARE(m_window->FieldText(Field::PreviewText), QStringLiteral("#00FF00"));
     QTRY_COMPARE_WITH_TIMEOUT(BodyColor(), Rgb(0, 255, 0), kTimeout);
     m_window->AsPickerHost().ApplyPickedColor(QStringLiteral("pkmB"), 0x0000FF);
-    QCOMPARE(m_window->FieldText(Field::BackColor), QStringLiteral("#FF0000"));
+    QCOMPARE(m_window->FieldText(Field::PreviewBackground), QStringLiteral("#FF0000"));
     QTRY_COMPARE_WITH_TIMEOUT(Eval(QStringLiteral("getComputedStyle(document.body)"
                                                   ".backgroundColor")),
                               Rgb(255, 0, 0), kTimeout);
@@ -544,9 +544,9 @@ void PreviewWindowTest::statusGoesToPanelZero()
 // says so until the pointer moves on.
 void PreviewWindowTest::refusedLinkStaysInPanelZero()
 {
-    m_window->SetFieldText(Field::Link3, QStringLiteral("red}</style><p><a id=\"foreign\" "
-                                                        "href=\"https://foreign.example/\">"
-                                                        "foreign</a></p><style>"));
+    m_window->SetFieldText(Field::ActiveColor, QStringLiteral("red}</style><p><a id=\"foreign\" "
+                                                              "href=\"https://foreign.example/\">"
+                                                              "foreign</a></p><style>"));
     QVERIFY(ShowPage());
     const QStringList xy =
         Eval(QStringLiteral("(function(e){e.scrollIntoView({block:'center'});"
@@ -564,7 +564,7 @@ void PreviewWindowTest::refusedLinkStaysInPanelZero()
     QTest::qWait(1000);
     QCOMPARE(m_window->State()->PanelText(0), PreviewController::LinkRefusedText());
     // The next status the user causes replaces it: a build.
-    m_window->SetFieldText(Field::ForeColor, QStringLiteral("#FF0000"));
+    m_window->SetFieldText(Field::PreviewText, QStringLiteral("#FF0000"));
     QTRY_COMPARE_WITH_TIMEOUT(m_window->State()->PanelText(0), QStringLiteral("完毕"), kTimeout);
 }
 
@@ -581,7 +581,7 @@ void PreviewWindowTest::linkBackTakesThePreviewBackground()
         {"#FFF", QColor(0, 255, 0)}, // pieces #F, FF and nothing
     };
     for (const auto& c : cases) {
-        m_window->SetFieldText(Field::BackColor, QString::fromUtf8(c.text));
+        m_window->SetFieldText(Field::PreviewBackground, QString::fromUtf8(c.text));
         QCOMPARE(linkBack->palette().color(QPalette::Window), c.color);
     }
 }
