@@ -138,6 +138,8 @@ inline const std::vector<HintEntry>& HintTable()
         {kMain, "ForeColor", "设置预览时的文本颜色。"},
         {kMain, "BackColor", "设置预览时的背景颜色。"},
         {kMain, "Ie", "预览……。"},
+        {kMain, "Vision",
+         "选择预览以何种色觉显示：正常、红色盲、绿色盲、蓝色盲或全色盲（Alt+V）。"},
         {kMain, "Code", "代码查看。"},
         {kMain, "SaveCss", "保存为CSS文件。"},
         {kMain, "Copycss", "复制代码到系统剪贴板。"},
