@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QPalette>
 #include <QShortcut>
+#include <QTabWidget>
 #include <QToolButton>
 #include <QWidget>
 
@@ -24,7 +25,15 @@ namespace lumetrix {
 
 namespace {
 
-constexpr int kPages = 6;
+// The pages of the tab control the preview lies on, for the page keys.
+int PageCount(const QWidget* host)
+{
+    for (const QWidget* widget = host; widget != nullptr; widget = widget->parentWidget()) {
+        if (const auto* tab = qobject_cast<const QTabWidget*>(widget))
+            return tab->count();
+    }
+    return 0;
+}
 
 // The menu's entries, with their access keys.
 QString MenuText(ColorVision::Vision vision)
@@ -102,8 +111,8 @@ void PreviewPanel::Write()
         m_controller = new PreviewController(m_host, this);
         connect(m_controller, &PreviewController::StatusText, this, &PreviewPanel::ShowStatus);
         m_controller->SetVision(m_vision);
-        m_controller->SetWindowKeys([](int key, Qt::KeyboardModifiers modifiers) {
-            return KeyboardNavigation::IsPageKey(key, modifiers, kPages) ||
+        m_controller->SetWindowKeys([this](int key, Qt::KeyboardModifiers modifiers) {
+            return KeyboardNavigation::IsPageKey(key, modifiers, PageCount(m_host)) ||
                    QKeySequence(QKeyCombination(modifiers, Qt::Key(key))) == kVisionKey;
         });
     }
