@@ -143,8 +143,12 @@ private slots:
                 ++checked;
             }
         }
-        // Two buttons for each of the 21 colour fields, one for each pointer and font field.
-        QCOMPARE(checked, 2 * 21 + 5);
+        // Two buttons for each colour field, one for each pointer and font field.
+        int expected = 0;
+        for (const FieldInfo& info : AllFields())
+            expected += info.kind == FieldKind::Colour ? 2 : !info.view.selectButton.empty();
+        QVERIFY(expected > 0);
+        QCOMPARE(checked, expected);
     }
 
     // The label beside a field is its buddy, and says the field's name.
