@@ -406,9 +406,10 @@ TEST_F(SchemeFileTest, UpdatesAnExistingFileInPlace)
     // The kind item already names the kind and keeps its line as it stands.
     std::string expected = "; saved by hand\n[Notes]\nwho = me\n\n[kind]\nvalue = edit\n\n"
                            "[ColorSetting]\nVALUE1=#ABCDEF\nVALUE99=kept\n";
-    for (std::size_t i = 1; i < 12; ++i)
+    const SectionRange edit = FieldsOf(Section::Edit);
+    for (std::size_t i = 1; i < edit.count; ++i)
         expected += "VALUE" + std::to_string(i + 1) + "=" +
-                    TextCodec::ToGbk(settings.Text(AllFields()[19 + i].field)) + "\n";
+                    TextCodec::ToGbk(settings.Text(AllFields()[edit.first + i].field)) + "\n";
     expected += "FORECOLORVALUE=#000000\nBACKCOLORVALUE=#FFB84D\n\n[Tail]\n\xFF\xFE binary \x01\n";
     EXPECT_EQ(after, expected);
     EXPECT_EQ(m_dir.Count(), 1U);
