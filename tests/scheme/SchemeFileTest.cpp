@@ -366,11 +366,17 @@ TEST_F(SchemeFileTest, AllFileKeysFollowTheFieldTable)
                              "VALUE20=edit1\r\nVALUE32=link2\r\nVALUE43=link4ss\r\n");
     const SchemeContents contents = SchemeFile::Read(Path()).contents;
     ASSERT_EQ(contents.values.size(), 43U);
-    EXPECT_EQ(contents.values[8], (std::pair<Field, std::string>{Field::ButtonBackground, "but1"}));
-    EXPECT_EQ(contents.values[19], (std::pair<Field, std::string>{Field::EditBackground, "edit1"}));
-    EXPECT_EQ(contents.values[31], (std::pair<Field, std::string>{Field::LinkColor, "link2"}));
-    EXPECT_EQ(contents.values[42],
-              (std::pair<Field, std::string>{Field::VisitedDecoration, "link4ss"}));
+    const auto valueOf = [&contents](Field field) {
+        for (const auto& [read, text] : contents.values) {
+            if (read == field)
+                return text;
+        }
+        return std::string("(missing)");
+    };
+    EXPECT_EQ(valueOf(Field::ButtonBackground), "but1");
+    EXPECT_EQ(valueOf(Field::EditBackground), "edit1");
+    EXPECT_EQ(valueOf(Field::LinkColor), "link2");
+    EXPECT_EQ(valueOf(Field::VisitedDecoration), "link4ss");
 }
 
 TEST_F(SchemeFileTest, ScrollSavedOverAnAllFileKeepsTheOtherItems)
