@@ -1,5 +1,7 @@
 #include "ColorVision.h"
 
+#include "Srgb.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -25,18 +27,8 @@ constexpr Matrix kAchroma = {{{0.2126, 0.7152, 0.0722},
 
 constexpr std::string_view kWords[] = {"normal", "protan", "deutan", "tritan", "achroma"};
 
-double ToLinear(std::uint8_t channel)
-{
-    const double c = channel / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-
-std::uint8_t FromLinear(double linear)
-{
-    const double l = std::clamp(linear, 0.0, 1.0);
-    const double c = l <= 0.0031308 ? l * 12.92 : 1.055 * std::pow(l, 1 / 2.4) - 0.055;
-    return static_cast<std::uint8_t>(std::lround(std::clamp(c, 0.0, 1.0) * 255));
-}
+using Srgb::FromLinear;
+using Srgb::ToLinear;
 
 } // namespace
 

@@ -214,7 +214,7 @@ constexpr std::array<FieldInfo, kFieldCount> kFields = {{
     List(F::HoverDecoration, "Link1SS", S::Link, Keys("VALUE37", "VALUE6"), K::Word, "字体装饰:", kDec, 1, false,
          {kDecorationHint, "鼠标悬停时样式：字体装饰", "超级链接鼠标悬停时样式：字体装饰", "Link1SSLabel", {}}),
     Colour(F::ActiveColor, "Link3", S::Link, Keys("VALUE38", "VALUE7"), "用户激活时样式:", "#000000", {},
-           {{}, "用户激活时样式", "超级链接用户激活时样式", "LL3", "Link3Set", "Link3Get", {}}),
+           {{}, "用户激活时样式", "超级链接用户激活时样式", "LL3", "Link3Set", "Link3Get", kChooseColor}),
     Spin(F::ActiveFontSize, "Link3FontSize", S::Link, Keys("VALUE39", "VALUE8"), K::Size, "字体大小:", "9", 400,
          {kSizeHint, "用户激活时样式：字体大小", "超级链接用户激活时样式：字体大小", "Link3FontSizeLabel", {}}),
     List(F::ActiveDecoration, "Link3SS", S::Link, Keys("VALUE40", "VALUE9"), K::Word, "字体装饰:", kDec, 1, false,

@@ -1,5 +1,7 @@
 #include "LightnessFix.h"
 
+#include "Srgb.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -10,18 +12,8 @@ namespace {
 
 using Vec = std::array<double, 3>;
 
-double ToLinear(std::uint8_t channel)
-{
-    const double c = channel / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-
-std::uint8_t FromLinear(double linear)
-{
-    const double l = std::clamp(linear, 0.0, 1.0);
-    const double c = l <= 0.0031308 ? l * 12.92 : 1.055 * std::pow(l, 1 / 2.4) - 0.055;
-    return static_cast<std::uint8_t>(std::lround(std::clamp(c, 0.0, 1.0) * 255));
-}
+using Srgb::FromLinear;
+using Srgb::ToLinear;
 
 Vec LabToLinear(double l, double a, double b)
 {

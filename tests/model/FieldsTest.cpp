@@ -125,7 +125,7 @@ TEST(Fields, EveryRowIsComplete)
         const bool tool = info.kind == FieldKind::FontList || info.kind == FieldKind::Pointer;
         EXPECT_EQ(!view.selectButton.empty(), colour || tool) << info.name;
         EXPECT_EQ(!view.getButton.empty(), colour) << info.name;
-        EXPECT_EQ(!view.selectHint.empty(), tool || (colour && info.field != Field::ActiveColor))
+        EXPECT_EQ(!view.selectHint.empty(), tool || colour)
             << info.name;
         for (const std::string_view name :
              {info.name, view.labelName, view.selectButton, view.getButton}) {

@@ -366,11 +366,17 @@ TEST_F(SchemeFileTest, AllFileKeysFollowTheFieldTable)
                              "VALUE20=edit1\r\nVALUE32=link2\r\nVALUE43=link4ss\r\n");
     const SchemeContents contents = SchemeFile::Read(Path()).contents;
     ASSERT_EQ(contents.values.size(), 43U);
-    EXPECT_EQ(contents.values[8], (std::pair<Field, std::string>{Field::ButtonBackground, "but1"}));
-    EXPECT_EQ(contents.values[19], (std::pair<Field, std::string>{Field::EditBackground, "edit1"}));
-    EXPECT_EQ(contents.values[31], (std::pair<Field, std::string>{Field::LinkColor, "link2"}));
-    EXPECT_EQ(contents.values[42],
-              (std::pair<Field, std::string>{Field::VisitedDecoration, "link4ss"}));
+    const auto valueOf = [&contents](Field field) {
+        for (const auto& [read, text] : contents.values) {
+            if (read == field)
+                return text;
+        }
+        return std::string("(missing)");
+    };
+    EXPECT_EQ(valueOf(Field::ButtonBackground), "but1");
+    EXPECT_EQ(valueOf(Field::EditBackground), "edit1");
+    EXPECT_EQ(valueOf(Field::LinkColor), "link2");
+    EXPECT_EQ(valueOf(Field::VisitedDecoration), "link4ss");
 }
 
 TEST_F(SchemeFileTest, ScrollSavedOverAnAllFileKeepsTheOtherItems)
@@ -406,9 +412,10 @@ TEST_F(SchemeFileTest, UpdatesAnExistingFileInPlace)
     // The kind item already names the kind and keeps its line as it stands.
     std::string expected = "; saved by hand\n[Notes]\nwho = me\n\n[kind]\nvalue = edit\n\n"
                            "[ColorSetting]\nVALUE1=#ABCDEF\nVALUE99=kept\n";
-    for (std::size_t i = 1; i < 12; ++i)
+    const SectionRange edit = FieldsOf(Section::Edit);
+    for (std::size_t i = 1; i < edit.count; ++i)
         expected += "VALUE" + std::to_string(i + 1) + "=" +
-                    TextCodec::ToGbk(settings.Text(AllFields()[19 + i].field)) + "\n";
+                    TextCodec::ToGbk(settings.Text(AllFields()[edit.first + i].field)) + "\n";
     expected += "FORECOLORVALUE=#000000\nBACKCOLORVALUE=#FFB84D\n\n[Tail]\n\xFF\xFE binary \x01\n";
     EXPECT_EQ(after, expected);
     EXPECT_EQ(m_dir.Count(), 1U);

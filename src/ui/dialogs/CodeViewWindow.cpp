@@ -9,6 +9,7 @@
 #include "ui/toolkit/ButtonFaceRenderer.h"
 #include "ui/toolkit/Dialogs.h"
 #include "ui/toolkit/DrawingBoard.h"
+#include "ui/toolkit/Hint.h"
 #include "ui/toolkit/Fonts.h"
 #include "ui/toolkit/IconImage.h"
 #include "ui/toolkit/PictureButton.h"
@@ -63,21 +64,24 @@ CodeViewWindow::CodeViewWindow(Section section, CodeViewHost& host)
     m_code = new QPlainTextEdit(this);
     m_code->setObjectName(QStringLiteral("Code"));
     m_code->setAccessibleName(QStringLiteral("代码"));
+    SetHint(m_code, "源代码区。");
     m_code->setGeometry(4, 32, 393, 264);
     m_code->setFont(SongFontPixels(12));
     m_code->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_code->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_code->setLineWrapMode(QPlainTextEdit::WidgetWidth);
 
-    const auto button = [this](const char* name, const char* caption, int x) {
+    const auto button = [this](const char* name, const char* caption, int x,
+                               std::string_view hint) {
         auto* created = new PictureButton(QString::fromUtf8(caption), this);
         created->setObjectName(QString::fromUtf8(name));
         created->setGeometry(x, 303, 73, 23);
+        SetHint(created, hint);
         return created;
     };
-    m_copy = button("Copy", "复制", 5);
-    m_save = button("Save", "保存", 88);
-    m_close = button("Close", "关闭", 323);
+    m_copy = button("Copy", "复制", 5, "复制源代码到系统剪贴板。");
+    m_save = button("Save", "保存", 88, "将源代码保存为CSS文件。");
+    m_close = button("Close", "关闭", 323, "关闭窗口。");
 
     m_board = new DrawingBoard(this);
     m_board->setObjectName(QStringLiteral("画板1"));

@@ -19,9 +19,9 @@ namespace lumetrix {
 
 namespace {
 
-// How each face looks: the caption, its colour, the icon, the size it is drawn at, and the gap.
+// How each face looks beside its button's own caption: the caption's colour, the icon, the
+// size it is drawn at, and the gap.
 struct FaceLook {
-    const char* caption;
     QRgb captionColor;
     const char* icon;
     int iconSize;
@@ -32,25 +32,25 @@ constexpr QRgb kBlack = 0x000000;
 
 // Indexed by ButtonFace.
 constexpr FaceLook kLooks[] = {
-    {"", kBlack, icons::kArrowPointer, 16, 0},
-    {"保存所有", 0x800000, icons::kDiskettes, 16, 2},
-    {"关于...", 0xC06000, icons::kAboutA, 16, 2},
-    {"查看源码", 0x0000FF, icons::kWindowText, 16, 2},
-    {"预览效果", 0x0088FF, icons::kPageMagnifier, 16, 2},
-    {"", kBlack, icons::kPalette, 16, 0},
-    {"", kBlack, icons::kPipette, 18, 0},
-    {"", kBlack, icons::kFontTT, 16, 0},
-    {"保存...", 0x0000FF, icons::kDiskette, 16, 2},
-    {"复制", 0x0000FF, icons::kTwoPages, 16, 3},
-    {"保存方案", kBlack, icons::kDiskette, 16, 2},
-    {"打开方案", kBlack, icons::kFolderOpen, 16, 2},
+    {kBlack, icons::kArrowPointer, 16, 0},    // Pointer
+    {0x800000, icons::kDiskettes, 16, 2},     // SaveAll
+    {0xC06000, icons::kAboutA, 16, 2},        // About
+    {0x0000FF, icons::kWindowText, 16, 2},    // ViewCode
+    {0x0088FF, icons::kPageMagnifier, 16, 2}, // Look
+    {kBlack, icons::kPalette, 16, 0},         // Palette
+    {kBlack, icons::kPipette, 18, 0},         // Pipette
+    {kBlack, icons::kFontTT, 16, 0},          // Font
+    {0x0000FF, icons::kDiskette, 16, 2},      // SaveCss
+    {0x0000FF, icons::kTwoPages, 16, 3},      // Copy
+    {kBlack, icons::kDiskette, 16, 2},        // SaveScheme
+    {kBlack, icons::kFolderOpen, 16, 2},      // OpenScheme
 };
 static_assert(std::size(kLooks) == static_cast<std::size_t>(ButtonFace::OpenScheme) + 1);
 
-FaceSpec SpecOf(const char* caption, QRgb color, const char* icon, int size, int gap)
+FaceSpec SpecOf(const QString& caption, QRgb color, const char* icon, int size, int gap)
 {
     FaceSpec inputs;
-    inputs.caption = QString::fromUtf8(caption);
+    inputs.caption = caption;
     inputs.captionColor = QColor::fromRgb(color);
     inputs.icon = IconImage(QString::fromUtf8(icon), QSize(size, size));
     inputs.iconWidth = size;
@@ -74,9 +74,10 @@ void ButtonFaces::Paint(DrawingBoard& scratch, std::initializer_list<FaceState> 
 
     // Both UD faces are flat, with the caption at the same place.
     if (m_notesToggle && !m_notesToggle->HasFaces()) {
-        ButtonFaceRenderer::PaintFace(board, m_notesToggle, FaceState::Normal,
-                                      SpecOf("代码", kBlack, icons::kTriangleDown, 16, 5));
-        FaceSpec notes = SpecOf("说明", kBlack, icons::kTriangleUp, 16, 5);
+        ButtonFaceRenderer::PaintFace(
+            board, m_notesToggle, FaceState::Normal,
+            SpecOf(m_toggleCaptions.first, kBlack, icons::kTriangleDown, 16, 5));
+        FaceSpec notes = SpecOf(m_toggleCaptions.second, kBlack, icons::kTriangleUp, 16, 5);
         FaceFrame& pressed = notes.frames[static_cast<int>(FaceState::Pressed)];
         pressed.topLeft = DefaultFaceColor();
         pressed.bottomRight = DefaultFaceColor();
@@ -104,7 +105,7 @@ void ButtonFaces::Paint(DrawingBoard& scratch, std::initializer_list<FaceState> 
             if (!inputs[index]) {
                 const FaceLook& look = kLooks[index];
                 inputs[index] =
-                    SpecOf(look.caption, look.captionColor, look.icon, look.iconSize, look.gap);
+                    SpecOf(button->text(), look.captionColor, look.icon, look.iconSize, look.gap);
             }
             // As all four faces are painted together, one state at a time.
             ButtonFaceRenderer::PaintFaces(board, button, *inputs[index], {state});

@@ -10,7 +10,8 @@ namespace lumetrix {
 
 class DrawingBoard;
 
-// The faces the main window's command buttons wear; buttons of one face share a picture.
+// The faces the main window's command buttons wear, beside each button's own caption; buttons
+// of one face share a picture.
 enum class ButtonFace {
     Pointer,    // the pointer-file tools
     SaveAll,    // 保存所有
@@ -32,8 +33,13 @@ enum class ButtonFace {
 class ButtonFaces {
 public:
     void Add(PictureButton* button, ButtonFace face);
-    // UD: "代码" while the notes are out of view, "说明" while they cover the code.
-    void AddNotesToggle(PictureButton* button) { m_notesToggle = button; }
+    // UD: one caption while the notes are out of view, the other while they cover the code.
+    void AddNotesToggle(PictureButton* button, const QString& codeCaption,
+                        const QString& notesCaption)
+    {
+        m_notesToggle = button;
+        m_toggleCaptions = {codeCaption, notesCaption};
+    }
 
     // Paints the faces in `states` that the buttons do not have yet, on the hidden `scratch`.
     void Paint(DrawingBoard& scratch, std::initializer_list<FaceState> states);
@@ -41,6 +47,7 @@ public:
 private:
     std::vector<std::pair<PictureButton*, ButtonFace>> m_buttons;
     PictureButton* m_notesToggle = nullptr;
+    std::pair<QString, QString> m_toggleCaptions;
 };
 
 } // namespace lumetrix

@@ -8,7 +8,9 @@
 #include "model/CodeStyle.h"
 #include "model/TextCodec.h"
 #include "ui/dialogs/CssSave.h"
+#include "ui/toolkit/Hint.h"
 #include "ui/toolkit/PictureButton.h"
+#include "ui/toolkit/Utf8.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -38,12 +40,15 @@ CodePanel::CodePanel(QWidget* page, Dialogs& dialogs, std::function<StyleSetting
     QWidget* box = form::PageBox(page, "图片框5", 427, 304);
 
     m_code = Named(new QPlainTextEdit(box), "Code");
+    m_code->setAccessibleName(QStringLiteral("全部代码"));
+    SetHint(m_code, "代码查看。");
     m_code->setGeometry(5, 4, 421, 297);
     m_code->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m_code->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_code->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     m_moveTo = Named(new QPlainTextEdit(box), "MoveTo");
+    m_moveTo->setAccessibleName(QStringLiteral("使用说明"));
     m_moveTo->setGeometry(5, 308, 421, 297);
     m_moveTo->setReadOnly(true);
     m_moveTo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -54,27 +59,29 @@ CodePanel::CodePanel(QWidget* page, Dialogs& dialogs, std::function<StyleSetting
     m_moveTo->setPalette(notes);
 
     const int y = 326 - form::kStripHeight;
-    const auto button = [page](const char* name, const char* caption, QRect place) {
-        auto* created = Named(new PictureButton(QString::fromUtf8(caption), page), name);
+    const auto button = [page](const char* name, std::string_view caption, QRect place) {
+        auto* created = Named(new PictureButton(Utf8(caption), page), name);
         created->setGeometry(place);
         return created;
     };
     auto* save = button("SaveCss", "保存...", {7, y, 73, 21});
+    SetHint(save, "保存为CSS文件。");
     faces.Add(save, ButtonFace::SaveCss);
     auto* copy = button("Copycss", "复制", {95, y, 73, 21});
+    SetHint(copy, "复制代码到系统剪贴板。");
     faces.Add(copy, ButtonFace::Copy);
-    m_ud = button("UD", "代码", {379, y, 48, 21});
+    m_ud = button("UD", kCodeCaption, {379, y, 48, 21});
+    SetHint(m_ud, "切换查看内容。");
     m_ud->setCheckable(true);
-    faces.AddNotesToggle(m_ud);
+    faces.AddNotesToggle(m_ud, Utf8(kCodeCaption), Utf8(kNotesCaption));
     m_styleChoice = new CodeStyleChoice(page, 178, y, 196, 21);
     // The page is shown while the choice changes: it follows at once.
     connect(m_styleChoice, &CodeStyleChoice::Changed, this, &CodePanel::Rebuild);
 
     connect(save, &PictureButton::clicked, this, &CodePanel::Save);
     connect(copy, &PictureButton::clicked, this, &CodePanel::Copy);
-    connect(m_ud, &PictureButton::toggled, this, [this](bool pressed) {
-        m_ud->setText(pressed ? QStringLiteral("说明") : QStringLiteral("代码"));
-    });
+    connect(m_ud, &PictureButton::toggled, this,
+            [this](bool pressed) { m_ud->setText(Utf8(pressed ? kNotesCaption : kCodeCaption)); });
     connect(m_ud, &PictureButton::clicked, this, &CodePanel::SlideNotes);
 }
 

@@ -42,6 +42,9 @@ public:
     static CssSaveForm SaveForm();
     // What the status bar says once the code is on the clipboard.
     static constexpr std::string_view kCopied = "代码已复制到剪贴板。";
+    // UD's caption while the notes are out of view, and while they cover the code.
+    static constexpr std::string_view kCodeCaption = "代码";
+    static constexpr std::string_view kNotesCaption = "说明";
 
 Q_SIGNALS:
     void Copied();

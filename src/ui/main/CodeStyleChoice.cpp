@@ -1,5 +1,6 @@
 #include "CodeStyleChoice.h"
 
+#include "ui/toolkit/Hint.h"
 #include "ui/toolkit/ProgramSettings.h"
 
 #include <QCheckBox>
@@ -27,6 +28,7 @@ CodeStyleChoice::CodeStyleChoice(QWidget* page, int x, int y, int width, int hei
     m_box->setObjectName(QString::fromLatin1(kBoxName));
     m_box->setGeometry(x, y, width, height);
     m_box->setChecked(m_style == CodeStyle::Standard);
+    SetHint(m_box, "勾选后生成当今浏览器以标准模式接受的CSS代码。");
     connect(m_box, &QCheckBox::toggled, this, [this](bool standard) {
         m_style = standard ? CodeStyle::Standard : CodeStyle::Classic;
         Remember(m_style);

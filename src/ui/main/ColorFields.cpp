@@ -75,9 +75,9 @@ void ColorFields::Connect()
 
 // Start-up steps 5-6: the arrow colour starts black, then the button, text-box and scrollbar
 // samples are drawn.
-void ColorFields::DrawSamples()
+void ColorFields::DrawSamples(const SampleParts& parts)
 {
-    m_samples = new ColorSamples(m_window, m_pickerHost->Picking().currentSection);
+    m_samples = new ColorSamples(this, parts, m_pickerHost->Picking().currentSection);
     m_samples->DrawInitial();
 }
 

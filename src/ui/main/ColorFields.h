@@ -16,6 +16,7 @@ class QWidget;
 namespace lumetrix {
 
 class ColorSamples;
+struct SampleParts;
 class Dialogs;
 class PictureButton;
 class WindowFields;
@@ -45,7 +46,7 @@ public:
     void Connect();
 
     // Start-up: the sample drawings, once every page exists.
-    void DrawSamples();
+    void DrawSamples(const SampleParts& parts);
     // A section colour field's text changed: its sample element follows.
     void FieldChanged(Field field);
 

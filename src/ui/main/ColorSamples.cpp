@@ -55,7 +55,6 @@ const std::array<SampleArea, 3> kEditAreas = {{
 }};
 
 // The link lines from top to bottom and the fields they stand for.
-constexpr const char* kLineNames[] = {"L2", "L1", "L3", "L4"};
 constexpr Field kLineFields[] = {Field::LinkColor, Field::HoverColor, Field::ActiveColor,
                                  Field::VisitedColor};
 
@@ -110,14 +109,6 @@ QColor Shown(const std::string& text, const std::optional<Contrast::Rgba>& read,
                               static_cast<std::uint8_t>(beneath.green()),
                               static_cast<std::uint8_t>(beneath.blue())};
     return Opaque(Contrast::LaidOver(*read, below));
-}
-
-template <typename T> T* Find(QWidget& window, const char* name)
-{
-    T* found = window.findChild<T*>(QString::fromUtf8(name));
-    if (found == nullptr)
-        throw std::logic_error(std::string("the window has no sample control ") + name);
-    return found;
 }
 
 std::size_t Index(Field field)
@@ -226,24 +217,20 @@ bool SampleArea::Contains(QPoint point) const
     return false;
 }
 
-ColorSamples::ColorSamples(QWidget& window, std::optional<Section>& currentSection)
-    : QObject(&window), m_currentSection(currentSection),
-      m_scroll(Find<DrawingBoard>(window, "画板1")), m_button(Find<DrawingBoard>(window, "画板3")),
-      m_edit(Find<DrawingBoard>(window, "画板4")), m_x(Find<HoverLabel>(window, "x")),
-      m_xx(Find<HoverLabel>(window, "XX")), m_linkBack(Find<QWidget>(window, "LinkBack")),
-      m_scrollPage(Find<QWidget>(window, "图片框1")), m_lines{},
-      m_state(Find<StatusBar>(window, "state"))
+ColorSamples::ColorSamples(QObject* owner, const SampleParts& parts,
+                           std::optional<Section>& currentSection)
+    : QObject(owner), m_currentSection(currentSection), m_scroll(parts.scroll),
+      m_button(parts.button), m_edit(parts.edit), m_x(parts.buttonCaption), m_xx(parts.editText),
+      m_linkBack(parts.linkBack), m_scrollPage(parts.scrollPage), m_lines(parts.lines),
+      m_state(parts.state)
 {
     setObjectName(QStringLiteral("ColorSamples"));
-    for (std::size_t i = 0; i < m_lines.size(); ++i)
-        m_lines[i] = Find<HoverLabel>(window, kLineNames[i]);
     // Each section colour field and the caption beside it, which the samples highlight.
     for (const FieldInfo& info : AllFields()) {
         if (info.kind != FieldKind::Colour || info.section == Section::Preview)
             continue;
-        m_labels[Index(info.field)] =
-            Find<HoverLabel>(window, std::string(info.view.labelName).c_str());
-        m_fields[Index(info.field)] = Find<QLineEdit>(window, std::string(info.name).c_str());
+        m_labels[Index(info.field)] = parts.caption(info.field);
+        m_fields[Index(info.field)] = parts.field(info.field);
     }
     Connect();
 }

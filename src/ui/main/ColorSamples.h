@@ -2,6 +2,7 @@
 
 #include "model/Contrast.h"
 #include "model/Fields.h"
+#include "ui/toolkit/Hint.h"
 
 #include <QColor>
 #include <QObject>
@@ -9,6 +10,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -41,10 +43,26 @@ struct SampleArea {
     bool Contains(QPoint point) const;
 };
 
+// What the samples draw on and highlight, as the pages made it.
+struct SampleParts {
+    DrawingBoard* scroll = nullptr;
+    DrawingBoard* button = nullptr;
+    DrawingBoard* edit = nullptr;
+    HoverLabel* buttonCaption = nullptr; // x
+    HoverLabel* editText = nullptr;      // XX
+    QWidget* linkBack = nullptr;
+    QWidget* scrollPage = nullptr;      // the scrollbar page's picture box
+    std::array<HoverLabel*, 4> lines{}; // unvisited, hover, active, visited
+    StatusBar* state = nullptr;
+    // The caption and the line edit of each section colour field.
+    std::function<HoverLabel*(Field)> caption;
+    std::function<QLineEdit*(Field)> field;
+};
+
 // The magnified samples of the four section pages: the drawings on 画板1, 画板3 and 画板4,
 // the text-box letter XX and the link lines. Also the highlighting of field labels as the
 // pointer moves over a sample, and locating a field by a click on its part of the sample.
-// Works on the controls it finds by name under the window it is given.
+// Works on the controls the pages hand it.
 class ColorSamples final : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ColorSamples)
@@ -54,13 +72,11 @@ public:
     static constexpr std::string_view kButtonHint = "按钮界面区域，在其上单击可以定位属性。";
     static constexpr std::string_view kEditHint = "文本框界面区域，在其上单击可以定位属性。";
     static constexpr std::string_view kLinkHint = "超级链接界面区域，在其上单击可以定位属性。";
-    static constexpr std::string_view kReady = "就绪。";
+    static constexpr std::string_view kReady = kReadyHint;
 
-    // Finds the sample controls, the field labels, the colour fields and the status bar
-    // `state` under `window`; throws std::logic_error naming a control that is missing.
     // ArrowColor starts black. `currentSection` is the window's section of the colour
     // operation in progress, which the samples read and set.
-    ColorSamples(QWidget& window, std::optional<Section>& currentSection);
+    ColorSamples(QObject* owner, const SampleParts& parts, std::optional<Section>& currentSection);
 
     // The start drawings: button, text box, scrollbar, in that order.
     void DrawInitial();

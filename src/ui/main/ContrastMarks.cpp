@@ -3,6 +3,7 @@
 #include "model/LightnessFix.h"
 #include "ui/toolkit/ColorEdit.h"
 #include "ui/toolkit/StatusBar.h"
+#include "ui/toolkit/Utf8.h"
 
 #include <QPainter>
 #include <QPen>
@@ -12,14 +13,7 @@
 
 namespace lumetrix {
 
-namespace {
-
-QString Utf8(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
-
-} // namespace
+namespace {} // namespace
 
 // Beside the field rather than inside it, so that Tab reaches it as a control of the page.
 ContrastMark::ContrastMark(QWidget* field) : QAbstractButton(field->parentWidget())

@@ -1,7 +1,7 @@
 #include "EditingSession.h"
 
 #include "RecoveryFile.h"
-#include "SchemeButtons.h"
+#include "SchemeFileButtons.h"
 #include "SchemeStatus.h"
 #include "UndoHistory.h"
 #include "ui/toolkit/Dialogs.h"

@@ -72,11 +72,9 @@ bool HintRouter::eventFilter(QObject* watched, QEvent* event)
     if (QWidget* deepest = widget->childAt(position); deepest && OwningControl(deepest) != control)
         return false;
 
-    const QByteArray name = control->objectName().toUtf8();
-    const std::optional<std::string_view> hint = FindHint(
-        *window, std::string_view(name.constData(), static_cast<std::size_t>(name.size())));
-    if (hint)
-        m_sink(Utf8(*hint));
+    const QString hint = control->statusTip();
+    if (!hint.isEmpty())
+        m_sink(hint);
     return false;
 }
 

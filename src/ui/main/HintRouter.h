@@ -11,8 +11,10 @@ class QWidget;
 
 namespace lumetrix {
 
-// Writes the hint of a control (HintTable) at every mouse movement over it: over the main
-// window's controls and over those of a code viewer opened from it. Moving over a control
+// Writes the hint of a control (its status tip, given where it is made) at every mouse
+// movement over it: over the main window's controls and over those of a code viewer opened
+// from it. Every movement writes it again, which Qt's own status tips, shown on entering
+// only, would not. Moving over a control
 // without a hint writes nothing, also when the control lies on one that has a hint.
 //
 // It watches the application's events, so the movements over controls that take no

@@ -1,30 +1,16 @@
 #pragma once
 
+#include "ui/toolkit/Hint.h"
+
 #include <array>
-#include <optional>
 #include <string_view>
-#include <vector>
 
 namespace lumetrix {
 
 // The windows whose controls explain themselves; every hint goes to panel 0 of the main
-// window's status bar.
+// window's status bar. Each control's hint is given where the control is made (SetHint).
 inline constexpr std::string_view kHintMainWindow = "MainWindow";
 inline constexpr std::string_view kHintCodeViewWindow = "CodeViewWindow";
-
-// What the page backgrounds show.
-inline constexpr std::string_view kReadyHint = "就绪。";
-
-struct HintEntry {
-    std::string_view window;
-    std::string_view control; // form name
-    std::string_view hint;
-};
-
-// Every control that writes a hint when the mouse moves over it. A control missing here
-// writes none.
-const std::vector<HintEntry>& HintTable();
-std::optional<std::string_view> FindHint(std::string_view window, std::string_view control);
 
 struct TooltipEntry {
     std::string_view control; // of the main window

@@ -132,6 +132,17 @@ void KeyboardNavigation::MoveFocus(bool forward)
     order[next]->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
 }
 
+bool KeyboardNavigation::IsPageKey(int key, Qt::KeyboardModifiers modifiers, int pages)
+{
+    const Qt::KeyboardModifiers m =
+        modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    return (m == Qt::ControlModifier &&
+            (key == Qt::Key_Tab || key == Qt::Key_PageDown || key == Qt::Key_PageUp)) ||
+           (m == (Qt::ControlModifier | Qt::ShiftModifier) &&
+            (key == Qt::Key_Backtab || key == Qt::Key_Tab)) ||
+           (m == Qt::AltModifier && key >= Qt::Key_1 && key < Qt::Key_1 + pages);
+}
+
 void KeyboardNavigation::ShowPage(int page)
 {
     const int count = m_tab->count();

@@ -24,6 +24,10 @@ public:
     // The controls that Tab visits on the shown page, in order.
     QList<QWidget*> PageOrder() const;
 
+    // Whether the key switches pages (with `pages` pages): it does so wherever the focus is,
+    // in the preview's web page too.
+    static bool IsPageKey(int key, Qt::KeyboardModifiers modifiers, int pages);
+
     // Controls in reading order: lines from the top, each line from the left. A control
     // joins a line while its middle lies above the bottom of the line's first control.
     // Positions are taken relative to page.

@@ -8,11 +8,14 @@
 #include "ContrastMarks.h"
 #include "EditingSession.h"
 #include "EnterKeyButtons.h"
+#include "FieldControls.h"
 #include "FontPointerTools.h"
 #include "KeyboardNavigation.h"
+#include "PreviewPage.h"
 #include "PreviewPanel.h"
-#include "SchemeButtons.h"
+#include "SchemeFileButtons.h"
 #include "SecondaryWindows.h"
+#include "SectionPages.h"
 #include "Settings.h"
 #include "Version.h"
 #include "model/ColorValue.h"
@@ -49,12 +52,12 @@ QString Caption()
 } // namespace
 
 MainWindow::MainWindow(Dialogs& dialogs, QWidget* parent, Construction construction)
-    : QMainWindow(parent), m_dialogs(dialogs), m_marquee(MainSettings::CreditText())
+    : QMainWindow(parent), m_dialogs(dialogs), m_fields(new FieldControls(this, m_document)),
+      m_marquee(MainSettings::CreditText())
 {
-    // The field's own control first, so that the views that follow find it up to date.
-    m_document.Observe([this](const StyleDocument::Change& change) { ShowChange(change); });
     m_colorFields = new ColorFields(*this, *this, m_dialogs, [this] { WritePreview(); });
     m_tools = new FontPointerTools(*this, *this, m_dialogs);
+    m_kit = std::make_unique<PageKit>(*m_fields, m_faces, *m_colorFields, *m_tools);
     setWindowTitle(Caption());
     BuildWindow();
     ShowFirstPage();
@@ -81,7 +84,7 @@ void MainWindow::ShowFirstPage()
     // 2-3. The credit's first window goes to panel 0; the ticks go on from byte 2.
     m_state->SetPanelText(0, QString::fromStdString(m_marquee.First()));
 
-    ColorSamples::DrawScrollStart(*m_scrollBoard);
+    ColorSamples::DrawScrollStart(*m_scrollPage->Board());
     PaintButtonFaces({FaceState::Normal});
 }
 
@@ -138,11 +141,27 @@ void MainWindow::StartUp()
     // unpredictable name, created owner-only, so nothing can be planted there before.
 
     // 5-6. The sample drawings.
-    m_colorFields->DrawSamples();
+    SampleParts parts;
+    parts.scroll = m_scrollPage->Board();
+    parts.button = m_buttonPage->Board();
+    parts.edit = m_editPage->Board();
+    parts.buttonCaption = m_buttonPage->Caption();
+    parts.editText = m_editPage->Text();
+    parts.linkBack = m_linkPage->Sample();
+    parts.scrollPage = m_scrollPage->Box();
+    parts.lines = m_linkPage->Lines();
+    parts.state = m_state;
+    parts.caption = [this](Field field) {
+        return qobject_cast<HoverLabel*>(m_fields->Caption(field));
+    };
+    parts.field = [this](Field field) {
+        return m_fields->Edit(field);
+    };
+    m_colorFields->DrawSamples(parts);
 
     // 7. The hover sample and the link sample's background.
-    m_hoverLine->SetTextColor(ToQColor(ColorValue::FromText("#0099FF")));
-    m_previewPanel->ShowLinkBackground();
+    m_linkPage->Lines()[1]->SetTextColor(ToQColor(ColorValue::FromText("#0099FF")));
+    m_previewPage->Panel()->ShowLinkBackground();
 
     // 8. The button faces the first page did not need for its first frame.
     PaintButtonFaces({FaceState::Normal, FaceState::Hot, FaceState::Pressed, FaceState::Disabled});
@@ -173,8 +192,8 @@ void MainWindow::CloseDown()
     m_clock->stop();
     if (m_secondary != nullptr)
         m_secondary->RemoveTooltips();
-    if (m_previewPanel != nullptr)
-        m_previewPanel->RemoveFile();
+    if (m_previewPage != nullptr)
+        m_previewPage->Panel()->RemoveFile();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
@@ -227,13 +246,13 @@ ColorSamples* MainWindow::Samples() const
 
 PreviewController* MainWindow::Preview() const
 {
-    return m_previewPanel != nullptr ? m_previewPanel->Controller() : nullptr;
+    return m_previewPage != nullptr ? m_previewPage->Panel()->Controller() : nullptr;
 }
 
 void MainWindow::WritePreview()
 {
     CompleteConstruction();
-    m_previewPanel->Write();
+    m_previewPage->Panel()->Write();
 }
 
 int MainWindow::CurrentPage() const
@@ -246,6 +265,20 @@ void MainWindow::SetCurrentPage(int page)
     m_tab->setCurrentIndex(page);
 }
 
+void MainWindow::ShowSection(Section section)
+{
+    CompleteConstruction();
+    QWidget* page = nullptr;
+    for (const SectionPage* sectionPage : SectionPages()) {
+        if (sectionPage->GetSection() == section)
+            page = sectionPage->Box()->parentWidget();
+    }
+    if (section == Section::Preview)
+        page = m_tab->widget(PreviewPage);
+    if (page != nullptr && m_tab->currentWidget() != page)
+        m_tab->setCurrentWidget(page);
+}
+
 void MainWindow::OnPageChanged(int page)
 {
     if (page == CodePage)
@@ -256,9 +289,9 @@ void MainWindow::OnPageChanged(int page)
 
 QWidget* MainWindow::FieldControl(Field field)
 {
-    if (m_fields[Index(field)] == nullptr)
+    if (m_fields->Control(field) == nullptr)
         CompleteConstruction();
-    return m_fields[Index(field)];
+    return m_fields->Control(field);
 }
 
 ColorEdit* MainWindow::ColorField(Field field)
@@ -273,24 +306,8 @@ SpinEdit* MainWindow::SpinField(Field field)
 
 QLineEdit* MainWindow::TextField(Field field)
 {
-    QWidget* control = FieldControl(field);
-    if (auto* edit = qobject_cast<QLineEdit*>(control))
-        return edit;
-    return control->findChild<QLineEdit*>();
-}
-
-void MainWindow::ShowChange(const StyleDocument::Change& change)
-{
-    // A page not built yet takes the document's text when its fields are made.
-    if (m_fields[Index(change.field)] == nullptr)
-        return;
-    QLineEdit* edit = TextField(change.field);
-    const QString text = QString::fromStdString(change.newText);
-    if (edit->text() == text)
-        return; // typed there: the control already shows it
-    edit->setText(text);
-    // A written text is shown from its start, as an edit box shows a text it is given.
-    edit->setCursorPosition(0);
+    FieldControl(field);
+    return m_fields->Edit(field);
 }
 
 void MainWindow::FollowChange(const StyleDocument::Change& change)
@@ -359,9 +376,11 @@ void MainWindow::ConnectCommands()
     m_colorFields->Connect();
     m_tools->Connect();
 
-    // View source, preview and About.
-    for (const Section section : {Section::Scroll, Section::Button, Section::Edit, Section::Link}) {
-        const SectionButtons& buttons = m_sectionButtons[SectionIndex(section)];
+    // Each section page's commands: view its code, look at the preview, save and open.
+    m_schemeButtons = new SchemeFileButtons(*this, *this, *m_state, m_dialogs);
+    for (const SectionPage* page : SectionPages()) {
+        const Section section = page->GetSection();
+        const SectionPage::Commands& buttons = page->Buttons();
         onClick(buttons.viewCode, [this, section] { m_secondary->OpenCodeView(section); });
         onClick(buttons.look, [this] {
             // Showing the page builds the preview; on the page already, build it here.
@@ -370,18 +389,14 @@ void MainWindow::ConnectCommands()
             else
                 SetCurrentPage(PreviewPage);
         });
-    }
-    onClick(m_about, [this] { m_secondary->OpenAbout(); });
-
-    // Scheme buttons: each page's save and open, and save-all on the first page.
-    m_schemeButtons = new SchemeFileButtons(*this, *this, *m_state, m_dialogs);
-    for (const Section section : {Section::Scroll, Section::Button, Section::Edit, Section::Link}) {
-        const SectionButtons& buttons = m_sectionButtons[SectionIndex(section)];
         const auto kind = static_cast<SchemeKind>(section);
         m_schemeButtons->Connect(buttons.save, SchemeButtonFor(SchemeAction::Save, kind));
         m_schemeButtons->Connect(buttons.open, SchemeButtonFor(SchemeAction::Open, kind));
     }
-    m_schemeButtons->Connect(m_saveAll, SchemeButtonFor(SchemeAction::Save, SchemeKind::All));
+    // The window's own commands on the first page.
+    m_schemeButtons->Connect(m_scrollPage->SaveAll(),
+                             SchemeButtonFor(SchemeAction::Save, SchemeKind::All));
+    onClick(m_scrollPage->About(), [this] { m_secondary->OpenAbout(); });
 
     // Undo, unsaved changes, recovery, recent schemes, dropped files and the editor's keys;
     // the file it names sits right of the tab strip.
@@ -444,7 +459,7 @@ void MainWindow::FollowReplay(const StyleDocument::Edit& edit)
         for (const StyleDocument::Change& change : edit)
             onePage = onePage && Info(change.field).section == section;
         if (onePage)
-            SetCurrentPage(PageOf(section));
+            ShowSection(section);
     }
 }
 
@@ -454,6 +469,17 @@ void MainWindow::SaveShownPage()
     // The preview and code pages have no scheme button of their own: the whole scheme.
     const SchemeKind kind = page <= LinkPage ? static_cast<SchemeKind>(page) : SchemeKind::All;
     m_schemeButtons->Run(SchemeButtonFor(SchemeAction::Save, kind));
+}
+
+std::vector<SectionPage*> MainWindow::SectionPages() const
+{
+    std::vector<SectionPage*> pages;
+    for (SectionPage* page : std::initializer_list<SectionPage*>{
+             m_scrollPage.get(), m_buttonPage.get(), m_editPage.get(), m_linkPage.get()}) {
+        if (page != nullptr)
+            pages.push_back(page);
+    }
+    return pages;
 }
 
 void MainWindow::ThrowMissingControl(const char* name)

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "ButtonFaces.h"
-#include "ListFields.h"
+#include "ListPositions.h"
+#include "PageKit.h"
 #include "WindowFields.h"
 #include "model/CodeStyle.h"
 #include "model/CreditMarquee.h"
@@ -11,7 +12,8 @@
 
 #include <QMainWindow>
 #include <QString>
-#include <array>
+#include <memory>
+#include <vector>
 
 class QLineEdit;
 class QTabWidget;
@@ -19,6 +21,7 @@ class QTimer;
 
 namespace lumetrix {
 
+class ButtonPage;
 class ColorEdit;
 class ColorFields;
 class ColorSamples;
@@ -26,14 +29,19 @@ class CodePanel;
 class ContrastMarks;
 class Dialogs;
 class DrawingBoard;
+class EditPage;
 class EditingSession;
+class FieldControls;
 class FontPointerTools;
-class HoverLabel;
+class LinkPage;
 class PickerHost;
 class PreviewController;
+class PreviewPage;
 class PreviewPanel;
 class SchemeFileButtons;
+class ScrollPage;
 class SecondaryWindows;
+class SectionPage;
 class SpinEdit;
 class StatusBar;
 
@@ -78,6 +86,7 @@ public:
     QTabWidget* Tab() const { return m_tab; }
     int CurrentPage() const override;
     void SetCurrentPage(int page) override;
+    void ShowSection(Section section) override;
     // The window as its colour pickers see it, with the picking state it keeps for them.
     PickerHost& AsPickerHost();
     // The preview page behind page 4; nullptr before the first preview build.
@@ -125,33 +134,16 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    static std::size_t Index(Field field) { return static_cast<std::size_t>(field); }
-    static std::size_t SectionIndex(Section section) { return static_cast<std::size_t>(section); }
     [[noreturn]] static void ThrowMissingControl(const char* name);
 
-    // Layout (MainWindowLayout.cpp): one function per page. The builders keep a typed handle
-    // to every control that the commands use; form names are used only to name controls.
+    // The frame: the tab strip with its six pages, the first page, the status bar
+    // (MainWindowLayout.cpp); then the other pages.
     void BuildWindow();
     void BuildOtherPages();
-    void BuildScrollPage(QWidget* page);
-    void BuildButtonPage(QWidget* page);
-    void BuildEditPage(QWidget* page);
-    QWidget* BuildLinkPage(QWidget* page); // returns the link samples' area
-    void BuildPreviewPage(QWidget* page, QWidget* linkBack);
-    void BuildCodePage(QWidget* page);
-    QWidget* CreateField(Field field, QWidget* parent, int x, int y, int width);
-    // Shows a document change in the field's control and in the views that draw the field.
-    void ShowChange(const StyleDocument::Change& change);
+    // The section pages built so far, in page order.
+    std::vector<SectionPage*> SectionPages() const;
+    // The views that draw a field follow its changes.
     void FollowChange(const StyleDocument::Change& change);
-    void CreateSchemeColumn(QWidget* box, Section section, const char* prefix);
-    PictureButton* CreateButton(QWidget* parent, const char* name, const char* caption, QRect place,
-                                ButtonFace face);
-    void CreateColorRow(QWidget* parent, Field field, const char* label, const char* select,
-                        const char* get, int x, int y, int labelWidth);
-    void CreateColorButtons(QWidget* parent, Field field, const char* select, const char* get,
-                            int x, int y);
-    PictureButton* CreateToolButton(QWidget* parent, const char* name, int x, int y,
-                                    ButtonFace face);
 
     void ShowFirstPage();
     void StartUp();
@@ -168,35 +160,28 @@ private:
     void ResetField(Field field);
     void PaintButtonFaces(std::initializer_list<FaceState> states);
 
-    // The buttons of a section page's command column (and of page 0's command rows).
-    struct SectionButtons {
-        PictureButton* save = nullptr;
-        PictureButton* open = nullptr;
-        PictureButton* viewCode = nullptr;
-        PictureButton* look = nullptr;
-    };
-
     Dialogs& m_dialogs;
     StyleDocument m_document;
+    FieldControls* m_fields; // the fields' controls, bound to the document
     QTabWidget* m_tab = nullptr;
     StatusBar* m_state = nullptr;
     QTimer* m_clock = nullptr;
-    DrawingBoard* m_scrollBoard = nullptr;
     DrawingBoard* m_faceBoard = nullptr; // hidden scratch board of the button faces
-    HoverLabel* m_hoverLine = nullptr;   // L1, the link line in its hover colour
     // The parts. The colour fields and the tools exist before the first page is built, since
     // its builder hands them their buttons; the panels are made with their pages.
     ColorFields* m_colorFields = nullptr;
     FontPointerTools* m_tools = nullptr;
-    PreviewPanel* m_previewPanel = nullptr;
-    CodePanel* m_codePanel = nullptr;
+    CodePanel* m_codePanel = nullptr; // page 5
     SchemeFileButtons* m_schemeButtons = nullptr;
     SecondaryWindows* m_secondary = nullptr;
-    PictureButton* m_saveAll = nullptr;
-    PictureButton* m_about = nullptr;
-    std::array<QWidget*, kFieldCount> m_fields{};
-    std::array<SectionButtons, 4> m_sectionButtons{}; // Scroll, Button, Edit, Link
     ButtonFaces m_faces;
+    std::unique_ptr<PageKit> m_kit;
+    // The pages' classes; qualified, since the Page enumerators share their names.
+    std::unique_ptr<lumetrix::ScrollPage> m_scrollPage;
+    std::unique_ptr<lumetrix::ButtonPage> m_buttonPage;
+    std::unique_ptr<lumetrix::EditPage> m_editPage;
+    std::unique_ptr<lumetrix::LinkPage> m_linkPage;
+    std::unique_ptr<lumetrix::PreviewPage> m_previewPage;
     ListPositions m_listPositions;
     CreditMarquee m_marquee;
     ContrastMarks* m_contrasts = nullptr;

@@ -1,5 +1,7 @@
 #include "SchemeStatus.h"
 
+#include "ui/toolkit/Hint.h"
+
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
@@ -12,6 +14,8 @@ SchemeStatus::SchemeStatus(QWidget* parent, const QRect& place)
     : QObject(parent), m_button(new QToolButton(parent)), m_menu(new QMenu(m_button))
 {
     m_button->setObjectName(QString::fromUtf8(kName));
+    m_button->setAccessibleName(QString::fromUtf8(kSpokenName));
+    SetHint(m_button, kHint);
     m_button->setGeometry(place);
     m_button->setAutoRaise(true);
     m_button->setFocusPolicy(Qt::StrongFocus);

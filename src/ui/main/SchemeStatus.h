@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <string_view>
 
 class QMenu;
 class QToolButton;
@@ -21,6 +22,9 @@ public:
     static constexpr const char* kName = "方案文件";
     static constexpr const char* kUnnamed = "未命名";
     static constexpr const char* kNoRecent = "（没有最近的方案）";
+    static constexpr const char* kSpokenName = "当前方案与最近方案";
+    static constexpr std::string_view kHint =
+        "当前方案文件，*表示有未保存的修改；单击列出最近的方案。";
 
     // The control is made in `parent` at `place`.
     SchemeStatus(QWidget* parent, const QRect& place);

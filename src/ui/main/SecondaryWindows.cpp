@@ -2,7 +2,6 @@
 // tooltips that the main window's controls carry.
 #include "SecondaryWindows.h"
 
-#include "Accessibility.h"
 #include "HintRouter.h"
 #include "Hints.h"
 #include "TitledTooltips.h"
@@ -62,10 +61,6 @@ void SecondaryWindows::OpenCodeView(Section section)
 {
     MainWindowViewerHost host(m_window, m_dialogs, m_settings, m_style);
     CodeViewWindow viewer(section, host);
-    const QStringList missing =
-        ApplyAccessibleTexts(&viewer, HintDescriptions(kHintCodeViewWindow));
-    if (!missing.isEmpty())
-        qFatal("The code viewer lacks %s", qPrintable(missing.join(QStringLiteral(", "))));
     viewer.exec();
 }
 

@@ -7,13 +7,6 @@
 
 namespace lumetrix {
 
-// The tab page of a section: the section pages and the preview page come first, in section
-// order.
-constexpr int PageOf(Section section)
-{
-    return static_cast<int>(section);
-}
-
 // The window's style document and pages as its parts use them. A text written here goes to
 // the document, which every view of the field follows, as it follows typing.
 class WindowFields {
@@ -23,6 +16,8 @@ public:
     virtual StyleDocument& Document() = 0;
     virtual int CurrentPage() const = 0;
     virtual void SetCurrentPage(int page) = 0;
+    // Brings the page of a section to the front, if it is not there already.
+    virtual void ShowSection(Section section) = 0;
 
     QString FieldText(Field field) { return QString::fromStdString(Document().Text(field)); }
     void SetFieldText(Field field, const QString& text)

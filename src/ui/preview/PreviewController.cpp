@@ -1,5 +1,7 @@
 #include "PreviewController.h"
 
+#include "LivePage.h"
+#include "PageScripts.h"
 #include "PreviewFile.h"
 #include "PreviewSurface.h"
 #include "WebEngineSetup.h"
@@ -75,6 +77,7 @@ QString PreviewController::LinkRefusedText()
 void PreviewController::OpenLink(const QUrl& url)
 {
     if (!IsSampleLink(url)) {
+        m_refusalShown = true;
         Q_EMIT StatusText(LinkRefusedText());
         return;
     }
@@ -113,10 +116,22 @@ bool PreviewController::EnsureSurface()
         return false;
     }
     m_view = m_surface->Widget();
-    m_surface->SetStatusHandler(
-        [this](const QString& status) { Q_EMIT StatusText(PanelText(status)); });
-    m_surface->SetLoadHandler([this](bool ok) { Q_EMIT LoadFinished(ok); });
+    m_surface->SetStatusHandler([this](const QString& status) {
+        // The engine clears the address under the pointer once a link is clicked; after a
+        // refused link that would replace the refusal at once. It stays until the view has
+        // something to say (another link under the pointer, a load) or the next build.
+        if (m_refusalShown && status.isEmpty())
+            return;
+        m_refusalShown = false;
+        Q_EMIT StatusText(PanelText(status));
+    });
+    m_surface->SetLoadHandler([this](bool ok) {
+        Q_EMIT LoadFinished(ok);
+        if (ok)
+            Q_EMIT Shown(false);
+    });
     m_surface->SetLinkOpener([this](const QUrl& url) { OpenLink(url); });
+    m_surface->SetWindowKeys(m_isWindowKey);
     QLayout* layout = m_host->layout();
     if (!layout) {
         layout = new QVBoxLayout(m_host);
@@ -129,13 +144,17 @@ bool PreviewController::EnsureSurface()
 
 void PreviewController::WritePreview(const StyleSettings& settings, CodeStyle style)
 {
+    m_refusalShown = false;
     if (!m_file)
         m_file = std::make_unique<PreviewFile>(m_directories);
     // QDir::tempPath() would give an empty path for a TMPDIR that does not exist, which put
     // the file into the root folder; the file finds its folder itself.
-    if (!m_file->Write(TextCodec::ToGbk(PreviewPageBuilder::BuildFile(settings, style))) &&
-        m_file->Path().empty())
+    const std::string page = PreviewPageBuilder::BuildFile(settings, style);
+    if (!m_file->Write(TextCodec::ToGbk(page)) && m_file->Path().empty())
         Q_EMIT StatusText(NoFolderText());
+    auto live =
+        LivePage::Of(page, settings.Text(Field::PreviewText), settings.Text(Field::PreviewBackground));
+    m_built = live ? std::make_unique<LivePage>(std::move(*live)) : nullptr;
 
     // Standard code draws the scrollbar itself; the emulation is for the classic code only.
     m_css = style == CodeStyle::Standard
@@ -159,9 +178,81 @@ void PreviewController::ShowBuild()
 {
     if (!EnsureSurface())
         return;
-    m_surface->SetApplicationCss(m_css);
-    if (!m_file->Path().empty())
-        m_surface->ShowFile(FilePath());
+    m_surface->SetLoadScript(PageScripts::LoadScript(m_css, m_vision));
+    if (m_file->Path().empty())
+        return;
+    const QString path = FilePath();
+    if (!m_built || !m_shown || !m_built->SameMarkup(*m_shown) || !m_surface->ShowsFile(path)) {
+        Reload();
+        return;
+    }
+    const QString script = PageScripts::UpdateScript(QUrl::fromLocalFile(path), *m_shown, *m_built,
+                                                     m_css == m_shownCss ? nullptr : &m_css);
+    *m_shown = *m_built;
+    m_shownCss = m_css;
+    const QPointer<PreviewController> self(this);
+    m_surface->RunScript(script, [self](const QVariant& done) {
+        if (!self || !self->m_view || !done.isValid())
+            return;
+        if (!done.toBool()) {
+            // Not the document the last build made after all.
+            self->Reload();
+            return;
+        }
+        Q_EMIT self->StatusText(PanelText(self->m_surface->IdleStatus()));
+        Q_EMIT self->Shown(true);
+    });
+}
+
+void PreviewController::Reload()
+{
+    m_shown = m_built ? std::make_unique<LivePage>(*m_built) : nullptr;
+    m_shownCss = m_css;
+    m_surface->ShowFile(FilePath());
+}
+
+void PreviewController::SetWindowKeys(std::function<bool(int, Qt::KeyboardModifiers)> isWindowKey)
+{
+    m_isWindowKey = std::move(isWindowKey);
+    if (m_view)
+        m_surface->SetWindowKeys(m_isWindowKey);
+}
+
+QString PreviewController::VisionName(ColorVision::Vision vision)
+{
+    switch (vision) {
+    case ColorVision::Vision::Protan:
+        return QStringLiteral("红色盲");
+    case ColorVision::Vision::Deutan:
+        return QStringLiteral("绿色盲");
+    case ColorVision::Vision::Tritan:
+        return QStringLiteral("蓝色盲");
+    case ColorVision::Vision::Achroma:
+        return QStringLiteral("全色盲");
+    case ColorVision::Vision::Normal:
+        break;
+    }
+    return QStringLiteral("正常色觉");
+}
+
+void PreviewController::SetVision(ColorVision::Vision vision)
+{
+    if (vision == m_vision)
+        return;
+    m_vision = vision;
+    if (!m_view)
+        return; // the first build brings it
+    m_surface->SetLoadScript(PageScripts::LoadScript(m_css, m_vision));
+    if (!m_surface->ShowsFile(FilePath())) {
+        if (!m_file->Path().empty())
+            Reload();
+        return;
+    }
+    const QPointer<PreviewController> self(this);
+    m_surface->RunScript(PageScripts::VisionScript(vision), [self](const QVariant& done) {
+        if (self && self->m_view && done.isValid() && !done.toBool())
+            self->Reload();
+    });
 }
 
 bool PreviewController::eventFilter(QObject* watched, QEvent* event)

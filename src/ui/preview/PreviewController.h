@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/CodeStyle.h"
+#include "model/ColorVision.h"
 #include "model/StyleSettings.h"
 
 #include <QObject>
@@ -9,6 +10,7 @@
 #include <QUrl>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,7 @@ class QWidget;
 
 namespace lumetrix {
 
+class LivePage;
 class PreviewFile;
 class PreviewSurface;
 
@@ -36,7 +39,18 @@ public:
     // that cannot be written is not reported; the view is still pointed at its path. The
     // view is created by the first build while the host is visible.
     // Standard code is shown as a current browser shows it, without the scrollbar emulation.
+    // When the new page differs from the one shown only in its style texts and body colours,
+    // the shown document takes them in place (what the user typed into the page, its focus
+    // and scroll position stay); any other change, the first build, or a page no longer
+    // showing the file, loads the file again. Whichever way, Shown follows.
     void WritePreview(const StyleSettings& settings, CodeStyle style = CodeStyle::Classic);
+
+    // Shows the page as a reader with that colour vision sees it (a filter the program lays
+    // over the page; the file does not change).
+    void SetVision(ColorVision::Vision vision);
+    ColorVision::Vision Vision() const { return m_vision; }
+    // The vision's name in the program's words ("红色盲" ...).
+    static QString VisionName(ColorVision::Vision vision);
 
     // Deletes the file (closing the program).
     void RemoveFile();
@@ -50,6 +64,9 @@ public:
     static bool IsSampleLink(const QUrl& url);
     // Said in the status panel for any other link.
     static QString LinkRefusedText();
+
+    // Keys that stay with the window while the page holds the keyboard (switching pages).
+    void SetWindowKeys(std::function<bool(int key, Qt::KeyboardModifiers)> isWindowKey);
 
     // The view `Ie`, or nullptr before the first build (or when the engine cannot load).
     QWidget* View() const;
@@ -66,6 +83,8 @@ Q_SIGNALS:
     // Text for status panel 0.
     void StatusText(const QString& text);
     void LoadFinished(bool ok);
+    // A build is on the page: loaded, or taken in place.
+    void Shown(bool inPlace);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -73,6 +92,7 @@ protected:
 private:
     bool EnsureSurface();
     void ShowBuild();
+    void Reload();
     void OpenLink(const QUrl& url);
 
     QPointer<QWidget> m_host;
@@ -82,8 +102,14 @@ private:
     PreviewSurface* m_surface = nullptr; // valid while m_view lives
     bool m_engineFailed = false;
     bool m_waitingForRelease = false;
-    QString m_css; // of the last build
+    bool m_refusalShown = false;       // panel 0 says a link was refused
+    QString m_css;                     // of the last build
+    std::unique_ptr<LivePage> m_built; // the last build, when it can be updated in place
+    std::unique_ptr<LivePage> m_shown; // what the shown document was made from
+    QString m_shownCss;                // and the program's style sheet in it
+    ColorVision::Vision m_vision = ColorVision::Vision::Normal;
     std::function<void(const QUrl&)> m_opener;
+    std::function<bool(int, Qt::KeyboardModifiers)> m_isWindowKey;
 };
 
 } // namespace lumetrix

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QUrl>
+#include <QVariant>
 #include <functional>
 
 class QWidget;
@@ -27,8 +28,21 @@ public:
     // content at an unchanged address appears. Nothing but this file may load.
     virtual void ShowFile(const QString& path) = 0;
 
-    // Style sheet text the program lays over every load of the page (not part of the file).
-    virtual void SetApplicationCss(const QString& css) = 0;
+    // Whether the file is what the view shows now, loaded to its end: not loading, not left
+    // for another address, not being brought back.
+    virtual bool ShowsFile(const QString& path) const = 0;
+
+    // The script of the application's own world that runs at every load of the page, once the
+    // document is parsed (the program's style sheet, the vision filter).
+    virtual void SetLoadScript(const QString& script) = 0;
+    // Runs a script of the application's own world in the page shown now; done gets its
+    // value (an invalid one when the page went before it ran).
+    virtual void RunScript(const QString& script, std::function<void(const QVariant&)> done) = 0;
+    // The status text when nothing loads: the address under the pointer, or empty.
+    virtual QString IdleStatus() const = 0;
+
+    // Keys that belong to the window even while the page holds the keyboard (the page keys).
+    virtual void SetWindowKeys(std::function<bool(int key, Qt::KeyboardModifiers)> isWindowKey) = 0;
 
     // The view's status text: the address under the pointer, loading, empty when done.
     virtual void SetStatusHandler(TextHandler handler) = 0;
@@ -47,6 +61,6 @@ protected:
 
 // The engine module's one entry point.
 using CreatePreviewSurfaceFn = PreviewSurface* (*)(QWidget* parent);
-inline constexpr char kCreatePreviewSurfaceSymbol[] = "lumetrix_create_preview_surface_v1";
+inline constexpr char kCreatePreviewSurfaceSymbol[] = "lumetrix_create_preview_surface_v2";
 
 } // namespace lumetrix

@@ -40,6 +40,10 @@ void Prepare()
 
     if (SandboxMustBeOff(::geteuid()))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    // Qt 6.4 gives screen readers the page's content only when asked before the engine
+    // starts; the preview is read like every other control.
+    if (!qEnvironmentVariableIsSet("QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY"))
+        qputenv("QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY", "1");
 
     if (!QOpenGLContext::globalShareContext()) {
         // Lives as long as the process, as the one Qt would have made.

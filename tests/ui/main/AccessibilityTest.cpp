@@ -1,9 +1,8 @@
 // What a screen reader hears of the main window: names, descriptions, labels tied to their
 // fields, quiet samples and marquee.
-#include "ui/main/Accessibility.h"
 
+#include "HintTable.h"
 #include "WindowFixture.h"
-#include "ui/main/Hints.h"
 #include "ui/toolkit/StatusBar.h"
 
 #include <QAccessible>
@@ -13,13 +12,10 @@
 #include <QTimer>
 
 using namespace lumetrix;
+using lumetrix::testing::HintEntry;
+using lumetrix::testing::HintTable;
 
 namespace {
-
-QString Utf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // The interfaces are Qt's own classes, whose type information the vptr check of UBSan cannot
 // see across the library boundary.
@@ -147,8 +143,12 @@ private slots:
                 ++checked;
             }
         }
-        // Two buttons for each of the 21 colour fields, one for each pointer and font field.
-        QCOMPARE(checked, 2 * 21 + 5);
+        // Two buttons for each colour field, one for each pointer and font field.
+        int expected = 0;
+        for (const FieldInfo& info : AllFields())
+            expected += info.kind == FieldKind::Colour ? 2 : !info.view.selectButton.empty();
+        QVERIFY(expected > 0);
+        QCOMPARE(checked, expected);
     }
 
     // The label beside a field is its buddy, and says the field's name.
@@ -208,8 +208,11 @@ private slots:
                  QStringLiteral("设置字体大小（单位pt）。"));
         QCOMPARE(ReadAccessible(m_fixture.Find("Link2Set"), QAccessible::Description),
                  QStringLiteral("单击可以选择颜色。"));
+        // The active link's button is described like its three siblings.
+        QCOMPARE(ReadAccessible(m_fixture.Find("Link3Set"), QAccessible::Description),
+                 QStringLiteral("单击可以选择颜色。"));
         // No hint, no description.
-        QCOMPARE(ReadAccessible(m_fixture.Find("Link3Set"), QAccessible::Description), QString());
+        QCOMPARE(ReadAccessible(m_fixture.Find("LL3"), QAccessible::Description), QString());
     }
 
     void SamplesDescribeWhatTheyShowAndTakeNoFocus_data()
@@ -269,33 +272,18 @@ private slots:
         QCOMPARE(described.size(), hints);
     }
 
-    // A text for a control the window lacks is found, not passed over.
-    void TextsForMissingControlsAreReported()
+    // Each field is named and tied to its caption where its page makes it: the name its
+    // row gives, the caption that shows its label.
+    void EveryFieldIsNamedAndTiedToItsCaption()
     {
-        QWidget root;
-        auto* field = new QWidget(&root);
-        field->setObjectName(QStringLiteral("a1"));
-        const QStringList missing = ApplyAccessibleTexts(&root, MainWindowAccessibleTexts());
-        QVERIFY(!missing.contains(QStringLiteral("a1")));
-        QVERIFY(missing.contains(QStringLiteral("aa")));
-        QVERIFY(missing.contains(QStringLiteral("Link4SS")));
-        QCOMPARE(field->accessibleName(), QStringLiteral("滚动条亮边框颜色"));
-        QCOMPARE(field->accessibleDescription(), QStringLiteral("设置指定滚动条亮边框颜色。"));
-
-        // A field whose label is not on its row has no buddy.
-        auto* label = new QLabel(Utf8(Info(Field::ScrollHighlight).label), &root);
-        label->setGeometry(0, 100, 60, 14);
-        field->setGeometry(70, 0, 60, 21);
-        QVERIFY(TieFieldLabels(&root).contains(QStringLiteral("a1")));
-        QCOMPARE(label->buddy(), nullptr);
-        label->move(0, 4);
-        QVERIFY(!TieFieldLabels(&root).contains(QStringLiteral("a1")));
-        QCOMPARE(label->buddy(), field);
-
-        // Every text of the real window finds its control.
-        QCOMPARE(ApplyAccessibleTexts(m_fixture.window.get(), MainWindowAccessibleTexts()),
-                 QStringList());
-        QCOMPARE(TieFieldLabels(m_fixture.window.get()), QStringList());
+        for (const FieldInfo& info : AllFields()) {
+            QWidget* field = m_fixture.window->FieldControl(info.field);
+            QCOMPARE(field->accessibleName(), Utf8(info.view.spokenName));
+            auto* caption = m_fixture.window->findChild<QLabel*>(Utf8(info.view.labelName));
+            QVERIFY2(caption != nullptr, info.name.data());
+            QCOMPARE(caption->text(), Utf8(info.label));
+            QCOMPARE(caption->buddy(), field);
+        }
     }
 };
 

@@ -26,6 +26,8 @@ public:
     StyleDocument& Document() override { return document; }
     int CurrentPage() const override { return page; }
     void SetCurrentPage(int to) override { page = to; }
+    // The section pages stand first, in section order.
+    void ShowSection(Section section) override { page = static_cast<int>(section); }
 
     QString Text(Field field) const { return QString::fromStdString(document.Text(field)); }
     void Put(Field field, const QString& text)

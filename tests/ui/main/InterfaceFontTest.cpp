@@ -2,7 +2,7 @@
 // application font, every text of the windows is drawn by that one face, and the font dialog
 // offers the system's families as they are.
 #include "WindowFixture.h"
-#include "ui/main/Hints.h"
+#include "HintTable.h"
 #include "ui/main/UsageNotes.h"
 #include "ui/toolkit/Dialogs.h"
 #include "ui/toolkit/Fonts.h"
@@ -23,6 +23,8 @@
 #include <QtTest>
 
 using namespace lumetrix;
+using lumetrix::testing::HintEntry;
+using lumetrix::testing::HintTable;
 using lumetrix::testing::WindowFixture;
 
 namespace {

@@ -1,9 +1,9 @@
 // The main window's hover hints and tooltips, and the code viewer and About window as the
 // main window opens them.
+#include "HintTable.h"
 #include "model/SectionCode.h"
 #include "ui/dialogs/AboutWindow.h"
 #include "ui/dialogs/CodeViewWindow.h"
-#include "ui/main/Hints.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/TitledTooltips.h"
 #include "ui/toolkit/FakeDialogs.h"
@@ -23,15 +23,12 @@
 #include <optional>
 
 using namespace lumetrix;
+using lumetrix::testing::HintEntry;
+using lumetrix::testing::HintTable;
 
 namespace {
 
 const QString kUntouched = QStringLiteral("(untouched)");
-
-QString Utf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // Qt's inner widgets (unnamed or "qt_") are parts of the control around them.
 bool IsInnerPart(const QWidget* widget)
@@ -235,14 +232,12 @@ void MainWindowHintsTest::everyControlOfTheHintTableWritesItsHint()
 void MainWindowHintsTest::controlsWithoutAHintLeavePanelZeroAlone_data()
 {
     QTest::addColumn<QString>("control");
-    // Labels beside hinted fields, the link colour fields, Link3Set, the code page's box,
+    // Labels beside hinted fields, the link colour fields, the code page's box,
     // the status bar, and the captions lying on the sample drawings.
-    for (const char* name : {"bt1",      "bt7",     "Buts1",      "EditBt4",
-                             "LL1",      "LL3",     "FormatHint", "BodyCursorLabel",
-                             "Link1",    "Link2",   "Link3",      "Link4",
-                             "Link3Set", "图片框5", "state",      "x",
-                             "XX",       "L1",      "L2",         "L3",
-                             "L4"})
+    for (const char* name :
+         {"bt1",   "bt7",   "Buts1", "EditBt4", "LL1",     "LL3",   "FormatHint", "BodyCursorLabel",
+          "Link1", "Link2", "Link3", "Link4",   "图片框5", "state", "x",          "XX",
+          "L1",    "L2",    "L3",    "L4"})
         QTest::newRow(name) << QString::fromUtf8(name);
 }
 

@@ -8,8 +8,10 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QMenu>
 #include <QPalette>
 #include <QTest>
+#include <QToolButton>
 
 using namespace lumetrix;
 using lumetrix::testing::FieldStore;
@@ -109,6 +111,59 @@ private slots:
 
         p.panel.RemoveFile();
         QVERIFY(!QFile::exists(path));
+    }
+
+    // Each entry of the vision menu sets the vision (before the first build too, which takes
+    // it over), checks itself alone and says so in panel 0; while a vision other than the
+    // normal one is shown, the view's "完毕" names it. The file never changes.
+    void VisionMenuSetsTheVisionAndSaysWhich()
+    {
+        Panel p;
+        QToolButton* button = p.panel.VisionButton();
+        QCOMPARE(button->objectName(), QStringLiteral("Vision"));
+        QCOMPARE(button->parentWidget(), p.page);
+        QVERIFY(!button->accessibleName().isEmpty());
+        QVERIFY(button->focusPolicy() & Qt::TabFocus);
+        const QList<QAction*> entries = p.panel.VisionMenu()->actions();
+        QCOMPARE(entries.size(), int(ColorVision::kAllVisions.size()));
+
+        const struct {
+            int entry;
+            ColorVision::Vision vision;
+            const char* said;
+            const char* idle;
+        } cases[] = {
+            {1, ColorVision::Vision::Protan, "预览按红色盲所见显示。",
+             "完毕　（按红色盲所见显示）"},
+            {3, ColorVision::Vision::Tritan, "预览按蓝色盲所见显示。",
+             "完毕　（按蓝色盲所见显示）"},
+            {2, ColorVision::Vision::Deutan, "预览按绿色盲所见显示。",
+             "完毕　（按绿色盲所见显示）"},
+            {4, ColorVision::Vision::Achroma, "预览按全色盲所见显示。",
+             "完毕　（按全色盲所见显示）"},
+            {0, ColorVision::Vision::Normal, "预览按正常色觉所见显示。", "完毕"},
+        };
+        QByteArray file;
+        for (const auto& c : cases) {
+            entries[c.entry]->trigger();
+            QCOMPARE(p.panel.Vision(), c.vision);
+            QCOMPARE(p.state.PanelText(0), QString::fromUtf8(c.said));
+            for (int i = 0; i < entries.size(); ++i)
+                QCOMPARE(entries[i]->isChecked(), i == c.entry);
+            if (c.entry == 3) {
+                p.panel.Write(); // the controller is made with the vision chosen before
+                file = FileText(p.panel.Controller()->FilePath());
+            }
+            if (p.panel.Controller()) {
+                QCOMPARE(p.panel.Controller()->Vision(), c.vision);
+                Q_EMIT p.panel.Controller()->StatusText(QStringLiteral("完毕"));
+                QCOMPARE(p.state.PanelText(0), QString::fromUtf8(c.idle));
+                Q_EMIT p.panel.Controller()->StatusText(QStringLiteral("https://a.example/"));
+                QCOMPARE(p.state.PanelText(0), QStringLiteral("https://a.example/"));
+                p.panel.Write();
+                QCOMPARE(FileText(p.panel.Controller()->FilePath()), file);
+            }
+        }
     }
 };
 

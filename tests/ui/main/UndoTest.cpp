@@ -103,7 +103,7 @@ private:
     void Type(Field field, const QString& text)
     {
         QLineEdit* edit = Edit(field);
-        Window().SetCurrentPage(PageOf(Info(field).section));
+        Window().ShowSection(Info(field).section);
         edit->setFocus();
         edit->selectAll();
         QTest::keyClicks(edit, text);

@@ -1,5 +1,6 @@
 // The preview view at work, under a real X server: what the page shows, what it refuses to
 // run or load, where links go, the context menu, the scrollbar colours, focus and the file.
+#include "model/ColorVision.h"
 #include "model/PreviewPageBuilder.h"
 #include "model/TextCodec.h"
 #include "ui/preview/PreviewController.h"
@@ -12,6 +13,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -49,17 +51,22 @@ struct Preview {
         window.show();
     }
 
-    // Builds and waits until the page has loaded; the first build creates the view.
-    bool Build(const StyleSettings& settings)
+    // Builds and waits until the page shows the build, loaded or updated in place; the first
+    // build creates the view. inPlace tells which way it went.
+    bool Build(const StyleSettings& settings, bool* inPlace = nullptr)
     {
-        QSignalSpy loaded(controller.get(), &PreviewController::LoadFinished);
+        QSignalSpy shown(controller.get(), &PreviewController::Shown);
         controller->WritePreview(settings);
         if (!hooked && controller->Surface()) {
             hooked = true;
             controller->Surface()->SetBlockedRequestHandler(
                 [this](const QUrl& url) { blocked << url; });
         }
-        return loaded.wait(kLoadTimeout) && loaded.last().at(0).toBool();
+        if (!shown.wait(kLoadTimeout))
+            return false;
+        if (inPlace)
+            *inPlace = shown.last().at(0).toBool();
+        return true;
     }
 
     QWebEngineView* View() const { return qobject_cast<QWebEngineView*>(controller->View()); }
@@ -152,6 +159,14 @@ bool Near(QRgb actual, QRgb expected, int tolerance)
            qAbs(qBlue(actual) - qBlue(expected)) <= tolerance;
 }
 
+// A pixel as the X server shows it: what the view has put on the screen, with nothing of
+// the toolkit's own drawing in between.
+QRgb ScreenPixel(const QPoint& global)
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    return screen->grabWindow(0, global.x(), global.y(), 1, 1).toImage().pixel(0, 0);
+}
+
 QString Describe(QRgb color)
 {
     return QColor(color).name();
@@ -175,6 +190,11 @@ private Q_SLOTS:
     void rightClickShowsNoMenu();
     void scrollbarTakesTheScrollbarColours();
     void focusStaysInTheFieldWhileTyping();
+    void typedTextScrollAndFocusSurviveAColourChange();
+    void markupChangesLoadTheFileAgain_data();
+    void markupChangesLoadTheFileAgain();
+    void visionShowsThePageThroughItsMatrix_data();
+    void visionShowsThePageThroughItsMatrix();
     void fileIsGoneAfterClosing();
 };
 
@@ -485,6 +505,9 @@ void PreviewViewTest::linksOpenOutsideAndNeverMoveTheView()
         QTRY_VERIFY2(preview.statuses.contains(refused), click.selector);
         QTest::qWait(500);
         QVERIFY2(preview.opened.isEmpty(), click.selector);
+        // The refusal stays until the user causes the next status (the view's own "完毕"
+        // after the click must not wipe it out).
+        QCOMPARE(preview.statuses.last(), refused);
         QCOMPARE(preview.View()->url(), file);
     }
 
@@ -687,7 +710,7 @@ void PreviewViewTest::focusStaysInTheFieldWhileTyping()
     // the focus throughout, and every key lands in it.
     const QString typed = QStringLiteral("#FF0000");
     for (const QChar c : typed) {
-        QSignalSpy loaded(preview.controller.get(), &PreviewController::LoadFinished);
+        QSignalSpy loaded(preview.controller.get(), &PreviewController::Shown);
         QTest::keyClick(preview.edit, c.toLatin1());
 
         QVERIFY(loaded.wait(kLoadTimeout));
@@ -697,6 +720,182 @@ void PreviewViewTest::focusStaysInTheFieldWhileTyping()
     QCOMPARE(preview.edit->text(), typed);
     QCOMPARE(preview.Eval(QStringLiteral("getComputedStyle(document.body).color")).toString(),
              Rgb(255, 0, 0));
+}
+
+// A colour of the page changes while the user works in it: the shown document takes the
+// build in place, so what was typed, the focus and the scroll position stay.
+void PreviewViewTest::typedTextScrollAndFocusSurviveAColourChange()
+{
+    Preview preview;
+    StyleSettings settings;
+    QVERIFY(preview.Build(settings));
+    QTest::mouseClick(preview.Input(), Qt::LeftButton, {}, preview.CentreOf("#text1"));
+    QTRY_COMPARE(preview.Eval(QStringLiteral("document.activeElement.id")).toString(),
+                 QStringLiteral("text1"));
+    QTest::keyClicks(preview.Input(), QStringLiteral("hello"));
+    QTRY_COMPARE(preview.Eval(QStringLiteral("document.getElementById('text1').value")).toString(),
+                 QStringLiteral("hello"));
+    QCOMPARE(preview.Eval(QStringLiteral("window.scrollTo(0, 120); window.scrollY")).toInt(), 120);
+    QSignalSpy loads(preview.controller.get(), &PreviewController::LoadFinished);
+
+    for (const char* color : {"#FF00FF", "#00A000"}) {
+        settings.SetText(Field::PreviewText, color);
+        bool inPlace = false;
+        QVERIFY(preview.Build(settings, &inPlace));
+        QVERIFY(inPlace);
+        const QColor expected(QString::fromLatin1(color));
+        QCOMPARE(preview.Eval(QStringLiteral("getComputedStyle(document.body).color")).toString(),
+                 Rgb(expected.red(), expected.green(), expected.blue()));
+        QCOMPARE(preview.Eval(QStringLiteral("document.getElementById('text1').value")).toString(),
+                 QStringLiteral("hello"));
+        QCOMPARE(preview.Eval(QStringLiteral("window.scrollY")).toInt(), 120);
+        QCOMPARE(preview.Eval(QStringLiteral("document.activeElement.id")).toString(),
+                 QStringLiteral("text1"));
+    }
+    // A rule of another section goes in the same way, into its own style element.
+    settings.SetText(Field::EditText, "#0000FF");
+    QVERIFY(preview.Build(settings));
+    QCOMPARE(preview
+                 .Eval(QStringLiteral("getComputedStyle(document.getElementById('text1'))"
+                                      ".color"))
+                 .toString(),
+             Rgb(0, 0, 255));
+    QCOMPARE(loads.count(), 0);
+    // Keys still land in the box after the updates.
+    QTest::keyClicks(preview.Input(), QStringLiteral("!"));
+    QTRY_COMPARE(preview.Eval(QStringLiteral("document.getElementById('text1').value")).toString(),
+                 QStringLiteral("hello!"));
+    // The file is still written whole on every build.
+    QFile file(preview.controller->FilePath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll().toStdString(),
+             TextCodec::ToGbk(PreviewPageBuilder::BuildFile(settings)));
+}
+
+void PreviewViewTest::markupChangesLoadTheFileAgain_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("inPlace");
+    QTest::addColumn<bool>("planted"); // the text puts an element #planted into the page
+
+    QTest::newRow("new colour") << "ForeColor"
+                                << "#123456" << true << false;
+    QTest::newRow("rule with a remote image")
+        << "Link2"
+        << "red;background-image:url(http://127.0.0.1:9/x.png)" << true << false;
+    QTest::newRow("colour with a blank") << "ForeColor"
+                                         << "#000000 onclick=x" << false << false;
+    QTest::newRow("empty colour") << "BackColor"
+                                  << "" << false << false;
+    QTest::newRow("colour with a reference") << "BackColor"
+                                             << "#FF0000&amp;" << false << false;
+    QTest::newRow("colour that ends the tag") << "ForeColor"
+                                              << "#000000><p id=planted>p</p" << false << true;
+    QTest::newRow("rule that ends its style element")
+        << "FontList"
+        << "x}</style><p id=planted>p</p><style>" << false << true;
+    QTest::newRow("end tag in capitals with a blank")
+        << "Link1"
+        << "red}</STYLE ><p id=planted>p</p><style>" << false << true;
+}
+
+// A field text that changes the page's markup cannot go in place: the file is loaded again
+// (and loaded again once more when the markup is back to normal), so the page shows exactly
+// what the file holds, with all the guards of a load.
+void PreviewViewTest::markupChangesLoadTheFileAgain()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(bool, inPlace);
+    QFETCH(bool, planted);
+
+    Preview preview;
+    StyleSettings settings;
+    QVERIFY(preview.Build(settings));
+    const QString typed = QStringLiteral("document.getElementById('text1').value");
+    QCOMPARE(preview.Eval(typed + QStringLiteral(" = 'kept'")).toString(), QStringLiteral("kept"));
+    QVERIFY(settings.SetText(field.toStdString(), text.toStdString()));
+    bool wentInPlace = !inPlace;
+    QVERIFY(preview.Build(settings, &wentInPlace));
+    QCOMPARE(wentInPlace, inPlace);
+    QCOMPARE(preview.Eval(typed).toString(), inPlace ? QStringLiteral("kept") : QString());
+    QCOMPARE(preview.Eval(QStringLiteral("!!document.getElementById('planted')")).toBool(),
+             planted);
+    // The page is what the file says, a field's attribute included.
+    QCOMPARE(preview.Eval(QStringLiteral("document.body.hasAttribute('onclick')")).toBool(),
+             text.contains(QStringLiteral("onclick")));
+
+    // Back to a page without the text: loaded again unless the last one went in place.
+    QCOMPARE(preview.Eval(typed + QStringLiteral(" = 'again'")).toString(),
+             QStringLiteral("again"));
+    settings = StyleSettings();
+    QVERIFY(preview.Build(settings, &wentInPlace));
+    QCOMPARE(wentInPlace, inPlace);
+    QVERIFY(!preview.Eval(QStringLiteral("!!document.getElementById('planted')")).toBool());
+    QCOMPARE(preview.Eval(typed).toString(), inPlace ? QStringLiteral("again") : QString());
+}
+
+void PreviewViewTest::visionShowsThePageThroughItsMatrix_data()
+{
+    QTest::addColumn<int>("vision");
+    for (const ColorVision::Vision vision : ColorVision::kAllVisions)
+        QTest::newRow(ColorVision::Word(vision).data()) << int(vision);
+}
+
+// A block of known colour (the page's background, away from any text, and the scrollbar's
+// thumb) read back from the screen equals the colour through the vision's matrix in linear
+// light, within 2/255.
+void PreviewViewTest::visionShowsThePageThroughItsMatrix()
+{
+    QFETCH(int, vision);
+    const auto seen = static_cast<ColorVision::Vision>(vision);
+    Preview preview;
+    StyleSettings settings;
+    settings.SetText(Field::PreviewBackground, "#C86432");
+    settings.SetText(Field::ScrollFace,
+                     "#20C040");         // the scrollbar's face: the engine draws it apart
+    preview.controller->SetVision(seen); // before the view exists: the first load brings it
+    QVERIFY(preview.Build(settings));
+
+    const auto check = [&](Contrast::Rgb color, QPoint block) {
+        const Contrast::Rgb want = ColorVision::Simulate(color, seen);
+        const QRgb expected = qRgb(want.r, want.g, want.b);
+        QRgb got = 0;
+        static_cast<void>(QTest::qWaitFor(
+            [&] {
+                got = ScreenPixel(preview.View()->mapToGlobal(block));
+                return Near(got, expected, 2);
+            },
+            5000));
+        QVERIFY2(Near(got, expected, 2),
+                 qPrintable(QStringLiteral("%1 seen as %2, expected %3")
+                                .arg(QColor(color.r, color.g, color.b).name(), Describe(got),
+                                     Describe(expected))));
+    };
+    const QPoint page(300, 40);      // right of the first caption, left of the scrollbar
+    const QPoint thumb(421 - 8, 20); // the scrollbar's thumb
+    check({0xC8, 0x64, 0x32}, page);
+    check({0x20, 0xC0, 0x40}, thumb);
+    if (QTest::currentTestFailed())
+        return;
+    // Through an update in place, and after a change of vision on the page shown.
+    settings.SetText(Field::PreviewBackground, "#3C8CDC");
+    bool inPlace = false;
+    QVERIFY(preview.Build(settings, &inPlace));
+    QVERIFY(inPlace);
+    check({0x3C, 0x8C, 0xDC}, page);
+    if (QTest::currentTestFailed())
+        return;
+    preview.controller->SetVision(ColorVision::Vision::Normal);
+    preview.controller->SetVision(seen);
+    check({0x3C, 0x8C, 0xDC}, page);
+    check({0x20, 0xC0, 0x40}, thumb);
+    // Nothing of the vision is in the file.
+    QFile file(preview.controller->FilePath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll().toStdString(),
+             TextCodec::ToGbk(PreviewPageBuilder::BuildFile(settings)));
 }
 
 void PreviewViewTest::fileIsGoneAfterClosing()

@@ -3,8 +3,11 @@
 // status, LinkBack takes the preview background, and closing removes the file.
 #include "model/TextCodec.h"
 #include "ui/main/ColorFields.h"
+#include "ui/main/KeyboardNavigation.h"
 #include "ui/main/MainWindow.h"
+#include "ui/main/SchemeStatus.h"
 #include "ui/preview/PreviewController.h"
+#include "ui/preview/PreviewSurface.h"
 #include "ui/toolkit/ColorEdit.h"
 #include "ui/toolkit/FakeDialogs.h"
 #include "ui/toolkit/Fonts.h"
@@ -14,11 +17,13 @@
 #include <QApplication>
 #include <QFile>
 #include <QInputMethodEvent>
+#include <QMenu>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 #include <QWebEngineScript>
 #include <QWebEngineView>
 #include <memory>
@@ -48,6 +53,16 @@ bool Keys(const QStringList& keys)
                    keys) == 0;
 }
 
+// Keys sent a moment later, while the program waits in a menu of its own.
+bool KeysLater(const QStringList& keys)
+{
+    return QProcess::startDetached(QStringLiteral("xdotool"),
+                                   QStringList{QStringLiteral("sleep"), QStringLiteral("1"),
+                                               QStringLiteral("key"), QStringLiteral("--delay"),
+                                               QStringLiteral("100")} +
+                                       keys);
+}
+
 QString Rgb(int r, int g, int b)
 {
     return QStringLiteral("rgb(%1, %2, %3)").arg(r).arg(g).arg(b);
@@ -66,6 +81,11 @@ private Q_SLOTS:
     void engineWaitsForThePageAndTheTabSwitchBuilds();
     void firstPressOnThePreviewTabKeepsTheWindowAndThePointer();
     void keysFollowTheClicksBetweenThePageAndTheFields();
+    void pageKeysSwitchPagesFromInsideThePage_data();
+    void pageKeysSwitchPagesFromInsideThePage();
+    void tabLeavesThePageAtItsEnds();
+    void pageIsAKeyboardStopThatScrolls();
+    void visionChoiceByKeyboard();
     void lookButtonsBuildAlsoOnThePageItself_data();
     void lookButtonsBuildAlsoOnThePageItself();
     void everyKeystrokeInAPreviewColourBuildsAndKeepsTheFocus_data();
@@ -74,6 +94,7 @@ private Q_SLOTS:
     void selectButtonsBuildWithTheChosenColour();
     void pickedPreviewColourBuilds();
     void statusGoesToPanelZero();
+    void refusedLinkStaysInPanelZero();
     void linkBackTakesThePreviewBackground();
     void closingRemovesTheFile();
 
@@ -121,6 +142,24 @@ private:
                Eval(QStringLiteral("document.title")) == QStringLiteral("预览...");
     }
     ColorEdit* Edit(Field field) const { return m_window->ColorField(field); }
+    // Clicks (a real click) into the page's element of that id.
+    bool ClickInPage(const QString& id)
+    {
+        const QStringList xy =
+            Eval(QStringLiteral("(function(e){e.scrollIntoView({block:'center'});"
+                                "var r=e.getBoundingClientRect();"
+                                "return Math.round(r.left+r.width/2)+','+"
+                                "Math.round(r.top+r.height/2)})(document.getElementById('%1'))")
+                     .arg(id))
+                .split(QLatin1Char(','));
+        return xy.size() == 2 &&
+               Pointer(View()->mapToGlobal(QPoint(xy[0].toInt(), xy[1].toInt())), true) &&
+               QTest::qWaitFor([&] { return ActiveInPage() == id; }, kTimeout);
+    }
+    QString ActiveInPage() const
+    {
+        return Eval(QStringLiteral("document.activeElement ? document.activeElement.id : ''"));
+    }
 
     FakeDialogs m_dialogs;
     std::unique_ptr<MainWindow> m_window;
@@ -234,6 +273,121 @@ void PreviewWindowTest::keysFollowTheClicksBetweenThePageAndTheFields()
     QTRY_COMPARE(text->text(), before.left(before.size() - 1));
 }
 
+void PreviewWindowTest::pageKeysSwitchPagesFromInsideThePage_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<int>("page");
+    QTest::newRow("Alt+1") << "alt+1" << int(MainWindow::ScrollPage);
+    QTest::newRow("Alt+6") << "alt+6" << int(MainWindow::CodePage);
+    QTest::newRow("Ctrl+Tab") << "ctrl+Tab" << int(MainWindow::CodePage);
+    QTest::newRow("Ctrl+PgDn") << "ctrl+Next" << int(MainWindow::CodePage);
+    QTest::newRow("Ctrl+PgUp") << "ctrl+Prior" << int(MainWindow::LinkPage);
+    QTest::newRow("Ctrl+Shift+Tab") << "ctrl+shift+Tab" << int(MainWindow::LinkPage);
+}
+
+// With the keyboard in the page's text box, the page keys still switch pages, type nothing
+// into the box, and the keys after them go to the new page, not to the web page.
+void PreviewWindowTest::pageKeysSwitchPagesFromInsideThePage()
+{
+    QFETCH(QString, key);
+    QFETCH(int, page);
+    QVERIFY(ShowPage());
+    QVERIFY(ClickInPage(QStringLiteral("text1")));
+    QVERIFY(Keys({QStringLiteral("x")}));
+    QTRY_COMPARE_WITH_TIMEOUT(Eval(QStringLiteral("document.getElementById('text1').value")),
+                              QStringLiteral("x"), kTimeout);
+
+    QVERIFY(Keys({key}));
+    QTRY_COMPARE(m_window->CurrentPage(), page);
+    QTest::qWait(300);
+    QCOMPARE(Eval(QStringLiteral("document.getElementById('text1').value")), QStringLiteral("x"));
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY(focus && m_window->Tab()->widget(page)->isAncestorOf(focus));
+}
+
+// Tab goes through the page's elements and, past the last, on to the window's next control;
+// Shift+Tab before the first goes back to the window's previous one.
+void PreviewWindowTest::tabLeavesThePageAtItsEnds()
+{
+    QVERIFY(ShowPage());
+    QVERIFY(ClickInPage(QStringLiteral("text1")));
+    QVERIFY(Keys({QStringLiteral("Tab")}));
+    QTRY_COMPARE(ActiveInPage(), QStringLiteral("TEXTAREA1"));
+    QVERIFY(Keys({QStringLiteral("Tab")}));
+    QTRY_COMPARE(ActiveInPage(), QStringLiteral("button1"));
+    // The three links, then out of the page to the first control after it.
+    QVERIFY(Keys({QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"),
+                  QStringLiteral("Tab")}));
+    ColorEdit* fore = Edit(Field::PreviewText);
+    QTRY_VERIFY_WITH_TIMEOUT(fore->hasFocus(), 5000);
+    // Keys now go to the field, not to the page.
+    QVERIFY(Keys({QStringLiteral("End"), QStringLiteral("BackSpace")}));
+    QTRY_COMPARE(fore->text(), QStringLiteral("#00000"));
+
+    // Back into the page's first element, and Shift+Tab out to the control before the page
+    // (the order wraps within the page: its last control, the window's scheme file beside
+    // the tab strip, which ends every page's round).
+    QVERIFY(ClickInPage(QStringLiteral("text1")));
+    QVERIFY(Keys({QStringLiteral("shift+Tab")}));
+    auto* navigation = m_window->findChild<KeyboardNavigation*>();
+    QVERIFY(navigation != nullptr);
+    QWidget* last = navigation->PageOrder().constLast();
+    QCOMPARE(last->objectName(), QString::fromUtf8(SchemeStatus::kName));
+    QTRY_VERIFY_WITH_TIMEOUT(last->hasFocus(), 5000);
+}
+
+// Tab reaches the page itself: it takes the keys (Page Down scrolls it) and the next Tab
+// goes to its first element.
+void PreviewWindowTest::pageIsAKeyboardStopThatScrolls()
+{
+    QVERIFY(ShowPage());
+    ColorEdit* fore = Edit(Field::PreviewText);
+    fore->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(fore->hasFocus());
+    QVERIFY(Keys({QStringLiteral("shift+Tab")}));
+    QWidget* frame = m_window->Preview()->Surface()->Frame();
+    QTRY_VERIFY(frame->hasFocus());
+    QCOMPARE(Eval(QStringLiteral("String(window.scrollY)")), QStringLiteral("0"));
+    QVERIFY(Keys({QStringLiteral("Next")}));
+    QTRY_VERIFY_WITH_TIMEOUT(Eval(QStringLiteral("String(window.scrollY)")).toInt() > 100, 5000);
+    QCOMPARE(fore->text(), QStringLiteral("#000000"));
+    QVERIFY(Keys({QStringLiteral("Tab")}));
+    QTRY_COMPARE_WITH_TIMEOUT(ActiveInPage(), QStringLiteral("text1"), 5000);
+}
+
+// The vision button is reached by Tab and opened by Space, or from anywhere by Alt+V (the
+// page included); panel 0 says which vision is shown, and the page file does not change.
+void PreviewWindowTest::visionChoiceByKeyboard()
+{
+    QVERIFY(ShowPage());
+    const QString file = FileText();
+    auto* button = m_window->Tab()
+                       ->widget(MainWindow::PreviewPage)
+                       ->findChild<QToolButton*>(QStringLiteral("Vision"));
+    QVERIFY(button);
+    QCOMPARE(button->accessibleName(), QStringLiteral("预览的色觉模拟"));
+    QVERIFY(!button->accessibleDescription().isEmpty());
+    QVERIFY(button->focusPolicy() & Qt::TabFocus);
+
+    QVERIFY(ClickInPage(QStringLiteral("text1")));
+    QVERIFY(KeysLater({QStringLiteral("alt+v"), QStringLiteral("p")})); // 红色盲(&P)
+    QTRY_COMPARE(m_window->Preview()->Vision(), ColorVision::Vision::Protan);
+    QCOMPARE(m_window->State()->PanelText(0), QStringLiteral("预览按红色盲所见显示。"));
+    QCOMPARE(Eval(QStringLiteral("document.getElementById('text1').value")), QString());
+    QTRY_COMPARE_WITH_TIMEOUT(
+        Eval(QStringLiteral("getComputedStyle(document.documentElement).filter")),
+        QStringLiteral("url(\"#lumetrix-vision\")"), kTimeout);
+    QCOMPARE(FileText(), file);
+
+    button->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(button->hasFocus());
+    QVERIFY(KeysLater({QStringLiteral("space"), QStringLiteral("n")})); // 正常色觉(&N)
+    QTRY_COMPARE(m_window->Preview()->Vision(), ColorVision::Vision::Normal);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        Eval(QStringLiteral("getComputedStyle(document.documentElement).filter")),
+        QStringLiteral("none"), kTimeout);
+}
+
 void PreviewWindowTest::lookButtonsBuildAlsoOnThePageItself_data()
 {
     QTest::addColumn<QString>("button");
@@ -273,7 +427,7 @@ void PreviewWindowTest::lookButtonsBuildAlsoOnThePageItself()
 
     // With page 4 already in front the same button builds again.
     m_window->SetFieldText(target, QStringLiteral("#0000FF"));
-    QSignalSpy loaded(m_window->Preview(), &PreviewController::LoadFinished);
+    QSignalSpy loaded(m_window->Preview(), &PreviewController::Shown);
     look->click();
     QCOMPARE(m_window->CurrentPage(), int(MainWindow::PreviewPage));
     QVERIFY(loaded.wait(kTimeout));
@@ -308,7 +462,7 @@ void PreviewWindowTest::everyKeystrokeInAPreviewColourBuildsAndKeepsTheFocus()
     // the view; the field keeps the focus. Letters are upper-cased as typed.
     const QString keys = QStringLiteral("#00ff00");
     for (int i = 0; i < keys.size(); ++i) {
-        QSignalSpy loaded(m_window->Preview(), &PreviewController::LoadFinished);
+        QSignalSpy loaded(m_window->Preview(), &PreviewController::Shown);
         QTest::keyClick(edit, keys[i].toLatin1());
         const QString text = keys.left(i + 1).toUpper();
         QCOMPARE(edit->text(), text);
@@ -346,7 +500,7 @@ void PreviewWindowTest::selectButtonsBuildWithTheChosenColour()
 
     // Cancelled: nothing changes, nothing is built.
     m_dialogs.colors.push_back(-1);
-    QSignalSpy loaded(m_window->Preview(), &PreviewController::LoadFinished);
+    QSignalSpy loaded(m_window->Preview(), &PreviewController::Shown);
     QTest::mouseClick(select, Qt::LeftButton);
     QCOMPARE(m_dialogs.colorCalls, 1);
     QCOMPARE(m_window->FieldText(target), before);
@@ -383,9 +537,37 @@ void PreviewWindowTest::statusGoesToPanelZero()
     QVERIFY(ShowPage());
     QTRY_COMPARE_WITH_TIMEOUT(m_window->State()->PanelText(0), QStringLiteral("完毕"), kTimeout);
     m_window->State()->SetPanelText(0, QStringLiteral("untouched"));
-    QSignalSpy loaded(m_window->Preview(), &PreviewController::LoadFinished);
+    QSignalSpy loaded(m_window->Preview(), &PreviewController::Shown);
     m_window->WritePreview();
     QVERIFY(loaded.wait(kTimeout));
+    QTRY_COMPARE_WITH_TIMEOUT(m_window->State()->PanelText(0), QStringLiteral("完毕"), kTimeout);
+}
+
+// A real click on a link a scheme put into the page: panel 0 says it was not opened, and
+// says so until the pointer moves on.
+void PreviewWindowTest::refusedLinkStaysInPanelZero()
+{
+    m_window->SetFieldText(Field::ActiveColor, QStringLiteral("red}</style><p><a id=\"foreign\" "
+                                                              "href=\"https://foreign.example/\">"
+                                                              "foreign</a></p><style>"));
+    QVERIFY(ShowPage());
+    const QStringList xy =
+        Eval(QStringLiteral("(function(e){e.scrollIntoView({block:'center'});"
+                            "var r=e.getBoundingClientRect();"
+                            "return Math.round(r.left+r.width/2)+','+"
+                            "Math.round(r.top+r.height/2)})(document.getElementById('foreign'))"))
+            .split(QLatin1Char(','));
+    QCOMPARE(xy.size(), 2);
+    const QPoint link = View()->mapToGlobal(QPoint(xy[0].toInt(), xy[1].toInt()));
+    QVERIFY(Pointer(link, false));
+    QTRY_COMPARE_WITH_TIMEOUT(m_window->State()->PanelText(0),
+                              QStringLiteral("https://foreign.example/"), 5000);
+    QVERIFY(Pointer(link, true));
+    QTRY_COMPARE(m_window->State()->PanelText(0), PreviewController::LinkRefusedText());
+    QTest::qWait(1000);
+    QCOMPARE(m_window->State()->PanelText(0), PreviewController::LinkRefusedText());
+    // The next status the user causes replaces it: a build.
+    m_window->SetFieldText(Field::PreviewText, QStringLiteral("#FF0000"));
     QTRY_COMPARE_WITH_TIMEOUT(m_window->State()->PanelText(0), QStringLiteral("完毕"), kTimeout);
 }
 

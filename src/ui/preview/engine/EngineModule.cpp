@@ -1,11 +1,14 @@
 #include "PreviewView.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QInputMethod>
 #include <QInputMethodQueryEvent>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QQuickWidget>
 #include <QVBoxLayout>
+#include <QWebEngineScript>
 #include <QWindow>
 
 namespace {
@@ -21,21 +24,31 @@ private:
     QPointer<QWidget> m_window;
 };
 
-// The keyboard follows the pointer between the two native windows: after a press in the view,
-// keys go to the page; after a press anywhere else in the main window, to the main window.
-// Qt delivers every key to the main window's native window (the embedded one never becomes
-// its focus window), and an input method talks to the main window's focus object, which is
-// the main window itself while no field has the focus. So while the page holds the keyboard,
-// both are handed to the view.
+// The keyboard follows the pointer and the focus between the two native windows: after a
+// press in the view, or once Tab reaches the page's frame, keys go to the page; once the
+// focus is on any other control of the main window, to the main window. Qt delivers every key
+// to the main window's native window (the embedded one never becomes its focus window), and
+// an input method talks to the main window's focus object. So while the page holds the
+// keyboard, both are handed to the view, except the keys that belong to the window (the page
+// keys). Tab past the page's last element (Shift+Tab before its first) goes on to the next
+// (previous) control of the main window, as from a browser's page to its address bar.
 class KeyboardFollowsPresses final : public QObject {
 public:
-    KeyboardFollowsPresses(QWidget* view, QWidget* frame, QWindow* viewWindow, QWidget* main)
+    KeyboardFollowsPresses(lumetrix::PreviewView* view, QWidget* frame, QWindow* viewWindow,
+                           QWidget* main)
         : QObject(view), m_view(view), m_frame(frame), m_viewWindow(viewWindow), m_main(main),
           m_mainWindow(main->windowHandle())
     {
         viewWindow->installEventFilter(this);
         m_mainWindow->installEventFilter(this);
         main->installEventFilter(this);
+        frame->installEventFilter(this);
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+            // Any other control of the main window takes the keyboard back.
+            if (now && now != m_frame && now->window() == m_main)
+                m_keysToView = false;
+        });
+        view->SetFocusLeaves([this](bool forward) { LeavePage(forward); });
     }
 
 protected:
@@ -43,36 +56,47 @@ protected:
     {
         switch (event->type()) {
         case QEvent::MouseButtonPress:
-            if (watched == m_main)
+            if (watched == m_main || watched == m_frame)
                 break; // seen through its native window
-            m_keysToView = watched == m_viewWindow;
-            if (m_keysToView) {
+            if (watched == m_viewWindow) {
                 // As a click into any other control would: the field typed into before
                 // loses the focus (and shows no caret), the page takes it.
-                if (QWidget* field = QApplication::focusWidget();
-                    field && field->window() == m_main)
-                    field->clearFocus();
-                m_view->setFocus(Qt::MouseFocusReason);
+                m_frame->setFocus(Qt::MouseFocusReason);
+                m_keysToView = true;
+            } else {
+                m_keysToView = false;
+                if (m_frame->hasFocus())
+                    m_frame->clearFocus();
             }
             // The input method asks again whom it serves.
             QGuiApplication::inputMethod()->update(Qt::ImQueryAll);
+            break;
+        case QEvent::FocusIn:
+            if (watched == m_frame) {
+                EnterPage(static_cast<QFocusEvent*>(event)->reason());
+                return true; // the container would make the view's window the active one
+            }
             break;
         case QEvent::KeyPress:
         case QEvent::KeyRelease:
         case QEvent::ShortcutOverride:
             if (m_keysToView && watched == m_mainWindow && m_view->focusProxy()) {
+                const auto* key = static_cast<QKeyEvent*>(event);
+                if (m_view->IsWindowKey(key->key(), key->modifiers()))
+                    break;
                 QCoreApplication::sendEvent(m_view->focusProxy(), event);
                 return true;
             }
             break;
         case QEvent::InputMethod:
-            if (m_keysToView && watched == m_main && m_view->focusProxy()) {
+            if (m_keysToView && (watched == m_main || watched == m_frame) && m_view->focusProxy()) {
                 QCoreApplication::sendEvent(m_view->focusProxy(), event);
                 return true;
             }
             break;
         case QEvent::InputMethodQuery:
-            if (m_keysToView && watched == m_main && m_view->focusProxy()) {
+            // Asked of the main window's focus object: the frame, or the window itself.
+            if (m_keysToView && (watched == m_main || watched == m_frame) && m_view->focusProxy()) {
                 auto* query = static_cast<QInputMethodQueryEvent*>(event);
                 QCoreApplication::sendEvent(m_view->focusProxy(), query);
                 // The page answers in its own place; the main window stands where the
@@ -92,13 +116,97 @@ protected:
     }
 
 private:
-    QWidget* m_view;
+    // The frame took the main window's focus: the page takes the keys.
+    void EnterPage(Qt::FocusReason reason)
+    {
+        m_keysToView = true;
+        m_view->setFocus(reason);
+        if (QWidget* input = m_view->focusProxy()) {
+            // The engine learns that it has the focus; reached by Tab, the page itself holds
+            // it (no element), so that the arrow keys and Page Up/Down scroll it, and the next
+            // Tab goes to its first element.
+            QFocusEvent focus(QEvent::FocusIn, Qt::OtherFocusReason);
+            QCoreApplication::sendEvent(input, &focus);
+        }
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
+            m_view->page()->runJavaScript(
+                QStringLiteral("if(document.activeElement&&document.activeElement!=="
+                               "document.body)document.activeElement.blur();"),
+                QWebEngineScript::ApplicationWorld);
+        QGuiApplication::inputMethod()->update(Qt::ImQueryAll);
+    }
+
+    void LeavePage(bool forward)
+    {
+        m_keysToView = false;
+        // The window's own Tab handling moves on from the frame.
+        QKeyEvent tab(QEvent::KeyPress, forward ? Qt::Key_Tab : Qt::Key_Backtab,
+                      forward ? Qt::NoModifier : Qt::ShiftModifier);
+        if (!m_frame->hasFocus())
+            m_frame->setFocus(Qt::OtherFocusReason);
+        QCoreApplication::sendEvent(m_frame, &tab);
+    }
+
+    lumetrix::PreviewView* m_view;
     QWidget* m_frame;
     QWindow* m_viewWindow;
     QWidget* m_main;
     QWindow* m_mainWindow;
     bool m_keysToView = false;
 };
+
+// The view's window is embedded in the main window, but Qt's accessibility tree knows it
+// neither as a top-level window (its native window has a parent) nor as a child of the frame
+// (it is no child widget). These two join them: the frame's one child is the page's window,
+// a frame named "预览" holding the view and, inside it, the web document.
+constexpr char kPageWindow[] = "lumetrixPageWindow";
+constexpr char kPageFrame[] = "lumetrixPageFrame";
+
+QWidget* Linked(const QObject* object, const char* property)
+{
+    return qobject_cast<QWidget*>(object->property(property).value<QObject*>());
+}
+
+class FrameAccessible final : public QAccessibleWidget {
+public:
+    explicit FrameAccessible(QWidget* frame) : QAccessibleWidget(frame, QAccessible::Grouping) {}
+    int childCount() const override { return PageWindow() ? 1 : 0; }
+    QAccessibleInterface* child(int index) const override
+    {
+        QWidget* window = PageWindow();
+        return index == 0 && window ? QAccessible::queryAccessibleInterface(window) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return child && child->object() == PageWindow() ? 0 : -1;
+    }
+
+private:
+    QWidget* PageWindow() const { return Linked(object(), kPageWindow); }
+};
+
+class PageWindowAccessible final : public QAccessibleWidget {
+public:
+    explicit PageWindowAccessible(QWidget* window) : QAccessibleWidget(window, QAccessible::Window)
+    {}
+    QAccessibleInterface* parent() const override
+    {
+        QWidget* frame = Linked(object(), kPageFrame);
+        return frame ? QAccessible::queryAccessibleInterface(frame) : QAccessibleWidget::parent();
+    }
+};
+
+QAccessibleInterface* PageAccessibility(const QString&, QObject* object)
+{
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    auto* widget = static_cast<QWidget*>(object);
+    if (Linked(object, kPageWindow))
+        return new FrameAccessible(widget);
+    if (Linked(object, kPageFrame))
+        return new PageWindowAccessible(widget);
+    return nullptr;
+}
 
 } // namespace
 
@@ -110,7 +218,7 @@ private:
 // every start. So the view lives in a window of its own, made for OpenGL from the start (a
 // hidden OpenGL child says so before it is created), embedded in the page as a native child.
 extern "C" Q_DECL_EXPORT lumetrix::PreviewSurface*
-lumetrix_create_preview_surface_v1(QWidget* parent)
+lumetrix_create_preview_surface_v2(QWidget* parent)
 {
     auto* window = new QWidget(nullptr, Qt::FramelessWindowHint);
     (new QQuickWidget(window))->hide();
@@ -123,7 +231,22 @@ lumetrix_create_preview_surface_v1(QWidget* parent)
     new WindowOwner(window, parent);
     QWidget* frame = QWidget::createWindowContainer(window->windowHandle(), parent);
     frame->setObjectName(QStringLiteral("IeFrame"));
-    frame->setFocusPolicy(Qt::NoFocus);
+    // A stop of the keyboard order; a click into the page gives it the focus too.
+    frame->setFocusPolicy(Qt::TabFocus);
+    // What a screen reader names the page by: the view's own window is a frame of the
+    // application's accessibility tree, the web document inside it.
+    frame->setAccessibleName(QStringLiteral("预览"));
+    window->setWindowTitle(QStringLiteral("预览"));
+    window->setAccessibleName(QStringLiteral("预览"));
+    frame->setProperty(kPageWindow, QVariant::fromValue<QObject*>(window));
+    window->setProperty(kPageFrame, QVariant::fromValue<QObject*>(frame));
+    QAccessible::removeFactory(PageAccessibility); // once, however many views are made
+    QAccessible::installFactory(PageAccessibility);
+    // Interfaces made while the two were created do not know of each other yet.
+    for (QWidget* made : {frame, window}) {
+        if (QAccessibleInterface* old = QAccessible::queryAccessibleInterface(made))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(old));
+    }
     view->SetFrame(frame);
     new KeyboardFollowsPresses(view, frame, window->windowHandle(), parent->window());
     return view;

@@ -14,25 +14,8 @@ namespace lumetrix {
 
 namespace {
 
-const QString kStyleScriptName = QStringLiteral("lumetrix-application-css");
+const QString kLoadScriptName = QStringLiteral("lumetrix-load");
 const QString kNoRefreshScriptName = QStringLiteral("lumetrix-no-refresh");
-
-// A JavaScript string literal that stays one inside any script text.
-QString JsString(const QString& text)
-{
-    QString literal = QStringLiteral("\"");
-    for (const QChar c : text) {
-        const ushort code = c.unicode();
-        if (c == QLatin1Char('"') || c == QLatin1Char('\\')) {
-            literal += QLatin1Char('\\');
-            literal += c;
-        } else if (code < 0x20 || c == QLatin1Char('<') || c == QLatin1Char('>') || code >= 0x7F)
-            literal += QStringLiteral("\\u%1").arg(code, 4, 16, QLatin1Char('0'));
-        else
-            literal += c;
-    }
-    return literal + QLatin1Char('"');
-}
 
 } // namespace
 
@@ -42,6 +25,7 @@ PreviewView::PreviewView(QWidget* parent)
       m_guard(new RequestGuard(this)), m_page(new PreviewWebPage(m_profile, this))
 {
     setObjectName(QStringLiteral("Ie"));
+    setStatusTip(QStringLiteral("预览……。"));
     resize(421, 297);
     setContextMenuPolicy(Qt::NoContextMenu);
     m_profile->setUrlRequestInterceptor(m_guard);
@@ -49,6 +33,11 @@ PreviewView::PreviewView(QWidget* parent)
     setPage(m_page);
 
     connect(m_page, &QWebEnginePage::linkHovered, this, [this](const QString& url) {
+        // The engine says it again after a click (a refused link among them) without the
+        // pointer having moved: that is no news, and must not wipe out the status the click
+        // left.
+        if (url == m_hovered)
+            return;
         m_hovered = url;
         SetStatus(url);
     });
@@ -57,6 +46,7 @@ PreviewView::PreviewView(QWidget* parent)
 
 PreviewView::~PreviewView()
 {
+    m_ending = true;
     // A page must go before its profile; the guard (a later child) goes after the profile.
     delete m_page;
 }
@@ -93,30 +83,51 @@ void PreviewView::SetBlockedRequestHandler(UrlHandler handler)
     m_guard->SetBlockedHandler(std::move(handler));
 }
 
-QString PreviewView::StyleScript(const QString& css)
+bool PreviewView::ShowsFile(const QString& path) const
 {
-    return QStringLiteral("(function(){var s=document.createElement(\"style\");s.textContent=") +
-           JsString(css) +
-           QStringLiteral(";(document.head||document.documentElement).appendChild(s);})();");
+    return m_shown && !m_loading && !m_restoring && m_file == QUrl::fromLocalFile(path) &&
+           RequestGuard::IsSameFile(m_page->url(), m_file);
 }
 
-void PreviewView::SetApplicationCss(const QString& css)
+void PreviewView::SetLoadScript(const QString& source)
 {
-    if (css == m_css)
+    if (source == m_loadScript)
         return; // unchanged scripts need not travel to the page's process again
-    m_css = css;
+    m_loadScript = source;
     // A script of the application's own world: the page's content policy does not reach it
     // and nothing the page holds can see or undo it. It runs on every load.
     QWebEngineScriptCollection& scripts = m_page->scripts();
-    for (const QWebEngineScript& old : scripts.find(kStyleScriptName))
+    for (const QWebEngineScript& old : scripts.find(kLoadScriptName))
         scripts.remove(old);
     QWebEngineScript script;
-    script.setName(kStyleScriptName);
+    script.setName(kLoadScriptName);
     script.setWorldId(QWebEngineScript::ApplicationWorld);
     script.setInjectionPoint(QWebEngineScript::DocumentReady);
     script.setRunsOnSubFrames(false);
-    script.setSourceCode(StyleScript(css));
+    script.setSourceCode(source);
     scripts.insert(script);
+}
+
+void PreviewView::RunScript(const QString& script, std::function<void(const QVariant&)> done)
+{
+    // The page calls every callback still waiting when it goes, from inside this view's
+    // destructor: the program must not hear of it then.
+    m_page->runJavaScript(script, QWebEngineScript::ApplicationWorld,
+                          [this, done = std::move(done)](const QVariant& value) {
+                              if (done && !m_ending)
+                                  done(value);
+                          });
+}
+
+bool PreviewView::focusNextPrevChild(bool next)
+{
+    // Called by the engine when Tab leaves the page's last element (Shift+Tab its first).
+    // The view's own window holds nothing else; the focus goes back to the main window.
+    if (m_onLeave) {
+        m_onLeave(next);
+        return true;
+    }
+    return QWebEngineView::focusNextPrevChild(next);
 }
 
 void PreviewView::ShowFile(const QString& path)

@@ -1,5 +1,5 @@
 // The nine scheme buttons, through the scheme commands.
-#include "SchemeButtons.h"
+#include "SchemeFileButtons.h"
 
 #include "WindowFields.h"
 #include "scheme/SchemeCommands.h"
@@ -57,12 +57,7 @@ public:
     WindowSchemeAdapter& operator=(const WindowSchemeAdapter&) = delete;
 
     StyleDocument& Document() override { return m_fields.Document(); }
-    void ShowSection(Section section) override
-    {
-        const int page = PageOf(section);
-        if (m_fields.CurrentPage() != page)
-            m_fields.SetCurrentPage(page);
-    }
+    void ShowSection(Section section) override { m_fields.ShowSection(section); }
     void SetStatusText(std::string_view text) override { m_state.SetPanelText(0, Utf8(text)); }
     void SetWaitPointer(bool on) override
     {

@@ -1,4 +1,4 @@
-#include "ListFields.h"
+#include "ListPositions.h"
 
 namespace lumetrix {
 
