@@ -1,6 +1,7 @@
 #include "Magnifier.h"
 
 #include "PickerChoices.h"
+#include "X11Screen.h"
 #include "model/ColorValue.h"
 #include "ui/toolkit/Colors.h"
 #include "ui/toolkit/Fonts.h"
@@ -123,6 +124,8 @@ void MagnifierWindow::Show(const ScreenPixel::Sight& sight, std::int32_t color,
         m_zoom = zoom;
         m_side = side;
         setFixedSize(Magnifier::Size(zoom, side));
+        // Qt's resize also sends the place it knows, which may be older than ours.
+        m_place.reset();
         update();
     }
     const QScreen* screen = QGuiApplication::screenAt(logicalPointer);
@@ -130,8 +133,13 @@ void MagnifierWindow::Show(const ScreenPixel::Sight& sight, std::int32_t color,
         screen = QGuiApplication::primaryScreen();
     const QPoint place =
         Magnifier::Place(logicalPointer, size(), screen ? screen->geometry() : QRect());
-    if (pos() != place)
-        move(place);
+    // Only a moved pointer moves the view; the place is ours to remember, as the server's
+    // answer to a direct move reaches pos() later.
+    if (place != m_place) {
+        m_place = place;
+        if (!screen || !X11Screen::PlaceWindow(*this, place, *screen))
+            move(place);
+    }
     if (m_area != sight.area || m_color != color) {
         m_area = sight.area;
         m_color = color;

@@ -7,6 +7,7 @@
 #include <QSize>
 #include <QWidget>
 #include <cstdint>
+#include <optional>
 
 class QPainter;
 
@@ -61,6 +62,7 @@ protected:
 
 private:
     QImage m_area;
+    std::optional<QPoint> m_place; // where the view was last put
     std::int32_t m_color = 0;
     int m_zoom = Magnifier::kZoom;
     int m_side = 1;

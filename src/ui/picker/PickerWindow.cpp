@@ -329,9 +329,10 @@ void PickerWindow::Sample()
             SayUnreadable();
         return;
     }
-    ShowColor(*color);
+    // The view first: the server moves it while this side writes the colour text.
     if (magnify)
         ShowMagnifier(*sight, *color);
+    ShowColor(*color);
 }
 
 void PickerWindow::ChangeZoom(int steps)
@@ -429,8 +430,10 @@ void PickerWindow::ShowMagnifier(const ScreenPixel::Sight& sight, std::int32_t c
             picture->ShowMagnifier(sight, color, m_zoom, m_side);
         return;
     }
-    // The view is placed in logical pixels, beside the device pixel that was read.
-    QPoint logical = QCursor::pos();
+    // The view is placed in logical pixels, beside the device pixel that was read. The
+    // screens' places are known here; asking the server where the pointer is would cost a
+    // second trip to it on every sample.
+    std::optional<QPoint> logical;
     for (const QScreen* screen : QGuiApplication::screens()) {
         if (ScreenPixel::DeviceGeometry(*screen).contains(sight.pointer)) {
             logical = PointerPlace::LogicalPoint(sight.pointer, screen->geometry(),
@@ -441,7 +444,7 @@ void PickerWindow::ShowMagnifier(const ScreenPixel::Sight& sight, std::int32_t c
     }
     if (!m_magnifier)
         m_magnifier = std::make_unique<MagnifierWindow>();
-    m_magnifier->Show(sight, color, logical, m_zoom, m_side);
+    m_magnifier->Show(sight, color, logical ? *logical : QCursor::pos(), m_zoom, m_side);
 }
 
 void PickerWindow::HideMagnifier()

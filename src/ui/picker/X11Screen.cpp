@@ -5,6 +5,9 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QRect>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
 #include <cstdlib>
 #include <vector>
 
@@ -277,6 +280,29 @@ bool X11Screen::IsXwayland() const
     return m_server->IsXwayland();
 }
 
+bool X11Screen::PlaceWindow(const QWidget& window, QPoint logical, const QScreen& screen)
+{
+    // The platform window's own id: a tool window's QWidget::winId() may name one that Qt
+    // made and replaced before showing it.
+    const QWindow* native = window.windowHandle();
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || !native || !native->handle())
+        return false;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection())
+        return false;
+    // Qt's convention on X11: a screen's top-left corner is the same in logical and device
+    // pixels, the rest is scaled.
+    const QPoint origin = screen.geometry().topLeft();
+    const QPoint device =
+        origin + ((QPointF(logical - origin)) * screen.devicePixelRatio()).toPoint();
+    const std::uint32_t values[] = {static_cast<std::uint32_t>(device.x()),
+                                    static_cast<std::uint32_t>(device.y())};
+    xcb_configure_window(x11->connection(), static_cast<xcb_window_t>(native->winId()),
+                         XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, values);
+    xcb_flush(x11->connection());
+    return true;
+}
+
 std::optional<QPoint> X11Screen::PointerPosition()
 {
     return m_server->Pointer();
@@ -309,6 +335,11 @@ std::unique_ptr<X11Screen> X11Screen::Open()
 }
 
 bool X11Screen::IsXwayland() const
+{
+    return false;
+}
+
+bool X11Screen::PlaceWindow(const QWidget&, QPoint, const QScreen&)
 {
     return false;
 }

@@ -1218,9 +1218,10 @@ void PickerWindowTest::magnifierShowsPixelsAroundPointer()
         }
     }
 
-    // Beside the pointer, on the screen, clear of the pixels it shows.
+    // Beside the pointer, on the screen, clear of the pixels it shows (the view is moved
+    // straight at the server, and learns its place from the server's answer).
     const QPoint logicalPointer = QCursor::pos();
-    QCOMPARE(view->pos(), Magnifier::Place(logicalPointer, view->size(), logicalScreen));
+    QTRY_COMPARE(view->pos(), Magnifier::Place(logicalPointer, view->size(), logicalScreen));
     QVERIFY(logicalScreen.contains(view->geometry()));
     QVERIFY(!view->geometry().contains(logicalPointer));
 
