@@ -118,7 +118,7 @@ MagnifierWindow::MagnifierWindow()
 }
 
 void MagnifierWindow::Show(const ScreenPixel::Sight& sight, std::int32_t color,
-                           QPoint logicalPointer, int zoom, int side)
+                           QPoint logicalPointer, QScreen* screen, int zoom, int side)
 {
     if (zoom != m_zoom || side != m_side) {
         m_zoom = zoom;
@@ -128,9 +128,13 @@ void MagnifierWindow::Show(const ScreenPixel::Sight& sight, std::int32_t color,
         m_place.reset();
         update();
     }
-    const QScreen* screen = QGuiApplication::screenAt(logicalPointer);
     if (!screen)
         screen = QGuiApplication::primaryScreen();
+    if (screen && screen != this->screen()) {
+        // Another X screen is another root window: the window is made anew on it.
+        setScreen(screen);
+        m_place.reset();
+    }
     const QPoint place =
         Magnifier::Place(logicalPointer, size(), screen ? screen->geometry() : QRect());
     // Only a moved pointer moves the view; the place is ours to remember, as the server's

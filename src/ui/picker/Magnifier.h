@@ -50,9 +50,10 @@ class MagnifierWindow final : public QWidget {
 public:
     MagnifierWindow();
 
-    // Shows `sight` beside the pointer at `logicalPointer`; repaints only what changed.
+    // Shows `sight` beside the pointer at `logicalPointer` on `screen` (the primary screen if
+    // none); moves and repaints only what changed.
     void Show(const ScreenPixel::Sight& sight, std::int32_t color, QPoint logicalPointer,
-              int zoom = Magnifier::kZoom, int side = 1);
+              QScreen* screen, int zoom = Magnifier::kZoom, int side = 1);
     const QImage& Area() const { return m_area; }
     int Zoom() const { return m_zoom; }
     int Side() const { return m_side; }

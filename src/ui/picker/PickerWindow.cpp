@@ -39,6 +39,7 @@
 #include <QTimer>
 #include <QWheelEvent>
 #include <QWindow>
+#include <algorithm>
 
 namespace lumetrix {
 
@@ -432,10 +433,23 @@ void PickerWindow::ShowMagnifier(const ScreenPixel::Sight& sight, std::int32_t c
     }
     // The view is placed in logical pixels, beside the device pixel that was read. The
     // screens' places are known here; asking the server where the pointer is would cost a
-    // second trip to it on every sample.
+    // second trip to it on every sample. Each X screen of a server is a desktop of its own,
+    // whose screens Qt lists together, in the server's order.
+    std::vector<QList<QScreen*>> desktops;
+    for (QScreen* screen : QGuiApplication::screens()) {
+        const bool listed =
+            std::any_of(desktops.begin(), desktops.end(),
+                        [&](const QList<QScreen*>& d) { return d.contains(screen); });
+        if (!listed)
+            desktops.push_back(screen->virtualSiblings());
+    }
+    const std::size_t desktop = static_cast<std::size_t>(sight.desktop);
+    QScreen* onScreen = nullptr;
     std::optional<QPoint> logical;
-    for (const QScreen* screen : QGuiApplication::screens()) {
+    for (QScreen* screen :
+         desktop < desktops.size() ? desktops[desktop] : QGuiApplication::screens()) {
         if (ScreenPixel::DeviceGeometry(*screen).contains(sight.pointer)) {
+            onScreen = screen;
             logical = PointerPlace::LogicalPoint(sight.pointer, screen->geometry(),
                                                  screen->devicePixelRatio())
                           .toPoint();
@@ -444,7 +458,11 @@ void PickerWindow::ShowMagnifier(const ScreenPixel::Sight& sight, std::int32_t c
     }
     if (!m_magnifier)
         m_magnifier = std::make_unique<MagnifierWindow>();
-    m_magnifier->Show(sight, color, logical ? *logical : QCursor::pos(), m_zoom, m_side);
+    if (!logical) {
+        logical = QCursor::pos();
+        onScreen = QGuiApplication::screenAt(*logical);
+    }
+    m_magnifier->Show(sight, color, *logical, onScreen, m_zoom, m_side);
 }
 
 void PickerWindow::HideMagnifier()

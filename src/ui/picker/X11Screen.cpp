@@ -250,7 +250,7 @@ struct X11Screen::Server {
         }
         if (!area)
             return std::nullopt;
-        return ScreenPixel::Sight{*lastPointer, std::move(*area)};
+        return ScreenPixel::Sight{*lastPointer, std::move(*area), static_cast<int>(pointerRoot)};
     }
 
     // Moves the pointer by whole device pixels, from where it is now.

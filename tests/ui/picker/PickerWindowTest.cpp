@@ -171,6 +171,40 @@ void WarpTo(QPoint device)
 #endif
 }
 
+// Fills one screen with a colour and a vertical line one device pixel wide.
+class LineScreen final : public QWidget {
+public:
+    LineScreen(QScreen* screen, QColor background, int lineDevice)
+        : QWidget(nullptr, Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint | Qt::Tool),
+          m_background(background), m_lineDevice(lineDevice)
+    {
+        setAttribute(Qt::WA_ShowWithoutActivating);
+        setScreen(screen);
+        setGeometry(screen->geometry());
+        show();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        const qreal ratio = devicePixelRatioF();
+        QImage image(QSize(width(), height()) * ratio, QImage::Format_RGB32);
+        image.fill(m_background);
+        QPainter painter(&image);
+        painter.fillRect(QRect(m_lineDevice, 0, 1, image.height()), kLineColour);
+        painter.end();
+        image.setDevicePixelRatio(ratio);
+        QPainter(this).drawImage(0, 0, image);
+    }
+
+public:
+    static constexpr QColor kLineColour{0, 0, 255};
+
+private:
+    QColor m_background;
+    int m_lineDevice;
+};
+
 // Runs `script` once a picker shows, modal or not, and closes it if the script did not.
 class WhenPickerShows final {
 public:
@@ -330,6 +364,7 @@ private slots:
     void portalNudgeHoldsThroughRelease();
     void portalPicksTheDevicePixelOfAFraction();
     void portalEscapeRemovesThePicture();
+    void picksALineOnEveryXScreen();
 };
 
 void PickerWindowTest::routeByPlatform_data()
@@ -1569,6 +1604,67 @@ void PickerWindowTest::portalEscapeRemovesThePicture()
     QVERIFY(run.host.applied.isEmpty());
     QCOMPARE(run.host.restored, 1);
     QTRY_VERIFY(shown.isNull());
+}
+
+void PickerWindowTest::picksALineOnEveryXScreen()
+{
+    // Screens of different sizes under one X server, each an X screen with a root window of
+    // its own (test_picker_window_screens): on each, the pointer on a line one device pixel
+    // wide picks the line, one device pixel beside it the screen's colour, and the magnifier
+    // shows on the screen the pointer is on.
+#ifndef LUMETRIX_HAVE_XCB
+    QSKIP("needs the X server");
+#else
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    if (screens.size() < 2)
+        QSKIP("needs two X screens (with-display -s ... -s ...)");
+    const QColor backgrounds[] = {QColor(250, 200, 0), QColor(120, 0, 160)};
+    std::vector<std::unique_ptr<LineScreen>> windows;
+    std::vector<QPoint> lines; // device pixels on each screen's root window
+    for (int i = 0; i < 2; ++i) {
+        const QRect device = ScreenPixel::DeviceGeometry(*screens[i]);
+        const int lineDevice = device.width() / 3 + i;
+        windows.push_back(std::make_unique<LineScreen>(screens[i], backgrounds[i], lineDevice));
+        QVERIFY(QTest::qWaitForWindowExposed(windows.back().get()));
+        lines.push_back(QPoint(lineDevice, device.height() * 7 / 8));
+    }
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11->connection();
+    std::vector<xcb_window_t> roots;
+    for (auto it = xcb_setup_roots_iterator(xcb_get_setup(connection)); it.rem;
+         xcb_screen_next(&it))
+        roots.push_back(it.data->root);
+    QCOMPARE(roots.size(), std::size_t(screens.size()));
+    const auto warp = [&](std::size_t screen, QPoint device) {
+        xcb_warp_pointer(connection, XCB_NONE, roots[screen], 0, 0, 0, 0, std::int16_t(device.x()),
+                         std::int16_t(device.y()));
+        xcb_flush(connection);
+    };
+
+    FakeHost host;
+    PickerWindow picker(host, Field::ScrollHighlight);
+    picker.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&picker));
+    QTest::mouseClick(Child<QRadioButton>(picker, "AutoGet"), Qt::LeftButton);
+    auto* hexs = Child<QLineEdit>(picker, "Hexs");
+    const auto text = [](const QColor& color) {
+        return color.name(QColor::HexRgb).toUpper();
+    };
+    for (std::size_t i = 0; i < 2; ++i) {
+        warp(i, lines[i]);
+        QTRY_COMPARE(hexs->text(), text(LineScreen::kLineColour));
+        warp(i, lines[i] + QPoint(1, 0));
+        QTRY_COMPARE(hexs->text(), text(backgrounds[i]));
+        warp(i, lines[i] - QPoint(1, 0));
+        QTRY_COMPARE(hexs->text(), text(backgrounds[i]));
+        warp(i, lines[i]);
+        QTRY_COMPARE(hexs->text(), text(LineScreen::kLineColour));
+        QVERIFY(picker.MagnifierView() != nullptr);
+        QTRY_COMPARE(picker.MagnifierView()->screen(), screens[int(i)]);
+        QVERIFY(screens[int(i)]->geometry().contains(picker.MagnifierView()->geometry()));
+    }
+    picker.Cancel();
+#endif
 }
 
 QTEST_MAIN(PickerWindowTest)
