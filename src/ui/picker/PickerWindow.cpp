@@ -117,6 +117,12 @@ PickerWindow::PickerWindow(PickerHost& host, Field field, std::unique_ptr<Screen
     }
     m_sideBox->setCurrentIndex(m_sideBox->findData(m_side));
     m_sideBox->setAccessibleName(QStringLiteral("取色范围"));
+    // Qt's combo box on Linux is named by its current item; a screen reader takes what it is
+    // for from the label tied to it. The form has no room to show one.
+    auto* sideLabel =
+        Place(new QLabel(QStringLiteral("取色范围"), this), "AverageLabel", 100, 62, 100, 17);
+    sideLabel->setBuddy(m_sideBox);
+    sideLabel->hide();
     m_sideBox->setToolTip(QStringLiteral("取单个像素，或周围像素的平均色(按 1、3、5、9 键选择)"));
     m_cancel = Place(new PictureButton(QStringLiteral("取消"), this), "Cancle", 206, 46, 62, 21);
     m_ok = Place(new PictureButton(QStringLiteral("确定"), this), "Ok", 206, 72, 62, 21);
