@@ -32,7 +32,8 @@ int Radius(int zoom, int side)
 QSize Size(int zoom, int side)
 {
     const int cells = 2 * Radius(zoom, side) + 1;
-    return {cells * zoom + 2, cells * zoom + 2 + kTextHeight};
+    // A black line round the pixels and between them and the colour text.
+    return {cells * zoom + 2, cells * zoom + 3 + kTextHeight};
 }
 
 QPoint Place(QPoint pointer, QSize size, const QRect& screen)
@@ -76,7 +77,8 @@ void Paint(QPainter& painter, QPoint topLeft, const QImage& area, std::int32_t c
     painter.drawRect(frame.adjusted(-1, -1, 0, 0));
     painter.setPen(Qt::white);
     painter.drawRect(frame.adjusted(0, 0, -1, -1));
-    const QRect strip(1, 1 + cells * zoom, cells * zoom, kTextHeight);
+    // Apart from the pixels by a black line: a row of white pixels would run into it.
+    const QRect strip(1, 2 + cells * zoom, cells * zoom, kTextHeight);
     painter.fillRect(strip, Qt::white);
     painter.setPen(Qt::black);
     painter.setFont(SongFontPixels(12));

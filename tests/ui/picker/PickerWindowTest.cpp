@@ -1840,6 +1840,8 @@ void PickerWindowTest::averagedSquareFramedAndAveraged()
     }
     QCOMPARE(pixel(first - 1, middle), QColor(Qt::black));
     QCOMPARE(pixel(middle, first - 1), QColor(Qt::black));
+    // A black line between the pixels and the colour text, which a white row would meet.
+    QCOMPARE(pixel(middle, 1 + (2 * radius + 1) * zoom), QColor(Qt::black));
     // The cell just outside the square shows its own pixel beyond the frame.
     const QPoint outside(radius - side / 2 - 1, radius);
     QCOMPARE(pixel(1 + outside.x() * zoom + zoom / 2 - 1, middle),
