@@ -26,18 +26,32 @@ struct FreeDeleter {
 };
 template <typename Reply> using ReplyPtr = std::unique_ptr<Reply, FreeDeleter>;
 
-// One channel of a pixel, scaled from its mask's width to 0..255.
-int Channel(std::uint32_t pixel, std::uint32_t mask)
-{
-    if (mask == 0)
-        return 0;
+// Where one channel of a pixel lies: its mask's shift and largest value, found once per root
+// window rather than for each pixel of each sample.
+struct ChannelLayout {
     int shift = 0;
-    while (((mask >> shift) & 1U) == 0)
-        ++shift;
-    const std::uint32_t top = mask >> shift;
-    const std::uint32_t value = (pixel & mask) >> shift;
-    return static_cast<int>((value * 255U + top / 2U) / top);
-}
+    std::uint32_t top = 0; // the channel's largest value; 0 when the mask is empty
+
+    static ChannelLayout Of(std::uint32_t mask)
+    {
+        ChannelLayout layout;
+        if (mask == 0)
+            return layout;
+        while (((mask >> layout.shift) & 1U) == 0)
+            ++layout.shift;
+        layout.top = mask >> layout.shift;
+        return layout;
+    }
+
+    // The channel scaled from its mask's width to 0..255.
+    int Value(std::uint32_t pixel) const
+    {
+        const std::uint32_t value = (pixel >> shift) & top;
+        if (top == 255U || top == 0U)
+            return static_cast<int>(value);
+        return static_cast<int>((value * 255U + top / 2U) / top);
+    }
+};
 
 } // namespace
 
@@ -48,9 +62,9 @@ struct X11Screen::Server {
         int width = 0;
         int height = 0;
         int bitsPerPixel = 0;
-        std::uint32_t red = 0;
-        std::uint32_t green = 0;
-        std::uint32_t blue = 0;
+        ChannelLayout red;
+        ChannelLayout green;
+        ChannelLayout blue;
         bool trueColor = false;
     };
 
@@ -89,9 +103,9 @@ struct X11Screen::Server {
                     const xcb_visualtype_t* visual = visuals.data;
                     if (visual->visual_id != screen->root_visual)
                         continue;
-                    root.red = visual->red_mask;
-                    root.green = visual->green_mask;
-                    root.blue = visual->blue_mask;
+                    root.red = ChannelLayout::Of(visual->red_mask);
+                    root.green = ChannelLayout::Of(visual->green_mask);
+                    root.blue = ChannelLayout::Of(visual->blue_mask);
                     root.trueColor = visual->_class == XCB_VISUAL_CLASS_TRUE_COLOR ||
                                      visual->_class == XCB_VISUAL_CLASS_DIRECT_COLOR;
                 }
@@ -210,8 +224,8 @@ struct X11Screen::Server {
                     const int bit = 8 * (lsbFirst ? i : bytes - 1 - i);
                     pixel |= static_cast<std::uint32_t>(at[i]) << bit;
                 }
-                line[x + shift.x()] = qRgb(Channel(pixel, root.red), Channel(pixel, root.green),
-                                           Channel(pixel, root.blue));
+                line[x + shift.x()] =
+                    qRgb(root.red.Value(pixel), root.green.Value(pixel), root.blue.Value(pixel));
             }
         }
         return area;
