@@ -1,6 +1,5 @@
 #include "ColorTexts.h"
 
-#include "AreaAverage.h"
 #include "model/ColorValue.h"
 #include "model/LightnessFix.h"
 
