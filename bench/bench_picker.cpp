@@ -4,10 +4,13 @@
 // one core with the pointer resting on the screen. Exits 1 when a figure is over its budget.
 // Every figure is taken three times: with the magnifier off, with it on (an 11 x 11 square read
 // with each sample, shown beside the pointer), and with it on at 32 times while averaging
-// 9 x 9 pixels (an 11 x 11 square, averaged in linear light). That last sample must cost at
-// most twice the raw read of one pixel from the X server (pointer + 1 x 1 pixel + text). Also
-// shown, outside the budget: automatic mode when every sample finds a new colour, so that the
-// picker repaints `P`, `Hexs` and the magnifier a hundred times a second.
+// 9 x 9 pixels (an 11 x 11 square, averaged in linear light, in a view 354 pixels across that
+// moves with every sample). That last sample must cost at most twice the raw read of one pixel
+// from the X server (pointer + 1 x 1 pixel + text), compared run by run: samples and raw reads
+// alternate in runs of 20, and the budget takes the median of the runs' ratios, so that the
+// load of a shared machine weighs on both alike. Also shown, outside the budget: automatic
+// mode when every sample finds a new colour, so that the picker repaints `P`, `Hexs` and the
+// magnifier a hundred times a second.
 #include "PreviewHarness.h"
 #include "model/ColorValue.h"
 #include "ui/picker/Magnifier.h"
@@ -128,8 +131,8 @@ double Automatic(PickerWindow& picker, double seconds, const char* what)
 
 struct Figures {
     bench::Summary sample;
-    bench::Summary read;
     bench::Summary raw; // pointer + one pixel + text, straight from the screen
+    double ratio = 0;   // sample / raw read: the median of the runs' medians' ratios
     double still = 0;
     double changing = 0;
 };
@@ -148,57 +151,65 @@ Figures Measure(PickerWindow& picker, const QPoint (&spots)[2], QRect flickerPla
                        : magnifier ? "magnifier on"
                                    : "magnifier off";
     // One sample at a time, the pointer alternating between the two colours so that every
-    // sample writes a new text and background. Moving the pointer is not timed. With the
-    // magnifier on, the picker samples as it does while picking (in automatic mode).
-    constexpr int kSamples = 2000;
+    // sample writes a new text and background and moves the magnifier. Moving the pointer is
+    // not timed. With the magnifier on, the picker samples as it does while picking. Samples
+    // and raw reads of one pixel go in alternating runs, so that both meet the same load of a
+    // shared machine; within a run each follows one of its own kind, whose work the server
+    // may still be doing (the first of each run, which follows the other kind, is left out).
+    // Between runs the event loop paints what the samples changed, as it would between
+    // motion events.
+    constexpr int kRuns = 100;
+    constexpr int kRun = 21;
     std::vector<double> sample;
-    std::vector<double> readOnly;
     std::vector<double> raw;
     const std::unique_ptr<ScreenPixel> session = ScreenPixel::ForSession();
     ScreenPixel& screen = *session;
     auto* timer = picker.findChild<QTimer*>(QStringLiteral("时钟1"));
     timer->setInterval(1000000); // running, so that the picker is picking, but not ticking
     timer->start();
-    for (int i = 0; i < kSamples; ++i) {
-        QCursor::setPos(spots[i % 2]);
-        const auto t0 = std::chrono::steady_clock::now();
-        picker.Sample();
-        const auto t1 = std::chrono::steady_clock::now();
-        const std::optional<ScreenPixel::Sight> sight =
-            screen.Look(magnifier ? Magnifier::Radius(picker.Zoom(), picker.Side()) : 0);
-        const std::string text = ColorValue::ToText(sight ? sight->Centre() : 0);
-        const auto t2 = std::chrono::steady_clock::now();
-        sample.push_back(Microseconds(t1 - t0));
-        readOnly.push_back(Microseconds(t2 - t1));
-        if (i % 100 == 0)
-            QCoreApplication::processEvents();
-    }
-    // The raw read on its own, as the picker meets it: the pointer just moved each time.
-    for (int i = 0; i < kSamples; ++i) {
-        QCursor::setPos(spots[i % 2]);
-        const auto t0 = std::chrono::steady_clock::now();
-        const std::optional<ScreenPixel::Sight> one = screen.Look(0);
-        const std::string oneText = ColorValue::ToText(one ? one->Centre() : 0);
-        raw.push_back(Microseconds(std::chrono::steady_clock::now() - t0));
-        if (i % 100 == 0)
-            QCoreApplication::processEvents();
+    std::vector<double> ratios;
+    for (int run = 0; run < kRuns; ++run) {
+        const std::size_t samplesBefore = sample.size();
+        const std::size_t rawBefore = raw.size();
+        for (int i = 0; i < kRun; ++i) {
+            QCursor::setPos(spots[i % 2]);
+            const auto t0 = std::chrono::steady_clock::now();
+            picker.Sample();
+            if (i > 0)
+                sample.push_back(Microseconds(std::chrono::steady_clock::now() - t0));
+        }
+        // The raw read on its own, as the picker meets it: the pointer just moved each time.
+        for (int i = 0; i < kRun; ++i) {
+            QCursor::setPos(spots[i % 2]);
+            const auto t0 = std::chrono::steady_clock::now();
+            const std::optional<ScreenPixel::Sight> one = screen.Look(0);
+            const std::string oneText = ColorValue::ToText(one ? one->Centre() : 0);
+            if (i > 0)
+                raw.push_back(Microseconds(std::chrono::steady_clock::now() - t0));
+        }
+        // The load of a shared machine drifts: each run's samples against its own raw reads.
+        ratios.push_back(
+            bench::Summarize(
+                {sample.begin() + static_cast<std::ptrdiff_t>(samplesBefore), sample.end()})
+                .median /
+            bench::Summarize({raw.begin() + static_cast<std::ptrdiff_t>(rawBefore), raw.end()})
+                .median);
+        QCoreApplication::processEvents();
     }
     timer->stop();
     timer->setInterval(PickerWindow::kAutoInterval);
     Figures figures;
     figures.sample = bench::Summarize(sample);
-    figures.read = bench::Summarize(readOnly);
     figures.raw = bench::Summarize(raw);
+    figures.ratio = bench::Summarize(ratios).median;
+    const int kSamples = static_cast<int>(sample.size());
     std::printf("%s: PickerWindow::Sample (pointer, pixels, text, P, Hexs%s): median %.1f us, "
                 "p90 %.1f us, min %.1f us, max %.1f us over %d samples\n",
                 with, magnifier ? ", magnifier" : "", figures.sample.median, figures.sample.p90,
                 figures.sample.min, figures.sample.max, kSamples);
-    std::printf("%s: pointer + pixels + text only: median %.1f us, p90 %.1f us\n", with,
-                figures.read.median, figures.read.p90);
     std::printf("%s: raw read of one pixel (pointer + 1 x 1 + text): median %.1f us, p90 %.1f "
-                "us; sample / raw = %.2f\n",
-                with, figures.raw.median, figures.raw.p90,
-                figures.sample.median / figures.raw.median);
+                "us; sample / raw = %.2f (median of %d runs' ratios)\n",
+                with, figures.raw.median, figures.raw.p90, figures.ratio, kRuns);
 
     QCursor::setPos(spots[0]);
     std::string what = std::string(with) + ", one colour under the pointer";
@@ -253,11 +264,11 @@ int main(int argc, char** argv)
                                      : "32x, 9 x 9",
                     met ? "met" : "EXCEEDED", figures->changing);
     }
-    const bool within = wide.sample.median <= 2 * wide.raw.median;
+    const bool within = wide.ratio <= 2;
     ok = ok && within;
-    std::printf("budget, 32x with 9 x 9 averaged (median sample <= 2 x raw 1 x 1 read): %.1f us "
-                "vs %.1f us: %s\n",
-                wide.sample.median, wide.raw.median, within ? "met" : "EXCEEDED");
+    std::printf("budget, 32x with 9 x 9 averaged (sample <= 2 x raw 1 x 1 read, run by run): "
+                "%.2f times: %s\n",
+                wide.ratio, within ? "met" : "EXCEEDED");
     delete red;
     delete green;
     return ok ? 0 : 1;

@@ -244,10 +244,21 @@ TEST_F(SafeFileTest, BackupFoldersComeInTheirOrder)
     }));
 }
 
+// Whether this process may make a mount namespace of its own with a private root: root may,
+// except where / is no mount point (a chroot).
+bool CanMakeMountNamespace()
+{
+    return ::geteuid() == 0 && InChild(false, [] {
+               return ::unshare(CLONE_NEWNS) == 0 &&
+                      ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+           });
+}
+
 TEST_F(SafeFileTest, NoPlaceForTheOldContentsMeansNoInPlaceWriteAndSaysWhy)
 {
-    if (::geteuid() != 0)
-        GTEST_SKIP() << "needs root: to make /tmp read-only in a mount namespace of its own";
+    if (!CanMakeMountNamespace())
+        GTEST_SKIP() << "needs a mount namespace of its own (root, / a mount point) to make "
+                        "/tmp read-only";
     const std::string path = m_dir.File("scheme.QVN");
     test::WriteBytes(path, "old");
     fs::create_hard_link(path, m_dir.File("link"));

@@ -1,6 +1,7 @@
 #include "AreaAverage.h"
 
 #include "model/ColorValue.h"
+#include "model/Srgb.h"
 
 #include <algorithm>
 #include <array>
@@ -15,11 +16,8 @@ const std::array<double, 256>& LinearTable()
 {
     static const std::array<double, 256> table = [] {
         std::array<double, 256> values{};
-        for (int i = 0; i < 256; ++i) {
-            const double c = i / 255.0;
-            values[static_cast<std::size_t>(i)] =
-                c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-        }
+        for (int i = 0; i < 256; ++i)
+            values[static_cast<std::size_t>(i)] = Srgb::ToLinear(static_cast<std::uint8_t>(i));
         return values;
     }();
     return table;
@@ -34,9 +32,7 @@ double ToLinear(int channel)
 
 int FromLinear(double linear)
 {
-    const double l = std::clamp(linear, 0.0, 1.0);
-    const double c = l <= 0.0031308 ? l * 12.92 : 1.055 * std::pow(l, 1 / 2.4) - 0.055;
-    return std::clamp(static_cast<int>(std::lround(c * 255.0)), 0, 255);
+    return Srgb::FromLinear(linear);
 }
 
 std::optional<std::int32_t> Average(const QImage& area, int side)

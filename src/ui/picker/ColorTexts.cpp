@@ -1,7 +1,7 @@
 #include "ColorTexts.h"
 
-#include "AreaAverage.h"
 #include "model/ColorValue.h"
+#include "model/LightnessFix.h"
 
 #include <algorithm>
 #include <cmath>
@@ -73,26 +73,20 @@ QString Hsl(std::int32_t color)
 
 QString Oklch(std::int32_t color)
 {
-    // Björn Ottosson's Oklab, from linear sRGB.
-    const double r = AreaAverage::ToLinear(ColorValue::Red(color));
-    const double g = AreaAverage::ToLinear(ColorValue::Green(color));
-    const double b = AreaAverage::ToLinear(ColorValue::Blue(color));
-    const double l = std::cbrt(0.4122214708 * r + 0.5363325363 * g + 0.0514459929 * b);
-    const double m = std::cbrt(0.2119034982 * r + 0.6806995451 * g + 0.1073969566 * b);
-    const double s = std::cbrt(0.0883024619 * r + 0.2817188376 * g + 0.6299787005 * b);
-    const double lightness = 0.2104542553 * l + 0.7936177850 * m - 0.0040720468 * s;
-    const double a = 1.9779984951 * l - 2.4285922050 * m + 0.4505937099 * s;
-    const double bb = 0.0259040371 * l + 0.7827717662 * m - 0.8086757660 * s;
-    const double chroma = std::hypot(a, bb);
+    const Contrast::Oklch oklch =
+        Contrast::ToOklch({static_cast<std::uint8_t>(ColorValue::Red(color)),
+                           static_cast<std::uint8_t>(ColorValue::Green(color)),
+                           static_cast<std::uint8_t>(ColorValue::Blue(color))});
     // A grey has no hue; its rounding noise must not show as one.
-    double hue = chroma < 0.00005 ? 0 : std::atan2(bb, a) * 180 / M_PI;
+    const bool grey = oklch.c < 0.00005;
+    double hue = grey ? 0 : oklch.h * 180 / M_PI;
     if (hue < 0)
         hue += 360;
     QString hueText = Number(hue, 2);
     if (hueText == QLatin1String("360"))
         hueText = QStringLiteral("0");
     return QStringLiteral("oklch(%1% %2 %3)")
-        .arg(Number(lightness * 100, 2), Number(chroma < 0.00005 ? 0 : chroma, 4), hueText);
+        .arg(Number(oklch.l * 100, 2), Number(grey ? 0 : oklch.c, 4), hueText);
 }
 
 QString Text(std::int32_t color, Form form)

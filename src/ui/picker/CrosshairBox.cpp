@@ -57,9 +57,7 @@ void CrosshairBox::mouseReleaseEvent(QMouseEvent* event)
 
 void CrosshairBox::wheelEvent(QWheelEvent* event)
 {
-    m_wheel += event->angleDelta().y();
-    const int steps = m_wheel / QWheelEvent::DefaultDeltasPerStep;
-    m_wheel -= steps * QWheelEvent::DefaultDeltasPerStep;
+    const int steps = m_wheel.Add(*event);
     if (steps != 0)
         emit Wheeled(steps);
     event->accept();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "WheelSteps.h"
+
 #include <QColor>
 #include <QPointF>
 #include <QWidget>
@@ -38,7 +40,7 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
-    int m_wheel = 0; // eighths of a degree not yet turned into a step
+    WheelSteps m_wheel;
     bool m_pictureShown = true;
     std::optional<QColor> m_background;
 };

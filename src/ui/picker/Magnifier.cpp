@@ -1,6 +1,7 @@
 #include "Magnifier.h"
 
 #include "PickerChoices.h"
+#include "X11Screen.h"
 #include "model/ColorValue.h"
 #include "ui/toolkit/Colors.h"
 #include "ui/toolkit/Fonts.h"
@@ -31,7 +32,8 @@ int Radius(int zoom, int side)
 QSize Size(int zoom, int side)
 {
     const int cells = 2 * Radius(zoom, side) + 1;
-    return {cells * zoom + 2, cells * zoom + 2 + kTextHeight};
+    // A black line round the pixels and between them and the colour text.
+    return {cells * zoom + 2, cells * zoom + 3 + kTextHeight};
 }
 
 QPoint Place(QPoint pointer, QSize size, const QRect& screen)
@@ -75,7 +77,8 @@ void Paint(QPainter& painter, QPoint topLeft, const QImage& area, std::int32_t c
     painter.drawRect(frame.adjusted(-1, -1, 0, 0));
     painter.setPen(Qt::white);
     painter.drawRect(frame.adjusted(0, 0, -1, -1));
-    const QRect strip(1, 1 + cells * zoom, cells * zoom, kTextHeight);
+    // Apart from the pixels by a black line: a row of white pixels would run into it.
+    const QRect strip(1, 2 + cells * zoom, cells * zoom, kTextHeight);
     painter.fillRect(strip, Qt::white);
     painter.setPen(Qt::black);
     painter.setFont(SongFontPixels(12));
@@ -117,21 +120,32 @@ MagnifierWindow::MagnifierWindow()
 }
 
 void MagnifierWindow::Show(const ScreenPixel::Sight& sight, std::int32_t color,
-                           QPoint logicalPointer, int zoom, int side)
+                           QPoint logicalPointer, QScreen* screen, int zoom, int side)
 {
     if (zoom != m_zoom || side != m_side) {
         m_zoom = zoom;
         m_side = side;
         setFixedSize(Magnifier::Size(zoom, side));
+        // Qt's resize also sends the place it knows, which may be older than ours.
+        m_place.reset();
         update();
     }
-    const QScreen* screen = QGuiApplication::screenAt(logicalPointer);
     if (!screen)
         screen = QGuiApplication::primaryScreen();
+    if (screen && screen != this->screen()) {
+        // Another X screen is another root window: the window is made anew on it.
+        setScreen(screen);
+        m_place.reset();
+    }
     const QPoint place =
         Magnifier::Place(logicalPointer, size(), screen ? screen->geometry() : QRect());
-    if (pos() != place)
-        move(place);
+    // Only a moved pointer moves the view; the place is ours to remember, as the server's
+    // answer to a direct move reaches pos() later.
+    if (place != m_place) {
+        m_place = place;
+        if (!screen || !X11Screen::PlaceWindow(*this, place, *screen))
+            move(place);
+    }
     if (m_area != sight.area || m_color != color) {
         m_area = sight.area;
         m_color = color;

@@ -7,6 +7,7 @@
 #include <QSize>
 #include <QWidget>
 #include <cstdint>
+#include <optional>
 
 class QPainter;
 
@@ -49,9 +50,10 @@ class MagnifierWindow final : public QWidget {
 public:
     MagnifierWindow();
 
-    // Shows `sight` beside the pointer at `logicalPointer`; repaints only what changed.
+    // Shows `sight` beside the pointer at `logicalPointer` on `screen` (the primary screen if
+    // none); moves and repaints only what changed.
     void Show(const ScreenPixel::Sight& sight, std::int32_t color, QPoint logicalPointer,
-              int zoom = Magnifier::kZoom, int side = 1);
+              QScreen* screen, int zoom = Magnifier::kZoom, int side = 1);
     const QImage& Area() const { return m_area; }
     int Zoom() const { return m_zoom; }
     int Side() const { return m_side; }
@@ -61,6 +63,7 @@ protected:
 
 private:
     QImage m_area;
+    std::optional<QPoint> m_place; // where the view was last put
     std::int32_t m_color = 0;
     int m_zoom = Magnifier::kZoom;
     int m_side = 1;

@@ -152,9 +152,7 @@ void PickerPicture::keyReleaseEvent(QKeyEvent* event)
 
 void PickerPicture::wheelEvent(QWheelEvent* event)
 {
-    m_wheel += event->angleDelta().y();
-    const int steps = m_wheel / QWheelEvent::DefaultDeltasPerStep;
-    m_wheel -= steps * QWheelEvent::DefaultDeltasPerStep;
+    const int steps = m_wheel.Add(*event);
     if (steps != 0)
         emit Wheeled(steps);
     event->accept();

@@ -2,6 +2,7 @@
 
 #include "Magnifier.h"
 #include "PortalScreen.h"
+#include "WheelSteps.h"
 
 #include <QWidget>
 #include <functional>
@@ -64,7 +65,7 @@ private:
     std::int32_t m_color = 0;
     int m_zoom = Magnifier::kZoom;
     int m_side = 1;
-    int m_wheel = 0; // eighths of a degree not yet turned into a step
+    WheelSteps m_wheel;
     std::optional<QPointF> m_exactGlobal;
 };
 

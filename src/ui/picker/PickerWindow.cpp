@@ -39,6 +39,7 @@
 #include <QTimer>
 #include <QWheelEvent>
 #include <QWindow>
+#include <algorithm>
 
 namespace lumetrix {
 
@@ -116,6 +117,12 @@ PickerWindow::PickerWindow(PickerHost& host, Field field, std::unique_ptr<Screen
     }
     m_sideBox->setCurrentIndex(m_sideBox->findData(m_side));
     m_sideBox->setAccessibleName(QStringLiteral("取色范围"));
+    // Qt's combo box on Linux is named by its current item; a screen reader takes what it is
+    // for from the label tied to it. The form has no room to show one.
+    auto* sideLabel =
+        Place(new QLabel(QStringLiteral("取色范围"), this), "AverageLabel", 100, 62, 100, 17);
+    sideLabel->setBuddy(m_sideBox);
+    sideLabel->hide();
     m_sideBox->setToolTip(QStringLiteral("取单个像素，或周围像素的平均色(按 1、3、5、9 键选择)"));
     m_cancel = Place(new PictureButton(QStringLiteral("取消"), this), "Cancle", 206, 46, 62, 21);
     m_ok = Place(new PictureButton(QStringLiteral("确定"), this), "Ok", 206, 72, 62, 21);
@@ -329,9 +336,10 @@ void PickerWindow::Sample()
             SayUnreadable();
         return;
     }
-    ShowColor(*color);
+    // The view first: the server moves it while this side writes the colour text.
     if (magnify)
         ShowMagnifier(*sight, *color);
+    ShowColor(*color);
 }
 
 void PickerWindow::ChangeZoom(int steps)
@@ -429,10 +437,25 @@ void PickerWindow::ShowMagnifier(const ScreenPixel::Sight& sight, std::int32_t c
             picture->ShowMagnifier(sight, color, m_zoom, m_side);
         return;
     }
-    // The view is placed in logical pixels, beside the device pixel that was read.
-    QPoint logical = QCursor::pos();
-    for (const QScreen* screen : QGuiApplication::screens()) {
+    // The view is placed in logical pixels, beside the device pixel that was read. The
+    // screens' places are known here; asking the server where the pointer is would cost a
+    // second trip to it on every sample. Each X screen of a server is a desktop of its own,
+    // whose screens Qt lists together, in the server's order.
+    std::vector<QList<QScreen*>> desktops;
+    for (QScreen* screen : QGuiApplication::screens()) {
+        const bool listed =
+            std::any_of(desktops.begin(), desktops.end(),
+                        [&](const QList<QScreen*>& d) { return d.contains(screen); });
+        if (!listed)
+            desktops.push_back(screen->virtualSiblings());
+    }
+    const std::size_t desktop = static_cast<std::size_t>(sight.desktop);
+    QScreen* onScreen = nullptr;
+    std::optional<QPoint> logical;
+    for (QScreen* screen :
+         desktop < desktops.size() ? desktops[desktop] : QGuiApplication::screens()) {
         if (ScreenPixel::DeviceGeometry(*screen).contains(sight.pointer)) {
+            onScreen = screen;
             logical = PointerPlace::LogicalPoint(sight.pointer, screen->geometry(),
                                                  screen->devicePixelRatio())
                           .toPoint();
@@ -441,7 +464,11 @@ void PickerWindow::ShowMagnifier(const ScreenPixel::Sight& sight, std::int32_t c
     }
     if (!m_magnifier)
         m_magnifier = std::make_unique<MagnifierWindow>();
-    m_magnifier->Show(sight, color, logical, m_zoom, m_side);
+    if (!logical) {
+        logical = QCursor::pos();
+        onScreen = QGuiApplication::screenAt(*logical);
+    }
+    m_magnifier->Show(sight, color, *logical, onScreen, m_zoom, m_side);
 }
 
 void PickerWindow::HideMagnifier()

@@ -26,19 +26,12 @@ std::unique_ptr<ScreenPixel> ScreenPixel::ForSession()
     const bool xwayland = x11 && x11->IsXwayland();
     // The session bus is asked only where the screen cannot be read directly.
     const bool direct = ChooseRoute(name, xwayland, false) != Route::Unreadable;
-    switch (ChooseRoute(name, xwayland, !direct && ScreenPortal::ScreenshotVersion() > 0)) {
-    case Route::X11:
-        if (x11)
-            return x11;
-        return std::make_unique<QtGrabScreen>();
-    case Route::QtScreen:
-        return std::make_unique<QtGrabScreen>();
-    case Route::Portal:
-        return std::make_unique<PortalScreen>();
-    case Route::Unreadable:
-        break;
-    }
-    return std::make_unique<UnreadableScreen>();
+    const Route route =
+        ChooseRoute(name, xwayland, !direct && ScreenPortal::ScreenshotVersion() > 0);
+    // The X server opened above serves its route; any other route is made as ForRoute makes it.
+    if (route == Route::X11 && x11)
+        return x11;
+    return ForRoute(route == Route::X11 ? Route::QtScreen : route);
 }
 
 std::unique_ptr<ScreenPixel> ScreenPixel::ForRoute(Route route)

@@ -25,6 +25,9 @@ public:
     struct Sight {
         QPoint pointer;
         QImage area;
+        // The X screen whose root window holds the pointer, where a server has several
+        // (each a desktop of its own, with its own origin); 0 otherwise.
+        int desktop = 0;
         std::int32_t Centre() const;
     };
 

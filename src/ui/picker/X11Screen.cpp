@@ -5,6 +5,9 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QRect>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
 #include <cstdlib>
 #include <vector>
 
@@ -23,18 +26,32 @@ struct FreeDeleter {
 };
 template <typename Reply> using ReplyPtr = std::unique_ptr<Reply, FreeDeleter>;
 
-// One channel of a pixel, scaled from its mask's width to 0..255.
-int Channel(std::uint32_t pixel, std::uint32_t mask)
-{
-    if (mask == 0)
-        return 0;
+// Where one channel of a pixel lies: its mask's shift and largest value, found once per root
+// window rather than for each pixel of each sample.
+struct ChannelLayout {
     int shift = 0;
-    while (((mask >> shift) & 1U) == 0)
-        ++shift;
-    const std::uint32_t top = mask >> shift;
-    const std::uint32_t value = (pixel & mask) >> shift;
-    return static_cast<int>((value * 255U + top / 2U) / top);
-}
+    std::uint32_t top = 0; // the channel's largest value; 0 when the mask is empty
+
+    static ChannelLayout Of(std::uint32_t mask)
+    {
+        ChannelLayout layout;
+        if (mask == 0)
+            return layout;
+        while (((mask >> layout.shift) & 1U) == 0)
+            ++layout.shift;
+        layout.top = mask >> layout.shift;
+        return layout;
+    }
+
+    // The channel scaled from its mask's width to 0..255.
+    int Value(std::uint32_t pixel) const
+    {
+        const std::uint32_t value = (pixel >> shift) & top;
+        if (top == 255U || top == 0U)
+            return static_cast<int>(value);
+        return static_cast<int>((value * 255U + top / 2U) / top);
+    }
+};
 
 } // namespace
 
@@ -45,9 +62,9 @@ struct X11Screen::Server {
         int width = 0;
         int height = 0;
         int bitsPerPixel = 0;
-        std::uint32_t red = 0;
-        std::uint32_t green = 0;
-        std::uint32_t blue = 0;
+        ChannelLayout red;
+        ChannelLayout green;
+        ChannelLayout blue;
         bool trueColor = false;
     };
 
@@ -86,9 +103,9 @@ struct X11Screen::Server {
                     const xcb_visualtype_t* visual = visuals.data;
                     if (visual->visual_id != screen->root_visual)
                         continue;
-                    root.red = visual->red_mask;
-                    root.green = visual->green_mask;
-                    root.blue = visual->blue_mask;
+                    root.red = ChannelLayout::Of(visual->red_mask);
+                    root.green = ChannelLayout::Of(visual->green_mask);
+                    root.blue = ChannelLayout::Of(visual->blue_mask);
                     root.trueColor = visual->_class == XCB_VISUAL_CLASS_TRUE_COLOR ||
                                      visual->_class == XCB_VISUAL_CLASS_DIRECT_COLOR;
                 }
@@ -207,8 +224,8 @@ struct X11Screen::Server {
                     const int bit = 8 * (lsbFirst ? i : bytes - 1 - i);
                     pixel |= static_cast<std::uint32_t>(at[i]) << bit;
                 }
-                line[x + shift.x()] = qRgb(Channel(pixel, root.red), Channel(pixel, root.green),
-                                           Channel(pixel, root.blue));
+                line[x + shift.x()] =
+                    qRgb(root.red.Value(pixel), root.green.Value(pixel), root.blue.Value(pixel));
             }
         }
         return area;
@@ -247,7 +264,7 @@ struct X11Screen::Server {
         }
         if (!area)
             return std::nullopt;
-        return ScreenPixel::Sight{*lastPointer, std::move(*area)};
+        return ScreenPixel::Sight{*lastPointer, std::move(*area), static_cast<int>(pointerRoot)};
     }
 
     // Moves the pointer by whole device pixels, from where it is now.
@@ -275,6 +292,29 @@ std::unique_ptr<X11Screen> X11Screen::Open()
 bool X11Screen::IsXwayland() const
 {
     return m_server->IsXwayland();
+}
+
+bool X11Screen::PlaceWindow(const QWidget& window, QPoint logical, const QScreen& screen)
+{
+    // The platform window's own id: a tool window's QWidget::winId() may name one that Qt
+    // made and replaced before showing it.
+    const QWindow* native = window.windowHandle();
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || !native || !native->handle())
+        return false;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection())
+        return false;
+    // Qt's convention on X11: a screen's top-left corner is the same in logical and device
+    // pixels, the rest is scaled.
+    const QPoint origin = screen.geometry().topLeft();
+    const QPoint device =
+        origin + ((QPointF(logical - origin)) * screen.devicePixelRatio()).toPoint();
+    const std::uint32_t values[] = {static_cast<std::uint32_t>(device.x()),
+                                    static_cast<std::uint32_t>(device.y())};
+    xcb_configure_window(x11->connection(), static_cast<xcb_window_t>(native->winId()),
+                         XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, values);
+    xcb_flush(x11->connection());
+    return true;
 }
 
 std::optional<QPoint> X11Screen::PointerPosition()
@@ -309,6 +349,11 @@ std::unique_ptr<X11Screen> X11Screen::Open()
 }
 
 bool X11Screen::IsXwayland() const
+{
+    return false;
+}
+
+bool X11Screen::PlaceWindow(const QWidget&, QPoint, const QScreen&)
 {
     return false;
 }

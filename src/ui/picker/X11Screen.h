@@ -2,6 +2,8 @@
 
 #include "ScreenPixel.h"
 
+class QWidget;
+
 namespace lumetrix {
 
 // The X server Qt talks to, asked directly for the pointer position and the pixels, in
@@ -16,6 +18,11 @@ public:
 
     // Xwayland's root window shows only its X clients, not the screen.
     bool IsXwayland() const;
+    // Moves a window whose native window exists to a logical place on `screen`, with one
+    // request to the server: Qt's own move also sets the window's size hints and screen each
+    // time, which costs a sample as much again as its read. Qt learns the place from the
+    // server's answer. False where Qt does not run on an X server.
+    static bool PlaceWindow(const QWidget& window, QPoint logical, const QScreen& screen);
 
     Route CurrentRoute() const override { return Route::X11; }
     std::optional<QPoint> PointerPosition() override;

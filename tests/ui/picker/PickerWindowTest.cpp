@@ -4,6 +4,7 @@
 
 #include "../main/WindowFixture.h"
 #include "ui/main/MainWindow.h"
+#include "ui/picker/ColorTexts.h"
 #include "ui/picker/CrosshairBox.h"
 #include "ui/picker/Magnifier.h"
 #include "ui/picker/PickerChoices.h"
@@ -28,6 +29,7 @@
 #include <QCursor>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QPointer>
 #include <QProcess>
@@ -36,6 +38,7 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 #include <QWindow>
 #include <cmath>
 #include <functional>
@@ -170,6 +173,40 @@ void WarpTo(QPoint device)
     QCursor::setPos(device);
 #endif
 }
+
+// Fills one screen with a colour and a vertical line one device pixel wide.
+class LineScreen final : public QWidget {
+public:
+    LineScreen(QScreen* screen, QColor background, int lineDevice)
+        : QWidget(nullptr, Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint | Qt::Tool),
+          m_background(background), m_lineDevice(lineDevice)
+    {
+        setAttribute(Qt::WA_ShowWithoutActivating);
+        setScreen(screen);
+        setGeometry(screen->geometry());
+        show();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        const qreal ratio = devicePixelRatioF();
+        QImage image(QSize(width(), height()) * ratio, QImage::Format_RGB32);
+        image.fill(m_background);
+        QPainter painter(&image);
+        painter.fillRect(QRect(m_lineDevice, 0, 1, image.height()), kLineColour);
+        painter.end();
+        image.setDevicePixelRatio(ratio);
+        QPainter(this).drawImage(0, 0, image);
+    }
+
+public:
+    static constexpr QColor kLineColour{0, 0, 255};
+
+private:
+    QColor m_background;
+    int m_lineDevice;
+};
 
 // Runs `script` once a picker shows, modal or not, and closes it if the script did not.
 class WhenPickerShows final {
@@ -330,6 +367,17 @@ private slots:
     void portalNudgeHoldsThroughRelease();
     void portalPicksTheDevicePixelOfAFraction();
     void portalEscapeRemovesThePicture();
+    void picksALineOnEveryXScreen();
+    void zoomByWheelAndKeys_data();
+    void zoomByWheelAndKeys();
+    void averagedSquareFramedAndAveraged_data();
+    void averagedSquareFramedAndAveraged();
+    void copiesColourTexts_data();
+    void copiesColourTexts();
+    void copyMenu();
+    void accessibleNames_data();
+    void accessibleNames();
+    void keyboardOrder();
 };
 
 void PickerWindowTest::routeByPlatform_data()
@@ -1218,9 +1266,10 @@ void PickerWindowTest::magnifierShowsPixelsAroundPointer()
         }
     }
 
-    // Beside the pointer, on the screen, clear of the pixels it shows.
+    // Beside the pointer, on the screen, clear of the pixels it shows (the view is moved
+    // straight at the server, and learns its place from the server's answer).
     const QPoint logicalPointer = QCursor::pos();
-    QCOMPARE(view->pos(), Magnifier::Place(logicalPointer, view->size(), logicalScreen));
+    QTRY_COMPARE(view->pos(), Magnifier::Place(logicalPointer, view->size(), logicalScreen));
     QVERIFY(logicalScreen.contains(view->geometry()));
     QVERIFY(!view->geometry().contains(logicalPointer));
 
@@ -1568,6 +1617,404 @@ void PickerWindowTest::portalEscapeRemovesThePicture()
     QVERIFY(run.host.applied.isEmpty());
     QCOMPARE(run.host.restored, 1);
     QTRY_VERIFY(shown.isNull());
+}
+
+void PickerWindowTest::picksALineOnEveryXScreen()
+{
+    // Screens of different sizes under one X server, each an X screen with a root window of
+    // its own (test_picker_window_screens): on each, the pointer on a line one device pixel
+    // wide picks the line, one device pixel beside it the screen's colour, and the magnifier
+    // shows on the screen the pointer is on.
+#ifndef LUMETRIX_HAVE_XCB
+    QSKIP("needs the X server");
+#else
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    if (screens.size() < 2)
+        QSKIP("needs two X screens (with-display -s ... -s ...)");
+    const QColor backgrounds[] = {QColor(250, 200, 0), QColor(120, 0, 160)};
+    std::vector<std::unique_ptr<LineScreen>> windows;
+    std::vector<QPoint> lines; // device pixels on each screen's root window
+    for (int i = 0; i < 2; ++i) {
+        const QRect device = ScreenPixel::DeviceGeometry(*screens[i]);
+        const int lineDevice = device.width() / 3 + i;
+        windows.push_back(std::make_unique<LineScreen>(screens[i], backgrounds[i], lineDevice));
+        QVERIFY(QTest::qWaitForWindowExposed(windows.back().get()));
+        lines.push_back(QPoint(lineDevice, device.height() * 7 / 8));
+    }
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11->connection();
+    std::vector<xcb_window_t> roots;
+    for (auto it = xcb_setup_roots_iterator(xcb_get_setup(connection)); it.rem;
+         xcb_screen_next(&it))
+        roots.push_back(it.data->root);
+    QCOMPARE(roots.size(), std::size_t(screens.size()));
+    const auto warp = [&](std::size_t screen, QPoint device) {
+        xcb_warp_pointer(connection, XCB_NONE, roots[screen], 0, 0, 0, 0, std::int16_t(device.x()),
+                         std::int16_t(device.y()));
+        xcb_flush(connection);
+    };
+
+    FakeHost host;
+    PickerWindow picker(host, Field::ScrollHighlight);
+    picker.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&picker));
+    QTest::mouseClick(Child<QRadioButton>(picker, "AutoGet"), Qt::LeftButton);
+    auto* hexs = Child<QLineEdit>(picker, "Hexs");
+    const auto text = [](const QColor& color) {
+        return color.name(QColor::HexRgb).toUpper();
+    };
+    for (std::size_t i = 0; i < 2; ++i) {
+        warp(i, lines[i]);
+        QTRY_COMPARE(hexs->text(), text(LineScreen::kLineColour));
+        warp(i, lines[i] + QPoint(1, 0));
+        QTRY_COMPARE(hexs->text(), text(backgrounds[i]));
+        warp(i, lines[i] - QPoint(1, 0));
+        QTRY_COMPARE(hexs->text(), text(backgrounds[i]));
+        warp(i, lines[i]);
+        QTRY_COMPARE(hexs->text(), text(LineScreen::kLineColour));
+        QVERIFY(picker.MagnifierView() != nullptr);
+        QTRY_COMPARE(picker.MagnifierView()->screen(), screens[int(i)]);
+        QVERIFY(screens[int(i)]->geometry().contains(picker.MagnifierView()->geometry()));
+    }
+    picker.Cancel();
+#endif
+}
+
+void PickerWindowTest::zoomByWheelAndKeys_data()
+{
+    QTest::addColumn<QString>("how"); // "wheel on P", "wheel on the window" or a key
+    QTest::addColumn<int>("steps");   // wheel steps, or key presses
+    QTest::addColumn<int>("zoom");
+    QTest::newRow("wheel up on P") << "wheel on P" << 1 << 16;
+    QTest::newRow("wheel down on P") << "wheel on P" << -1 << 4;
+    QTest::newRow("wheel up three steps: at most 32") << "wheel on P" << 3 << 32;
+    QTest::newRow("wheel down two steps: at least 4") << "wheel on P" << -2 << 4;
+    QTest::newRow("wheel up on the window") << "wheel on the window" << 2 << 32;
+    QTest::newRow("+") << "+" << 1 << 16;
+    QTest::newRow("= (+ without Shift)") << "=" << 2 << 32;
+    QTest::newRow("-") << "-" << 1 << 4;
+    QTest::newRow("- then +") << "-+" << 1 << 8;
+}
+
+void PickerWindowTest::zoomByWheelAndKeys()
+{
+    // While picking with the magnifier: the wheel and +/- set the zoom, the view shows the
+    // pixels at it (fewer at a larger zoom), and the next opening starts with it.
+    QFETCH(QString, how);
+    QFETCH(int, steps);
+    QFETCH(int, zoom);
+    FakeHost host;
+    {
+        PickerWindow picker(host, Field::ScrollHighlight);
+        picker.show();
+        QVERIFY(QTest::qWaitForWindowActive(&picker));
+        QTest::mouseClick(Child<QRadioButton>(picker, "AutoGet"), Qt::LeftButton);
+        PointAt(m_red->Centre());
+        QTRY_VERIFY(picker.MagnifierView() != nullptr && picker.MagnifierView()->isVisible());
+        QCOMPARE(picker.MagnifierView()->Zoom(), 8);
+        auto* p = Child<CrosshairBox>(picker, "P");
+        auto* hexs = Child<QLineEdit>(picker, "Hexs");
+        const auto wheel = [](QWidget* target, int delta) {
+            const QPointF at(target->width() / 2.0, target->height() / 2.0);
+            QWheelEvent event(at, target->mapToGlobal(at), {}, {0, delta}, Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(target, &event);
+        };
+        if (how.startsWith(QLatin1String("wheel"))) {
+            QWidget* target = how == QLatin1String("wheel on P") ? static_cast<QWidget*>(p)
+                                                                 : static_cast<QWidget*>(&picker);
+            for (int i = 0; i < std::abs(steps); ++i)
+                wheel(target, steps > 0 ? QWheelEvent::DefaultDeltasPerStep
+                                        : -QWheelEvent::DefaultDeltasPerStep);
+        } else {
+            for (const QChar key : how) {
+                for (int i = 0; i < steps; ++i)
+                    QTest::keyClick(hexs, key.toLatin1());
+            }
+        }
+        QCOMPARE(picker.Zoom(), zoom);
+        // The field's value box shows the colour, never the key typed.
+        QCOMPARE(hexs->text(), QStringLiteral("#FF0000"));
+        MagnifierWindow* view = picker.MagnifierView();
+        QTRY_COMPARE(view->Zoom(), zoom);
+        QCOMPARE(view->size(), Magnifier::Size(zoom));
+        QCOMPARE(view->Area().size(),
+                 QSize(2 * Magnifier::Radius(zoom) + 1, 2 * Magnifier::Radius(zoom) + 1));
+        picker.Cancel();
+    }
+    QCOMPARE(PickerChoices::Zoom(), zoom);
+    PickerWindow again(host, Field::ScrollHighlight);
+    QCOMPARE(again.Zoom(), zoom);
+}
+
+void PickerWindowTest::averagedSquareFramedAndAveraged_data()
+{
+    QTest::addColumn<int>("side");
+    QTest::addColumn<bool>("byKey"); // else chosen in the 取色范围 box
+    QTest::addColumn<int>("zoom");
+    QTest::newRow("1 x 1 by key, 8 times") << 1 << true << 8;
+    QTest::newRow("3 x 3 by key, 8 times") << 3 << true << 8;
+    QTest::newRow("5 x 5 in the box, 16 times") << 5 << false << 16;
+    QTest::newRow("9 x 9 by key, 32 times") << 9 << true << 32;
+    QTest::newRow("9 x 9 in the box, 4 times") << 9 << false << 4;
+}
+
+void PickerWindowTest::averagedSquareFramedAndAveraged()
+{
+    // On the X server's pixels of a checkerboard: the colour is the linear-light average of
+    // the square around the pointer, and the magnifier frames that square.
+    QFETCH(int, side);
+    QFETCH(bool, byKey);
+    QFETCH(int, zoom);
+    PickerChoices::RememberZoom(zoom);
+    const QRect logicalScreen = QGuiApplication::primaryScreen()->geometry();
+    Checker checks(QRect(logicalScreen.center() - QPoint(30, 30), QSize(60, 60)));
+    QVERIFY(QTest::qWaitForWindowExposed(&checks));
+    const QPoint checksOrigin = Device(checks.geometry().topLeft());
+    QTRY_COMPARE(ScreenPixel::ForSession()->At(checksOrigin + QPoint(1, 1)),
+                 std::optional<std::int32_t>(Value(CheckerColour({1, 1}))));
+    FakeHost host;
+    PickerWindow picker(host, Field::ScrollHighlight);
+    picker.show();
+    QVERIFY(QTest::qWaitForWindowActive(&picker));
+    QCOMPARE(int(picker.Screen().CurrentRoute()), int(ScreenPixel::Route::X11));
+    if (byKey) {
+        QTest::keyClick(Child<QLineEdit>(picker, "Hexs"), char('0' + side));
+    } else {
+        auto* box = Child<QComboBox>(picker, "Average");
+        box->setCurrentIndex(box->findData(side));
+        emit box->activated(box->currentIndex());
+    }
+    QCOMPARE(picker.Side(), side);
+    QCOMPARE(Child<QComboBox>(picker, "Average")->currentData().toInt(), side);
+    QCOMPARE(PickerChoices::Side(), side);
+    QTest::mouseClick(Child<QRadioButton>(picker, "AutoGet"), Qt::LeftButton);
+    const QPoint pointer = checksOrigin + QPoint(20, 25);
+    WarpTo(pointer);
+    QTRY_VERIFY(picker.MagnifierView() != nullptr && picker.MagnifierView()->isVisible());
+    MagnifierWindow* view = picker.MagnifierView();
+    QTRY_COMPARE(view->Area().pixelColor(view->Area().width() / 2, view->Area().height() / 2),
+                 CheckerColour(pointer - checksOrigin));
+
+    // Worked out here from the checkerboard's colours, as sRGB to linear and back.
+    const auto linear = [](int c) {
+        const double v = c / 255.0;
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    const auto encoded = [](double l) {
+        return l <= 0.0031308 ? l * 12.92 * 255 : (1.055 * std::pow(l, 1 / 2.4) - 0.055) * 255;
+    };
+    double sum[3] = {0, 0, 0};
+    for (int dy = -side / 2; dy <= side / 2; ++dy) {
+        for (int dx = -side / 2; dx <= side / 2; ++dx) {
+            const QColor c = CheckerColour(pointer - checksOrigin + QPoint(dx, dy));
+            sum[0] += linear(c.red());
+            sum[1] += linear(c.green());
+            sum[2] += linear(c.blue());
+        }
+    }
+    const QColor sampled = ToQColor(host.state.sampledColor);
+    const double n = side * side;
+    QVERIFY2(std::abs(sampled.red() - encoded(sum[0] / n)) <= 1.0 &&
+                 std::abs(sampled.green() - encoded(sum[1] / n)) <= 1.0 &&
+                 std::abs(sampled.blue() - encoded(sum[2] / n)) <= 1.0,
+             qPrintable(sampled.name()));
+    QCOMPARE(Child<QLineEdit>(picker, "Hexs")->text(), sampled.name(QColor::HexRgb).toUpper());
+
+    // The frame: black just outside the square's cells, white on their outer ring of screen
+    // pixels, the cells' own colours inside.
+    QTRY_COMPARE(view->Side(), side);
+    QCOMPARE(view->Zoom(), zoom);
+    const QImage shot = view->grab().toImage();
+    const qreal ratio = shot.devicePixelRatio();
+    const auto pixel = [&](int x, int y) {
+        return shot.pixelColor(int(x * ratio), int(y * ratio));
+    };
+    const int radius = Magnifier::Radius(zoom, side);
+    const int first = 1 + (radius - side / 2) * zoom; // the square's first screen pixel
+    const int last = first + side * zoom - 1;
+    const int middle = 1 + radius * zoom + zoom / 2;
+    for (const int edge : {first, last}) {
+        QCOMPARE(pixel(edge, middle), QColor(Qt::white));
+        QCOMPARE(pixel(middle, edge), QColor(Qt::white));
+    }
+    QCOMPARE(pixel(first - 1, middle), QColor(Qt::black));
+    QCOMPARE(pixel(middle, first - 1), QColor(Qt::black));
+    // A black line between the pixels and the colour text, which a white row would meet.
+    QCOMPARE(pixel(middle, 1 + (2 * radius + 1) * zoom), QColor(Qt::black));
+    // The cell just outside the square shows its own pixel beyond the frame.
+    const QPoint outside(radius - side / 2 - 1, radius);
+    QCOMPARE(pixel(1 + outside.x() * zoom + zoom / 2 - 1, middle),
+             view->Area().pixelColor(outside + QPoint(view->Area().width() / 2 - radius,
+                                                      view->Area().height() / 2 - radius)));
+    picker.Cancel();
+}
+
+void PickerWindowTest::copiesColourTexts_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("copied");
+    QTest::newRow("C: #RRGGBB") << int(Qt::Key_C) << "#FF0000";
+    QTest::newRow("R: rgb()") << int(Qt::Key_R) << "rgb(255, 0, 0)";
+    QTest::newRow("H: hsl()") << int(Qt::Key_H) << "hsl(0, 100%, 50%)";
+    QTest::newRow("O: oklch()") << int(Qt::Key_O) << ColorTexts::Oklch(Value(kRed));
+}
+
+void PickerWindowTest::copiesColourTexts()
+{
+    // The keys copy the sampled colour as text; the value box and the field keep #RRGGBB.
+    QFETCH(int, key);
+    QFETCH(QString, copied);
+    FakeHost host;
+    PickerWindow picker(host, Field::ScrollHighlight);
+    picker.show();
+    QVERIFY(QTest::qWaitForWindowActive(&picker));
+    auto* hexs = Child<QLineEdit>(picker, "Hexs");
+    auto* hint = Child<QLabel>(picker, "透明标签2");
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    // Nothing sampled yet: nothing copied, and the picker says so.
+    QTest::keyClick(hexs, Qt::Key(key));
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+    QCOMPARE(hint->text(), QStringLiteral("尚未取色"));
+    PointAt(m_red->Centre());
+    QTest::mouseClick(Child<QRadioButton>(picker, "AutoGet"), Qt::LeftButton);
+    QTRY_COMPARE(hexs->text(), QStringLiteral("#FF0000"));
+    QTest::keyClick(hexs, Qt::Key(key));
+    QCOMPARE(QGuiApplication::clipboard()->text(), copied);
+    QVERIFY(hint->text().startsWith(QStringLiteral("已复制 ")));
+    QCOMPARE(hexs->text(), QStringLiteral("#FF0000"));
+    // Confirming hands the field the colour, which the field shows as #RRGGBB.
+    QTest::keyClick(hexs, Qt::Key_Return);
+    QTRY_VERIFY(!picker.isVisible());
+    QCOMPARE(host.applied,
+             (QList<QPair<QString, std::int32_t>>{{QStringLiteral("a1"), Value(kRed)}}));
+    picker.Cancel();
+}
+
+void PickerWindowTest::copyMenu()
+{
+    // The value box's own menu offers the four texts, each with its key; before a sample
+    // they are there but cannot be chosen.
+    FakeHost host;
+    PickerWindow picker(host, Field::ScrollHighlight);
+    picker.show();
+    QVERIFY(QTest::qWaitForWindowActive(&picker));
+    auto* hexs = Child<QLineEdit>(picker, "Hexs");
+    QStringList captions;
+    QList<bool> enabled;
+    QString chosen;
+    const auto openMenu = [&](const QString& choose) {
+        captions.clear();
+        enabled.clear();
+        QTimer::singleShot(100, [&, choose] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY(menu != nullptr);
+            QCOMPARE(menu->objectName(), QStringLiteral("CopyMenu"));
+            QAction* pick = nullptr;
+            for (QAction* action : menu->actions()) {
+                captions << action->text() + QLatin1Char(' ') + action->shortcut().toString();
+                enabled << action->isEnabled();
+                if (action->text() == choose)
+                    pick = action;
+            }
+            if (pick != nullptr && pick->isEnabled())
+                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(pick).center());
+            else
+                menu->close();
+        });
+        emit hexs->customContextMenuRequested(hexs->rect().center());
+    };
+    openMenu(QString());
+    QCOMPARE(captions,
+             (QStringList{QStringLiteral("复制 #RRGGBB C"), QStringLiteral("复制为 rgb() R"),
+                          QStringLiteral("复制为 hsl() H"), QStringLiteral("复制为 oklch() O")}));
+    QCOMPARE(enabled, (QList<bool>{false, false, false, false}));
+
+    PointAt(m_green->Centre());
+    QTest::mouseClick(Child<QRadioButton>(picker, "AutoGet"), Qt::LeftButton);
+    QTRY_COMPARE(hexs->text(), QStringLiteral("#00C800"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    openMenu(QStringLiteral("复制为 hsl()"));
+    QCOMPARE(enabled, (QList<bool>{true, true, true, true}));
+    QTRY_COMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("hsl(120, 100%, 39.2%)"));
+    QCOMPARE(hexs->text(), QStringLiteral("#00C800"));
+    picker.Cancel();
+}
+
+void PickerWindowTest::accessibleNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("spoken");
+    const auto row = [](const char* name, const char* spoken) {
+        QTest::newRow(name) << QString::fromUtf8(name) << QString::fromUtf8(spoken);
+    };
+    row("Hexs", "颜色值");
+    row("Average", "取色范围");
+    row("Magnifier", "放大镜");
+    row("AutoOK", "自动确定");
+    row("Drag", "拖动模式");
+    row("AutoGet", "自动获取颜色值(按F2确定)");
+    row("Ok", "确定");
+    row("Cancle", "取消");
+}
+
+void PickerWindowTest::accessibleNames()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, spoken);
+    FakeHost host;
+    PickerWindow picker(host, Field::ScrollHighlight);
+    picker.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&picker));
+    auto* control = picker.findChild<QWidget*>(name);
+    QVERIFY(control != nullptr);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+    QVERIFY(accessible != nullptr);
+    // Qt names a combo box on Linux by its current item and leaves its name to the label
+    // that says what it is for.
+    if (qobject_cast<QComboBox*>(control)) {
+        const auto labels = accessible->relations(QAccessible::Label);
+        QCOMPARE(labels.size(), 1);
+        QCOMPARE(labels.front().first->text(QAccessible::Name), spoken);
+        QCOMPARE(accessible->text(QAccessible::Value),
+                 qobject_cast<QComboBox*>(control)->currentText());
+        return;
+    }
+    QCOMPARE(accessible->text(QAccessible::Name), spoken);
+}
+
+void PickerWindowTest::keyboardOrder()
+{
+    // Tab goes through the controls as they are read, top to bottom and left to right, the
+    // new ones where they stand: 放大镜 after 自动确定, 取色范围 after the mode's buttons.
+    FakeHost host;
+    PickerWindow picker(host, Field::ScrollHighlight);
+    picker.show();
+    QVERIFY(QTest::qWaitForWindowActive(&picker));
+    QCOMPARE(QApplication::focusWidget(), Child<QLineEdit>(picker, "Hexs"));
+    const auto tabs = [](int count) {
+        QStringList order;
+        for (int i = 0; i < count; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            order << QApplication::focusWidget()->objectName();
+        }
+        return order;
+    };
+    // 确定 is off while 自动确定 is on (a release confirms), and takes no focus then.
+    QCOMPARE(tabs(6), (QStringList{QStringLiteral("AutoOK"), QStringLiteral("Magnifier"),
+                                   QStringLiteral("Drag"), QStringLiteral("Average"),
+                                   QStringLiteral("Cancle"), QStringLiteral("Hexs")}));
+    QTest::mouseClick(Child<QCheckBox>(picker, "AutoOK"), Qt::LeftButton);
+    Child<QLineEdit>(picker, "Hexs")->setFocus();
+    // The mode's two buttons are one stop; the arrows move between them.
+    QCOMPARE(tabs(7),
+             (QStringList{QStringLiteral("AutoOK"), QStringLiteral("Magnifier"),
+                          QStringLiteral("Drag"), QStringLiteral("Average"),
+                          QStringLiteral("Cancle"), QStringLiteral("Ok"), QStringLiteral("Hexs")}));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Average"));
 }
 
 QTEST_MAIN(PickerWindowTest)

@@ -19,7 +19,10 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <memory>
 
 using namespace lumetrix;
 
@@ -67,13 +70,43 @@ protected:
     }
 };
 
+// Fills one screen: a colour of its own and, at a known logical place, a vertical line one
+// device pixel wide (the device pixel a pointer at that whole logical place is on).
+class Lines final : public QWidget {
+public:
+    Lines(QColor background, int lineLogical) : m_background(background), m_lineLogical(lineLogical)
+    {
+        setWindowTitle(QStringLiteral("lines"));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        const qreal ratio = devicePixelRatioF();
+        QImage image(QSize(width(), height()) * ratio, QImage::Format_RGB32);
+        image.fill(m_background);
+        QPainter painter(&image);
+        painter.fillRect(
+            QRect(static_cast<int>(std::floor(m_lineLogical * ratio)), 0, 1, image.height()),
+            kLine);
+        painter.end();
+        image.setDevicePixelRatio(ratio);
+        QPainter(this).drawImage(0, 0, image);
+    }
+
+private:
+    QColor m_background;
+    int m_lineLogical;
+};
+
 // The compositor's pointer, moved and clicked by our virtual pointer client, which lives as
 // long as the test so that the seat keeps its pointer. Positions are logical pixels.
 class SeatPointer final {
 public:
     bool Start()
     {
-        const QSize size = QGuiApplication::primaryScreen()->geometry().size();
+        // Absolute motion spans the whole layout of the outputs.
+        const QSize size = ScreenPixel::DesktopGeometry().size();
         m_client.start(qEnvironmentVariable("LUMETRIX_VIRTUAL_POINTER"),
                        {QString::number(size.width()), QString::number(size.height())});
         return m_client.waitForStarted(5000);
@@ -109,6 +142,20 @@ public:
 private:
     QProcess m_client;
 };
+
+// One sway command; its answer is shown when it fails, if `say`.
+bool Sway(const QString& command, bool say = true)
+{
+    QProcess sway;
+    sway.start(QStringLiteral("swaymsg"), {command});
+    if (!sway.waitForFinished(10000) || sway.exitCode() != 0) {
+        if (say)
+            qWarning() << "swaymsg" << command << sway.readAllStandardOutput()
+                       << sway.readAllStandardError();
+        return false;
+    }
+    return true;
+}
 
 PickerWindow* OpenPicker()
 {
@@ -164,6 +211,7 @@ private slots:
     void portalIsTheRoute();
     void screenshotFileIsDeleted();
     void picksThroughThePicture();
+    void picksALineOnEveryOutput();
 
 private:
     Halves m_halves;
@@ -271,6 +319,81 @@ void PortalPickTest::picksThroughThePicture()
     QCOMPARE(host.applied,
              (QList<QPair<QString, std::int32_t>>{{QStringLiteral("a1"), FromQColor(kRight)}}));
     QCOMPARE(host.restored, 1);
+}
+
+void PortalPickTest::picksALineOnEveryOutput()
+{
+    // Each output full of a colour of its own, with a line one device pixel wide; on every
+    // output, whatever its scale, the pointer on the line picks the line and one logical pixel
+    // beside it picks the background.
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    const QColor backgrounds[] = {QColor(250, 200, 0), QColor(120, 0, 160), QColor(0, 90, 70)};
+    std::vector<std::unique_ptr<Lines>> windows;
+    std::vector<QPoint> lines; // global logical places on the lines
+    for (int i = 0; i < screens.size() && i < 3; ++i) {
+        const QRect geometry = screens[i]->geometry();
+        const int lineLogical = geometry.width() / 3 + i;
+        auto window = std::make_unique<Lines>(backgrounds[i], lineLogical);
+        window->setWindowTitle(QStringLiteral("lines %1").arg(i));
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        // Sway puts a new window on the output that has the focus, and a full-screen one
+        // where Qt 6.4 does not say: it is moved there by its title.
+        const QString criteria = QStringLiteral("[title=\"^lines %1\"]").arg(i);
+        // Shown to Qt before sway lists it.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            Sway(criteria + QStringLiteral(" move container to output ") + screens[i]->name(),
+                 false),
+            5000);
+        QVERIFY(Sway(criteria + QStringLiteral(" fullscreen enable")));
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        lines.push_back(geometry.topLeft() + QPoint(lineLogical, geometry.height() * 7 / 8));
+        windows.push_back(std::move(window));
+    }
+    QTest::qWait(500); // the compositor's next frame shows them
+    Shoot(QStringLiteral("picker-sway-outputs.png"));
+    FakeHost host;
+    bool ran = false;
+    const WhilePickerOpen whileOpen([&](PickerWindow& picker) {
+        ran = true;
+        QCOMPARE(picker.Pictures().size(), std::size_t(screens.size()));
+        for (PickerPicture* picture : picker.Pictures())
+            QVERIFY(QTest::qWaitForWindowExposed(picture));
+        QTest::qWait(300);
+        auto* hexs = picker.findChild<QLineEdit*>(QStringLiteral("Hexs"));
+        const auto text = [](const QColor& color) {
+            return color.name(QColor::HexRgb).toUpper();
+        };
+        QVERIFY(m_pointer.Move(lines.back() + QPoint(1, 0), QStringLiteral("press")));
+        QTRY_COMPARE_WITH_TIMEOUT(hexs->text(), text(backgrounds[lines.size() - 1]), 5000);
+        qreal highest = 0;
+        for (const QScreen* screen : screens)
+            highest = std::max(highest, screen->devicePixelRatio());
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            // The portal's picture of the desktop is drawn at its highest scale, and an output
+            // of a lower scale is smoothed as it is enlarged into it: a one-pixel line there
+            // bleeds into its neighbours, and no pixel of the picture holds it alone.
+            const bool smoothed = screens[int(i)]->devicePixelRatio() < highest;
+            const auto expectSmoothed = [&] {
+                if (smoothed)
+                    QEXPECT_FAIL("", "the picture smooths an output below its scale", Continue);
+            };
+            QVERIFY(m_pointer.Move(lines[i]));
+            expectSmoothed();
+            QTRY_COMPARE_WITH_TIMEOUT(hexs->text(), text(kLine), 3000);
+            QVERIFY(m_pointer.Move(lines[i] + QPoint(1, 0)));
+            expectSmoothed();
+            QTRY_COMPARE_WITH_TIMEOUT(hexs->text(), text(backgrounds[i]), 3000);
+        }
+        QVERIFY(m_pointer.Move(lines.back()));
+        QTRY_COMPARE_WITH_TIMEOUT(hexs->text(), text(kLine), 3000);
+        QVERIFY(m_pointer.Move(lines.back(), QStringLiteral("release")));
+        QTRY_VERIFY_WITH_TIMEOUT(!picker.isVisible(), 5000);
+    });
+    PickerWindow::Open(host, Field::ScrollHighlight);
+    QVERIFY(ran);
+    QCOMPARE(host.applied,
+             (QList<QPair<QString, std::int32_t>>{{QStringLiteral("a1"), FromQColor(kLine)}}));
 }
 
 QTEST_MAIN(PortalPickTest)

@@ -3,7 +3,10 @@
 # (xdg-desktop-portal with its wlr and gtk back ends), all on one private session bus, and
 # with the command as a Wayland client of that sway.
 #
-# usage: sway-session.sh [--scale N] COMMAND [ARGUMENT...]
+# usage: sway-session.sh [--scale N] [--second WxH@N] COMMAND [ARGUMENT...]
+#
+# The output is 1024x768 at scale N (1 by default); --second adds a second output of that
+# size and scale to the right of it.
 #
 # Sway refuses to run as root: started as root, the script runs everything as the user
 # nobody with a runtime directory of its own, in a PID namespace of its own so that nothing
@@ -12,11 +15,18 @@
 set -uo pipefail
 
 scale=1
-if [ "${1:-}" = "--scale" ]; then
-    scale=$2
+second=
+while [ $# -ge 2 ]; do
+    case "$1" in
+        --scale) scale=$2 ;;
+        --second) second=$2 ;;
+        *) break ;;
+    esac
     shift 2
-fi
-[ $# -ge 1 ] || { echo "usage: $0 [--scale N] COMMAND..." >&2; exit 2; }
+done
+[ $# -ge 1 ] || { echo "usage: $0 [--scale N] [--second WxH@N] COMMAND..." >&2; exit 2; }
+options=(--scale "$scale")
+[ -n "$second" ] && options+=(--second "$second")
 here=$(cd "$(dirname "$0")" && pwd)
 self="$here/$(basename "$0")"
 
@@ -47,7 +57,7 @@ if [ "$(id -u)" -eq 0 ] && [ -z "${LUMETRIX_SWAY_INNER:-}" ]; then
         setpriv --reuid=nobody --regid=nogroup --clear-groups \
         env -i PATH=/usr/local/bin:/usr/bin:/bin HOME="$runtime" XDG_RUNTIME_DIR="$runtime" \
         LANG=C.UTF-8 LUMETRIX_SWAY_INNER=1 "${vars[@]}" \
-        "$self" --scale "$scale" "$@"
+        "$self" "${options[@]}" "$@"
     status=$?
     if [ -n "${LUMETRIX_SHOT_DIR:-}" ] && compgen -G "$runtime/*.png" >/dev/null; then
         cp "$runtime"/*.png "$LUMETRIX_SHOT_DIR"/
@@ -69,7 +79,7 @@ fi
 if [ -z "${LUMETRIX_SWAY_BUS:-}" ]; then
     # One private session bus for everything below.
     export LUMETRIX_SWAY_BUS=1
-    exec timeout -k 5 95 dbus-run-session -- "$self" --scale "$scale" "$@"
+    exec timeout -k 5 95 dbus-run-session -- "$self" "${options[@]}" "$@"
 fi
 
 run="$XDG_RUNTIME_DIR"
@@ -92,14 +102,21 @@ wait_for() {
 }
 
 cat >"$run/sway.conf" <<CONF
-output HEADLESS-1 resolution 1024x768 scale $scale
+output HEADLESS-1 resolution 1024x768 scale $scale position 0 0
 default_border none
 default_floating_border none
 CONF
+outputs=1
+if [ -n "$second" ]; then
+    # Side by side in the layout, which is in logical pixels.
+    outputs=2
+    echo "output HEADLESS-2 resolution ${second%@*} scale ${second#*@} position" \
+        "$(awk -v s="$scale" 'BEGIN { printf "%d", 1024 / s }') 0" >>"$run/sway.conf"
+fi
 
 export XDG_CURRENT_DESKTOP=sway XDG_SESSION_TYPE=wayland
-WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
-    sway -c "$run/sway.conf" >"$run/sway.log" 2>&1 &
+WLR_BACKENDS=headless WLR_HEADLESS_OUTPUTS=$outputs WLR_LIBINPUT_NO_DEVICES=1 \
+    WLR_RENDERER=pixman sway -c "$run/sway.conf" >"$run/sway.log" 2>&1 &
 pids+=($!)
 if ! wait_for 200 test -S "$run/wayland-1"; then
     echo "sway-session: sway did not start" >&2
