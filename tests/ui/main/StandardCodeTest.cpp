@@ -1,5 +1,6 @@
 // The code page's choice of standard code, remembered between runs, and the contrast marks
 // on the text-colour fields.
+#include "../PrivateSettings.h"
 #include "WindowFixture.h"
 #include "model/CodeStyle.h"
 #include "model/Contrast.h"
@@ -52,8 +53,8 @@ private slots:
     void initTestCase()
     {
         // The choice is written to the user's settings: keep it in the test's own place.
-        QStandardPaths::setTestModeEnabled(true);
-        QVERIFY2(UserSettings().fileName().contains(QStringLiteral("qttest")),
+        const QString folder = testing::UsePrivateSettings();
+        QVERIFY2(UserSettings().fileName().startsWith(folder),
                  qPrintable(UserSettings().fileName()));
     }
     void init()

@@ -1,6 +1,7 @@
 // Undo and redo over every kind of change, in the whole window with its preview: after the
 // change, its undo and its redo, the document, every field, the samples, the contrast marks
 // and the preview file agree.
+#include "../PrivateSettings.h"
 #include "WindowFixture.h"
 #include "model/ColorValue.h"
 #include "model/PreviewPageBuilder.h"
@@ -164,8 +165,8 @@ private:
 private slots:
     void initTestCase()
     {
-        // Recent schemes, colours and folders go to the user's settings: the test's own.
-        QStandardPaths::setTestModeEnabled(true);
+        // Remembered choices, recent schemes, colours and folders: a settings file of its own.
+        testing::UsePrivateSettings();
         QVERIFY(m_dir.isValid());
     }
     void init() { m_fx.Create(); }

@@ -1,6 +1,7 @@
 // The question before unsaved work is lost (closing, 打开方案, Ctrl+O, a dropped file, a
 // recent scheme) with each answer, and the recovery file: kept while the work is unsaved,
 // offered back after the program was killed, gone after a normal end.
+#include "../PrivateSettings.h"
 #include "WindowFixture.h"
 #include "scheme/RecoveryText.h"
 #include "scheme/SchemeFile.h"
@@ -111,7 +112,8 @@ private:
 private slots:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
+        // Remembered choices, recent schemes, colours and folders: a settings file of its own.
+        testing::UsePrivateSettings();
         QVERIFY(m_dir.isValid());
         m_cache = m_dir.filePath(QStringLiteral("cache"));
         qputenv("XDG_CACHE_HOME", m_cache.toLocal8Bit());

@@ -1,6 +1,7 @@
 // The unsaved-changes question as a user meets it, under an X server with a window manager
 // (openbox, from scripts/install-deps): the title bar's close button, Alt+F4 and 打开方案,
 // each answered in the real question box by its keys: save, discard, cancel.
+#include "../PrivateSettings.h"
 #include "scheme/SchemeFile.h"
 #include "ui/main/EditingSession.h"
 #include "ui/main/MainWindow.h"
@@ -101,7 +102,8 @@ private:
 private slots:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
+        // Remembered choices, recent schemes, colours and folders: a settings file of its own.
+        testing::UsePrivateSettings();
         InstallProgramFonts();
         QVERIFY(m_dir.isValid());
         StyleSettings incoming;

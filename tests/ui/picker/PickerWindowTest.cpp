@@ -2,6 +2,7 @@
 // at known places, the pointer moved there, the picker driven as the user would.
 #include "ui/picker/PickerWindow.h"
 
+#include "../PrivateSettings.h"
 #include "../main/WindowFixture.h"
 #include "ui/main/MainWindow.h"
 #include "ui/picker/ColorTexts.h"
@@ -289,8 +290,8 @@ private:
 private slots:
     void initTestCase()
     {
-        // The magnifier's remembered choice goes to a settings file of the tests' own.
-        QStandardPaths::setTestModeEnabled(true);
+        // Remembered choices, recent schemes, colours and folders: a settings file of its own.
+        testing::UsePrivateSettings();
         // Down in the corner, clear of the main window (centred) and the picker (top left).
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         const QPoint corner = screen.bottomRight() - QPoint(200, 80);
