@@ -75,23 +75,36 @@ def main():
                     return docs[0]
             return None
 
-        try:
-            doc = atspi_tree.wait_for("the web document under a frame named 预览", document,
-                                      timeout=60)
-        except TimeoutError as error:
-            print("FAULT:", error)
-            return 1
         wanted = [
             (pyatspi.ROLE_TEXT, "单行文本框预览."),
             (pyatspi.ROLE_TEXT, "多行文本框预览."),
             (pyatspi.ROLE_PUSH_BUTTON, "Button"),
             (pyatspi.ROLE_LINK, "关于 Lumetrix"),
         ]
-        faults = []
-        for role, name in wanted:
-            if not find_all(doc, lambda n, r=role, m=name: n.getRole() == r and n.name == m):
-                faults.append(f"no {pyatspi.Role(role)} named {name!r} in the page")
-        print(f"document {doc.name!r}: {doc.childCount} children")
+
+        def missing(doc):
+            return [f"no {pyatspi.Role(role)} named {name!r} in the page" for role, name in wanted
+                    if not find_all(doc, lambda n, r=role, m=name: n.getRole() == r
+                                    and n.name == m)]
+
+        # The document is there before the page has loaded into it: its content is waited
+        # for too, and what is still missing at the end is the fault.
+        last = {"doc": None, "faults": ["no web document under a frame named 预览"]}
+
+        def whole_page():
+            doc = document()
+            if doc is None:
+                return None
+            last["doc"], last["faults"] = doc, missing(doc)
+            return doc if not last["faults"] else None
+
+        try:
+            atspi_tree.wait_for("the page's boxes, button and link", whole_page, timeout=60)
+        except TimeoutError:
+            pass
+        faults = last["faults"]
+        if last["doc"] is not None:
+            print(f"document {last['doc'].name!r}: {last['doc'].childCount} children")
         for fault in faults:
             print("FAULT:", fault)
         return 1 if faults else 0
