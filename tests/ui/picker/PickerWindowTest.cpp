@@ -368,7 +368,7 @@ private slots:
     void portalNudgeHoldsThroughRelease();
     void portalPicksTheDevicePixelOfAFraction();
     void portalEscapeRemovesThePicture();
-    void picksALineOnEveryXScreen();
+    void picksALineOnEveryScreen();
     void zoomByWheelAndKeys_data();
     void zoomByWheelAndKeys();
     void averagedSquareFramedAndAveraged_data();
@@ -1620,27 +1620,28 @@ void PickerWindowTest::portalEscapeRemovesThePicture()
     QTRY_VERIFY(shown.isNull());
 }
 
-void PickerWindowTest::picksALineOnEveryXScreen()
+void PickerWindowTest::picksALineOnEveryScreen()
 {
-    // Screens of different sizes under one X server, each an X screen with a root window of
-    // its own (test_picker_window_screens): on each, the pointer on a line one device pixel
-    // wide picks the line, one device pixel beside it the screen's colour, and the magnifier
-    // shows on the screen the pointer is on.
+    // Screens of different sizes, each an X screen with a root window of its own
+    // (test_picker_window_screens), or side by side on one X screen at scales 1 and 2
+    // (test_picker_window_monitors): on each, the pointer on a line one device pixel wide
+    // picks the line, one device pixel beside it the screen's colour, and the magnifier shows
+    // on the screen the pointer is on.
 #ifndef LUMETRIX_HAVE_XCB
     QSKIP("needs the X server");
 #else
     const QList<QScreen*> screens = QGuiApplication::screens();
     if (screens.size() < 2)
-        QSKIP("needs two X screens (with-display -s ... -s ...)");
+        QSKIP("needs two screens (with-display -s ... -s ..., or -m ... -m ...)");
     const QColor backgrounds[] = {QColor(250, 200, 0), QColor(120, 0, 160)};
     std::vector<std::unique_ptr<LineScreen>> windows;
-    std::vector<QPoint> lines; // device pixels on each screen's root window
+    std::vector<QPoint> lines; // device pixels of the root window the screen is on
     for (int i = 0; i < 2; ++i) {
         const QRect device = ScreenPixel::DeviceGeometry(*screens[i]);
         const int lineDevice = device.width() / 3 + i;
         windows.push_back(std::make_unique<LineScreen>(screens[i], backgrounds[i], lineDevice));
         QVERIFY(QTest::qWaitForWindowExposed(windows.back().get()));
-        lines.push_back(QPoint(lineDevice, device.height() * 7 / 8));
+        lines.push_back(device.topLeft() + QPoint(lineDevice, device.height() * 7 / 8));
     }
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     xcb_connection_t* connection = x11->connection();
@@ -1648,10 +1649,11 @@ void PickerWindowTest::picksALineOnEveryXScreen()
     for (auto it = xcb_setup_roots_iterator(xcb_get_setup(connection)); it.rem;
          xcb_screen_next(&it))
         roots.push_back(it.data->root);
-    QCOMPARE(roots.size(), std::size_t(screens.size()));
+    // One root for every screen, or one for all of them.
+    QVERIFY(roots.size() == std::size_t(screens.size()) || roots.size() == 1);
     const auto warp = [&](std::size_t screen, QPoint device) {
-        xcb_warp_pointer(connection, XCB_NONE, roots[screen], 0, 0, 0, 0, std::int16_t(device.x()),
-                         std::int16_t(device.y()));
+        xcb_warp_pointer(connection, XCB_NONE, roots[roots.size() == 1 ? 0 : screen], 0, 0, 0, 0,
+                         std::int16_t(device.x()), std::int16_t(device.y()));
         xcb_flush(connection);
     };
 
