@@ -9,9 +9,10 @@
 #include <QOpenGLContext>
 #include <unistd.h>
 
-// QtGui's global share context setter. The engine composes through a context shared with
-// it; Qt creates one at start-up only when asked before the application object exists,
-// which would load the graphics stack on every start. We create it on first use instead.
+// QtGui's global share context setter. The engine needs a context shared with it as it
+// starts, even with the view drawing in software (without one it crashes); Qt creates one at
+// start-up only when asked before the application object exists, which would load the
+// graphics stack on every start. We create it on first use instead.
 Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* context);
 
 #if defined(__SANITIZE_ADDRESS__)

@@ -6,7 +6,7 @@
 #include <QInputMethodQueryEvent>
 #include <QKeyEvent>
 #include <QPointer>
-#include <QQuickWidget>
+#include <QQuickWindow>
 #include <QVBoxLayout>
 #include <QWebEngineScript>
 #include <QWindow>
@@ -212,16 +212,17 @@ QAccessibleInterface* PageAccessibility(const QString&, QObject* object)
 
 // The only symbol the module exports; the program finds it by name after loading.
 //
-// The view draws through OpenGL. Put straight into the main window, it would make Qt create
-// the main window's native window anew, for OpenGL (a blink, and a new window to the window
-// manager); making that window for OpenGL from the start would load the graphics stack on
-// every start. So the view lives in a window of its own, made for OpenGL from the start (a
-// hidden OpenGL child says so before it is created), embedded in the page as a native child.
+// The view draws in software. The page is small and still, and the way of its frames to the
+// screen is shorter without the graphics card: a colour typed into a field shows about 4 ms
+// sooner, and the first page about twice as soon, under X without a GPU (bench_preview_keystroke).
+// The view lives in a window of its own, embedded in the page as a native child; the keyboard
+// and accessibility hand-overs above are built around that window.
 extern "C" Q_DECL_EXPORT lumetrix::PreviewSurface*
 lumetrix_create_preview_surface_v2(QWidget* parent)
 {
+    // Before the first Qt Quick window of the process, which the view's own is.
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     auto* window = new QWidget(nullptr, Qt::FramelessWindowHint);
-    (new QQuickWidget(window))->hide();
     auto* view = new lumetrix::PreviewView(window);
     auto* layout = new QVBoxLayout(window);
     layout->setContentsMargins(0, 0, 0, 0);
