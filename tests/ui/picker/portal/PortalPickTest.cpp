@@ -332,7 +332,11 @@ void PortalPickTest::picksALineOnEveryOutput()
     std::vector<QPoint> lines; // global logical places on the lines
     for (int i = 0; i < screens.size() && i < 3; ++i) {
         const QRect geometry = screens[i]->geometry();
-        const int lineLogical = geometry.width() / 3 + i;
+        // Qt 6.4 draws at the next whole scale and the compositor scales that down to a
+        // fractional one, so some columns of the window do not reach the screen at all. A
+        // line shows as one device pixel where its logical place is a whole device pixel:
+        // a multiple of 4 is one at 1, 1.25, 1.5 and 2.
+        const int lineLogical = (geometry.width() / 3 / 4 + i) * 4;
         auto window = std::make_unique<Lines>(backgrounds[i], lineLogical);
         window->setWindowTitle(QStringLiteral("lines %1").arg(i));
         window->show();
