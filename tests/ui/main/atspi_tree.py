@@ -8,6 +8,7 @@ box and radio button has a name, no two share one, and some fields are described
 hints; the credit marquee ticks without announcing itself. Exits 0 when all hold, 1 with the faults listed otherwise.
 """
 
+import contextlib
 import os
 import subprocess
 import sys
@@ -49,6 +50,37 @@ def find_app(pyatspi):
         if app is not None and app.name == "Lumetrix":
             return app
     return None
+
+
+@contextlib.contextmanager
+def running(program, drop=()):
+    """Starts the AT-SPI bus and then the program with Qt's accessibility bridge on (without
+    the environment variables in drop); yields pyatspi and the program's application node,
+    and stops both on leaving."""
+    processes = []
+    try:
+        processes.append(subprocess.Popen(
+            ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+        env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+        for name in drop:
+            env.pop(name, None)
+        # The bus must answer before the program and this script connect to it.
+        wait_for("the accessibility bus", lambda: subprocess.run(
+            ["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
+             "org.a11y.Bus.GetAddress"], capture_output=True).returncode == 0)
+
+        import pyatspi
+        processes.append(subprocess.Popen([program], env=env))
+        yield pyatspi, wait_for("Lumetrix on the accessibility bus", lambda: find_app(pyatspi))
+    finally:
+        for process in reversed(processes):
+            process.terminate()
+            try:
+                process.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                process.kill()
+                process.wait()
 
 
 def walk(node, visit, pyatspi, depth=0):
@@ -147,26 +179,11 @@ def repeated_name_changes(pyatspi, app, seconds):
 
 
 def main():
-    program = sys.argv[1]
-    processes = []
-    try:
-        processes.append(subprocess.Popen(
-            ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
-        env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
-        # The bus must answer before the program and this script connect to it.
-        wait_for("the accessibility bus", lambda: subprocess.run(
-            ["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
-             "org.a11y.Bus.GetAddress"], capture_output=True).returncode == 0)
-
-        import pyatspi
+    with running(sys.argv[1]) as (pyatspi, app):
         global NAMED_ROLES
         NAMED_ROLES = {pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_TOGGLE_BUTTON, pyatspi.ROLE_TEXT,
                        pyatspi.ROLE_ENTRY, pyatspi.ROLE_SPIN_BUTTON, pyatspi.ROLE_CHECK_BOX,
                        pyatspi.ROLE_RADIO_BUTTON, pyatspi.ROLE_PASSWORD_TEXT}
-
-        processes.append(subprocess.Popen([program], env=env))
-        app = wait_for("Lumetrix on the accessibility bus", lambda: find_app(pyatspi))
         tabs = wait_for("six page tabs", lambda: (lambda t: t if len(t) == 6 else None)(
             page_tabs(app, pyatspi)))
 
@@ -190,14 +207,6 @@ def main():
         for fault in faults:
             print("FAULT:", fault)
         return 1 if faults else 0
-    finally:
-        for process in reversed(processes):
-            process.terminate()
-            try:
-                process.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                process.kill()
-                process.wait()
 
 
 if __name__ == "__main__":

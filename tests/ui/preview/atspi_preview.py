@@ -9,9 +9,7 @@ document with the page's text box, button and links. Exits 0 when found, 1 other
 """
 
 import os
-import subprocess
 import sys
-import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "main"))
 import atspi_tree  # noqa: E402  (the bus, the program and the walk, shared)
@@ -41,22 +39,9 @@ def find_all(node, accept, depth=0, found=None):
 
 
 def main():
-    program = sys.argv[1]
-    processes = []
-    try:
-        processes.append(subprocess.Popen(
-            ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
-        env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
-        env.pop("QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY", None)
-        atspi_tree.wait_for("the accessibility bus", lambda: subprocess.run(
-            ["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
-             "org.a11y.Bus.GetAddress"], capture_output=True).returncode == 0)
-
-        import pyatspi
-        processes.append(subprocess.Popen([program], env=env))
-        app = atspi_tree.wait_for("Lumetrix on the accessibility bus",
-                                  lambda: atspi_tree.find_app(pyatspi))
+    # The program itself must ask the web engine for the page's accessibility.
+    with atspi_tree.running(sys.argv[1], drop=("QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY",)) \
+            as (pyatspi, app):
         tabs = atspi_tree.wait_for("six page tabs", lambda: (lambda t: t if len(t) == 6 else None)(
             atspi_tree.page_tabs(app, pyatspi)))
         try:
@@ -108,14 +93,6 @@ def main():
         for fault in faults:
             print("FAULT:", fault)
         return 1 if faults else 0
-    finally:
-        for process in reversed(processes):
-            process.terminate()
-            try:
-                process.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                process.kill()
-                process.wait()
 
 
 if __name__ == "__main__":
