@@ -138,12 +138,24 @@ QColor CheckerColour(QPoint local)
 
 class Checker final : public QWidget {
 public:
-    explicit Checker(QRect geometry)
+    // `side` logical pixels across, in the middle of the primary screen.
+    explicit Checker(int side)
         : QWidget(nullptr, Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint | Qt::Tool)
     {
         setAttribute(Qt::WA_ShowWithoutActivating);
-        setGeometry(geometry);
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        setGeometry(QRect(screen.center() - QPoint(side / 2, side / 2), QSize(side, side)));
         show();
+    }
+    QPoint DeviceOrigin() const { return Device(geometry().topLeft()); }
+    // Shown, and on the screen's pixels as the picker reads them.
+    bool OnScreen()
+    {
+        const std::unique_ptr<ScreenPixel> screen = ScreenPixel::ForSession();
+        return QTest::qWaitForWindowExposed(this) && QTest::qWaitFor([&] {
+                   return screen->At(DeviceOrigin() + QPoint(1, 1)) ==
+                          std::optional<std::int32_t>(Value(CheckerColour({1, 1})));
+               });
     }
 
 protected:
@@ -1210,11 +1222,9 @@ void PickerWindowTest::magnifierShowsPixelsAroundPointer()
     QFETCH(bool, automatic);
     const QRect logicalScreen = QGuiApplication::primaryScreen()->geometry();
     const QRect deviceScreen = ScreenPixel::DeviceGeometry(*QGuiApplication::primaryScreen());
-    Checker checks(QRect(logicalScreen.center() - QPoint(20, 20), QSize(40, 40)));
-    QVERIFY(QTest::qWaitForWindowExposed(&checks));
-    const QPoint checksOrigin = Device(checks.geometry().topLeft());
-    QTRY_COMPARE(ScreenPixel::ForSession()->At(checksOrigin + QPoint(1, 0)),
-                 std::optional<std::int32_t>(Value(CheckerColour({1, 0}))));
+    Checker checks(40);
+    QVERIFY(checks.OnScreen());
+    const QPoint checksOrigin = checks.DeviceOrigin();
 
     FakeHost host;
     PickerWindow picker(host, Field::ScrollHighlight);
@@ -1372,12 +1382,9 @@ void PickerWindowTest::arrowKeysMoveByDevicePixels()
     QFETCH(int, key);
     QFETCH(bool, shift);
     QFETCH(QPoint, move);
-    const QRect logicalScreen = QGuiApplication::primaryScreen()->geometry();
-    Checker checks(QRect(logicalScreen.center() - QPoint(20, 20), QSize(40, 40)));
-    QVERIFY(QTest::qWaitForWindowExposed(&checks));
-    const QPoint checksOrigin = Device(checks.geometry().topLeft());
-    QTRY_COMPARE(ScreenPixel::ForSession()->At(checksOrigin + QPoint(1, 1)),
-                 std::optional<std::int32_t>(Value(CheckerColour({1, 1}))));
+    Checker checks(40);
+    QVERIFY(checks.OnScreen());
+    const QPoint checksOrigin = checks.DeviceOrigin();
 
     FakeHost host;
     PickerWindow picker(host, Field::ScrollHighlight);
@@ -1623,8 +1630,8 @@ void PickerWindowTest::portalEscapeRemovesThePicture()
 void PickerWindowTest::picksALineOnEveryScreen()
 {
     // Screens of different sizes, each an X screen with a root window of its own
-    // (test_picker_window_screens), or side by side on one X screen at scales 1 and 2
-    // (test_picker_window_monitors): on each, the pointer on a line one device pixel wide
+    // (test_picker_window_screens), or side by side on one X screen, each at a scale of its
+    // own (test_picker_window_monitors_*): on each, the pointer on a line one device pixel wide
     // picks the line, one device pixel beside it the screen's colour, and the magnifier shows
     // on the screen the pointer is on.
 #ifndef LUMETRIX_HAVE_XCB
@@ -1770,12 +1777,9 @@ void PickerWindowTest::averagedSquareFramedAndAveraged()
     QFETCH(bool, byKey);
     QFETCH(int, zoom);
     PickerChoices::RememberZoom(zoom);
-    const QRect logicalScreen = QGuiApplication::primaryScreen()->geometry();
-    Checker checks(QRect(logicalScreen.center() - QPoint(30, 30), QSize(60, 60)));
-    QVERIFY(QTest::qWaitForWindowExposed(&checks));
-    const QPoint checksOrigin = Device(checks.geometry().topLeft());
-    QTRY_COMPARE(ScreenPixel::ForSession()->At(checksOrigin + QPoint(1, 1)),
-                 std::optional<std::int32_t>(Value(CheckerColour({1, 1}))));
+    Checker checks(60);
+    QVERIFY(checks.OnScreen());
+    const QPoint checksOrigin = checks.DeviceOrigin();
     FakeHost host;
     PickerWindow picker(host, Field::ScrollHighlight);
     picker.show();
