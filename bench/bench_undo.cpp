@@ -3,10 +3,10 @@
 // at every step (the view's reload of the file follows asynchronously and is not counted).
 // Goals: the stack under 1 MB; an undo under 5 ms.
 #include "PreviewHarness.h"
-#include "ui/main/EditingSession.h"
+#include "ui/main/editing/EditingSession.h"
 #include "model/Fields.h"
 #include "ui/main/MainWindow.h"
-#include "ui/main/UndoHistory.h"
+#include "ui/main/editing/UndoHistory.h"
 #include "ui/preview/PreviewController.h"
 #include "ui/toolkit/FakeDialogs.h"
 #include "ui/toolkit/Fonts.h"

@@ -1,22 +1,22 @@
-#include "MainWindow.h"
+#include "ui/main/MainWindow.h"
 
-#include "Accessibility.h"
-#include "CodePanel.h"
-#include "CodeStyleChoice.h"
-#include "ColorFields.h"
-#include "ColorSamples.h"
-#include "ContrastMarks.h"
-#include "EditingSession.h"
-#include "EnterKeyButtons.h"
-#include "FieldControls.h"
-#include "FontPointerTools.h"
-#include "KeyboardNavigation.h"
-#include "PreviewPage.h"
-#include "PreviewPanel.h"
-#include "SchemeFileButtons.h"
-#include "SecondaryWindows.h"
-#include "SectionPages.h"
-#include "Settings.h"
+#include "ui/main/access/Accessibility.h"
+#include "ui/main/pages/CodePanel.h"
+#include "ui/main/pages/CodeStyleChoice.h"
+#include "ui/main/fields/ColorFields.h"
+#include "ui/main/samples/ColorSamples.h"
+#include "ui/main/samples/ContrastMarks.h"
+#include "ui/main/editing/EditingSession.h"
+#include "ui/main/access/EnterKeyButtons.h"
+#include "ui/main/fields/FieldControls.h"
+#include "ui/main/fields/FontPointerTools.h"
+#include "ui/main/access/KeyboardNavigation.h"
+#include "ui/main/pages/PreviewPage.h"
+#include "ui/main/pages/PreviewPanel.h"
+#include "ui/main/editing/SchemeFileButtons.h"
+#include "ui/main/SecondaryWindows.h"
+#include "ui/main/pages/SectionPages.h"
+#include "ui/main/MakerTexts.h"
 #include "Version.h"
 #include "model/ColorValue.h"
 #include "scheme/SchemeCommands.h"
@@ -53,7 +53,7 @@ QString Caption()
 
 MainWindow::MainWindow(Dialogs& dialogs, QWidget* parent, Construction construction)
     : QMainWindow(parent), m_dialogs(dialogs), m_fields(new FieldControls(this, m_document)),
-      m_marquee(MainSettings::CreditText())
+      m_marquee(MakerTexts::CreditText())
 {
     m_colorFields = new ColorFields(*this, *this, m_dialogs, [this] { WritePreview(); });
     m_tools = new FontPointerTools(*this, *this, m_dialogs);

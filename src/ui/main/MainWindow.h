@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ButtonFaces.h"
-#include "ListPositions.h"
-#include "PageKit.h"
-#include "WindowFields.h"
+#include "ui/main/samples/ButtonFaces.h"
+#include "ui/main/fields/ListPositions.h"
+#include "ui/main/pages/PageKit.h"
+#include "ui/main/WindowFields.h"
 #include "model/CodeStyle.h"
 #include "model/CreditMarquee.h"
 #include "model/Fields.h"

@@ -1,10 +1,10 @@
 // The code viewer and the About window opened from the main window, and the hints and
 // tooltips that the main window's controls carry.
-#include "SecondaryWindows.h"
+#include "ui/main/SecondaryWindows.h"
 
-#include "HintRouter.h"
-#include "Hints.h"
-#include "TitledTooltips.h"
+#include "ui/main/access/HintRouter.h"
+#include "ui/main/access/Hints.h"
+#include "ui/main/access/TitledTooltips.h"
 #include "ui/dialogs/AboutWindow.h"
 #include "ui/dialogs/CodeViewHost.h"
 #include "ui/dialogs/CodeViewWindow.h"

@@ -1,5 +1,5 @@
 // The colour fields' commands alone, over a plain field store instead of the main window.
-#include "ui/main/ColorFields.h"
+#include "ui/main/fields/ColorFields.h"
 
 #include "FieldStore.h"
 #include "model/ColorValue.h"

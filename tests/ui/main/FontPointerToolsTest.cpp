@@ -1,5 +1,5 @@
 // The font and pointer tools alone, over a plain field store instead of the main window.
-#include "ui/main/FontPointerTools.h"
+#include "ui/main/fields/FontPointerTools.h"
 
 #include "FieldStore.h"
 #include "ui/toolkit/FakeDialogs.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/main/Hints.h"
+#include "ui/main/access/Hints.h"
 
 #include <string_view>
 #include <vector>

@@ -3,7 +3,7 @@
 // offers the system's families as they are.
 #include "WindowFixture.h"
 #include "HintTable.h"
-#include "ui/main/UsageNotes.h"
+#include "ui/main/pages/UsageNotes.h"
 #include "ui/toolkit/Dialogs.h"
 #include "ui/toolkit/Fonts.h"
 

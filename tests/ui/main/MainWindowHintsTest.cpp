@@ -5,7 +5,7 @@
 #include "ui/dialogs/AboutWindow.h"
 #include "ui/dialogs/CodeViewWindow.h"
 #include "ui/main/MainWindow.h"
-#include "ui/main/TitledTooltips.h"
+#include "ui/main/access/TitledTooltips.h"
 #include "ui/toolkit/FakeDialogs.h"
 #include "ui/toolkit/HoverLabel.h"
 #include "ui/toolkit/PictureButton.h"

@@ -1,6 +1,6 @@
 // The preview panel alone, over a plain field store instead of the main window. Its page is
 // never shown, so that no build here loads the web engine.
-#include "ui/main/PreviewPanel.h"
+#include "ui/main/pages/PreviewPanel.h"
 
 #include "FieldStore.h"
 #include "ui/preview/PreviewController.h"

@@ -2,8 +2,8 @@
 // main window with scripted dialogs; and where a picked colour goes.
 #include "WindowFixture.h"
 #include "model/ColorValue.h"
-#include "ui/main/ColorFields.h"
-#include "ui/main/ColorSamples.h"
+#include "ui/main/fields/ColorFields.h"
+#include "ui/main/samples/ColorSamples.h"
 #include "ui/picker/PickerState.h"
 #include "ui/toolkit/ColorEdit.h"
 #include "ui/toolkit/Colors.h"

@@ -1,8 +1,8 @@
 // The tooltips part alone, on a bare window that carries the tooltip table's controls.
 #include "ui/main/SecondaryWindows.h"
 
-#include "ui/main/Hints.h"
-#include "ui/main/TitledTooltips.h"
+#include "ui/main/access/Hints.h"
+#include "ui/main/access/TitledTooltips.h"
 #include "ui/toolkit/FakeDialogs.h"
 #include "ui/toolkit/StatusBar.h"
 

@@ -2,8 +2,8 @@
 // and closing.
 #include "WindowFixture.h"
 #include "model/TextCodec.h"
-#include "ui/main/Settings.h"
-#include "ui/main/UsageNotes.h"
+#include "ui/main/MakerTexts.h"
+#include "ui/main/pages/UsageNotes.h"
 #include "ui/toolkit/ColorEdit.h"
 #include "ui/toolkit/DrawingBoard.h"
 #include "ui/toolkit/HoverLabel.h"
@@ -29,7 +29,7 @@ const QString kCaption =
 
 QString Credit(std::size_t start, std::size_t count)
 {
-    return QString::fromStdString(TextCodec::GbkSlice(MainSettings::CreditText(), start, count));
+    return QString::fromStdString(TextCodec::GbkSlice(MakerTexts::CreditText(), start, count));
 }
 
 } // namespace
@@ -160,8 +160,8 @@ private slots:
         QWidget* back = m_fixture.Find("LinkBack");
         QVERIFY(back->autoFillBackground());
         QCOMPARE(back->palette().color(QPalette::Window), QColor(0xFF, 0xB8, 0x4D));
-        const QString address = QString::fromUtf8(MainSettings::kSampleLinkAddress.data(),
-                                                  MainSettings::kSampleLinkAddress.size());
+        const QString address = QString::fromUtf8(MakerTexts::kSampleLinkAddress.data(),
+                                                  MakerTexts::kSampleLinkAddress.size());
         QCOMPARE(m_fixture.Find<QLabel>("L2")->text(), QStringLiteral("未被访问前颜色:") + address);
         QCOMPARE(m_fixture.Find<QLabel>("L1")->text(), QStringLiteral("鼠标悬停时颜色:") + address);
         QCOMPARE(m_fixture.Find<QLabel>("L3")->text(), QStringLiteral("用户激活时颜色:") + address);
@@ -422,7 +422,7 @@ private slots:
     void MarqueeScrollsOneByteATickAndWraps()
     {
         MainWindow& window = *m_fixture.window;
-        const std::size_t length = TextCodec::GbkLength(MainSettings::CreditText());
+        const std::size_t length = TextCodec::GbkLength(MakerTexts::CreditText());
         QVERIFY(length > 24);
         // The first cycle starts at byte 2 and so is one tick shorter; the next is full.
         QStringList first;

@@ -6,8 +6,8 @@
 #include "model/Contrast.h"
 #include "model/Fields.h"
 #include "model/TextCodec.h"
-#include "ui/main/CodeStyleChoice.h"
-#include "ui/main/ContrastMarks.h"
+#include "ui/main/pages/CodeStyleChoice.h"
+#include "ui/main/samples/ContrastMarks.h"
 #include "ui/toolkit/ColorEdit.h"
 #include "ui/toolkit/StatusBar.h"
 

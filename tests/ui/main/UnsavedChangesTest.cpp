@@ -5,10 +5,10 @@
 #include "WindowFixture.h"
 #include "scheme/RecoveryText.h"
 #include "scheme/SchemeFile.h"
-#include "ui/main/EditingSession.h"
-#include "ui/main/RecoveryFile.h"
-#include "ui/main/SchemeStatus.h"
-#include "ui/main/UndoHistory.h"
+#include "ui/main/editing/EditingSession.h"
+#include "ui/main/editing/RecoveryFile.h"
+#include "ui/main/editing/SchemeStatus.h"
+#include "ui/main/editing/UndoHistory.h"
 
 #include <QAction>
 #include <QApplication>

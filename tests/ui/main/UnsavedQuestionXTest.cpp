@@ -3,9 +3,9 @@
 // each answered in the real question box by its keys: save, discard, cancel.
 #include "../PrivateSettings.h"
 #include "scheme/SchemeFile.h"
-#include "ui/main/EditingSession.h"
+#include "ui/main/editing/EditingSession.h"
 #include "ui/main/MainWindow.h"
-#include "ui/main/UndoHistory.h"
+#include "ui/main/editing/UndoHistory.h"
 #include "ui/toolkit/FakeDialogs.h"
 #include "ui/toolkit/Fonts.h"
 #include "ui/toolkit/PictureButton.h"

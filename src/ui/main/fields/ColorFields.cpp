@@ -1,0 +1,126 @@
+// The colour fields of the pages: their select and get buttons, the sample drawings at
+// start-up and the change handling of the section colours.
+#include "ui/main/fields/ColorFields.h"
+
+#include "ui/main/samples/ColorSamples.h"
+#include "ui/main/WindowFields.h"
+#include "model/Contrast.h"
+#include "ui/picker/PickerWindow.h"
+#include "ui/toolkit/Colors.h"
+#include "ui/toolkit/Dialogs.h"
+#include "ui/toolkit/PictureButton.h"
+#include "ui/toolkit/Utf8.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace lumetrix {
+
+namespace {
+
+std::size_t Index(Field field)
+{
+    return static_cast<std::size_t>(field);
+}
+
+} // namespace
+
+ColorValue::NoticeFn NegativeColorNotice(QWidget& window, Dialogs& dialogs)
+{
+    return [&window, &dialogs](std::string_view text) {
+        dialogs.Message(&window, Utf8(text), {}, MessageIcon::None);
+    };
+}
+
+ColorFields::ColorFields(QWidget& window, WindowFields& fields, Dialogs& dialogs,
+                         std::function<void()> rebuildPreview)
+    : QObject(&window), m_window(window), m_fields(fields), m_dialogs(dialogs),
+      m_rebuildPreview(std::move(rebuildPreview))
+{
+    m_pickerHost = std::make_unique<WindowPickerHost>(
+        window,
+        PickedColorActions{[this](Field field, const QString& text) {
+                               m_fields.SetFieldText(field, text);
+                               RememberColor(text);
+                           },
+                           [this](Field field, std::int32_t value) {
+                               if (m_samples != nullptr)
+                                   m_samples->Redraw(field, value);
+                           },
+                           [this] { m_rebuildPreview(); }, NegativeColorNotice(window, dialogs)});
+}
+
+ColorFields::~ColorFields() = default;
+
+void ColorFields::AddButtons(Field field, PictureButton* select, PictureButton* get)
+{
+    m_buttons[Index(field)] = {select, get};
+}
+
+void ColorFields::Connect()
+{
+    for (const FieldInfo& info : AllFields()) {
+        if (info.kind != FieldKind::Colour)
+            continue;
+        const Buttons& buttons = m_buttons[Index(info.field)];
+        if (buttons.select == nullptr || buttons.get == nullptr)
+            throw std::logic_error(std::string("colour fields: no select and get buttons for ") +
+                                   std::string(info.name));
+        const Field field = info.field;
+        connect(buttons.select, &PictureButton::clicked, this,
+                [this, field] { ChooseColorFor(field); });
+        connect(buttons.get, &PictureButton::clicked, this, [this, field] { OpenPicker(field); });
+    }
+}
+
+// Start-up steps 5-6: the arrow colour starts black, then the button, text-box and scrollbar
+// samples are drawn.
+void ColorFields::DrawSamples(const SampleParts& parts)
+{
+    m_samples = new ColorSamples(this, parts, m_pickerHost->Picking().currentSection);
+    m_samples->DrawInitial();
+}
+
+void ColorFields::FieldChanged(Field field)
+{
+    if (m_samples != nullptr)
+        m_samples->FieldChanged(field, m_fields.FieldText(field));
+}
+
+void ColorFields::ChooseColorFor(Field field)
+{
+    ColorDialogStart start{std::nullopt, m_recent.List()};
+    // "transparent" is a colour of no hue: nothing to start from.
+    if (const auto shown = Contrast::ReadColor(m_fields.FieldText(field).toStdString());
+        shown && shown->a > 0)
+        start.initial = QColor(qRound(shown->r), qRound(shown->g), qRound(shown->b));
+    const std::int32_t chosen = m_dialogs.ChooseColor(&m_window, start);
+    if (chosen == -1)
+        return;
+    m_recent.Add(ToQColor(chosen));
+    const QString text = QString::fromStdString(
+        ColorValue::ToText(chosen, NegativeColorNotice(m_window, m_dialogs)));
+    // The write runs the field's own change handling; the element is painted here as well,
+    // since an unchanged text runs nothing.
+    m_fields.SetFieldText(field, text);
+    if (Info(field).section == Section::Preview) {
+        m_rebuildPreview();
+        return;
+    }
+    // What the field now says: for a negative answer that is its absolute value.
+    if (m_samples != nullptr)
+        m_samples->Paint(field, ColorValue::FromText(text.toStdString()));
+}
+
+void ColorFields::RememberColor(const QString& text)
+{
+    if (const auto picked = Contrast::ReadColor(text.toStdString()))
+        m_recent.Add(QColor(qRound(picked->r), qRound(picked->g), qRound(picked->b)));
+}
+
+void ColorFields::OpenPicker(Field field)
+{
+    PickerWindow::Open(*m_pickerHost, field);
+}
+
+} // namespace lumetrix

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "ui/main/fields/RecentColors.h"
+#include "ui/main/fields/WindowPickerHost.h"
+#include "model/ColorValue.h"
+#include "model/Fields.h"
+
+#include <QObject>
+#include <QString>
+#include <array>
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+namespace lumetrix {
+
+class ColorSamples;
+struct SampleParts;
+class Dialogs;
+class PictureButton;
+class WindowFields;
+
+// Shows the negative-colour notice over the window: a message box with no icon and the
+// default title, waited for.
+ColorValue::NoticeFn NegativeColorNotice(QWidget& window, Dialogs& dialogs);
+
+// The colour fields' commands: the select button (the colour dialog) and the get button (the
+// screen picker) beside each colour field, the sample drawings that show the section colours,
+// and the window's picking state that the pickers share.
+class ColorFields final : public QObject {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(ColorFields)
+
+public:
+    // `window` is the dialogs' and pickers' parent and the owner of this part; the samples
+    // are found by name under it. `rebuildPreview` runs when a preview colour is chosen.
+    ColorFields(QWidget& window, WindowFields& fields, Dialogs& dialogs,
+                std::function<void()> rebuildPreview);
+    ~ColorFields() override;
+
+    // The page builders hand over the two buttons beside each colour field.
+    void AddButtons(Field field, PictureButton* select, PictureButton* get);
+    // Connects the buttons. A colour field without both buttons throws std::logic_error
+    // naming it, so that a page builder that forgets one fails at start, not at a click.
+    void Connect();
+
+    // Start-up: the sample drawings, once every page exists.
+    void DrawSamples(const SampleParts& parts);
+    // A section colour field's text changed: its sample element follows.
+    void FieldChanged(Field field);
+
+    // The select button: the colour dialog's answer goes into the field.
+    void ChooseColorFor(Field field);
+    // The get button: the screen picker for the field.
+    void OpenPicker(Field field);
+
+    PickerHost& AsPickerHost() { return *m_pickerHost; }
+    ColorSamples* Samples() const { return m_samples; } // nullptr before DrawSamples()
+
+    const RecentColors& Recent() const { return m_recent; }
+
+private:
+    void RememberColor(const QString& text);
+
+    struct Buttons {
+        PictureButton* select = nullptr;
+        PictureButton* get = nullptr;
+    };
+
+    QWidget& m_window;
+    WindowFields& m_fields;
+    Dialogs& m_dialogs;
+    std::function<void()> m_rebuildPreview;
+    std::unique_ptr<WindowPickerHost> m_pickerHost;
+    ColorSamples* m_samples = nullptr;
+    RecentColors m_recent;
+    std::array<Buttons, kFieldCount> m_buttons{};
+};
+
+} // namespace lumetrix

@@ -1,0 +1,155 @@
+// The code page: rebuild on showing, copy, save as a style sheet, and the notes slide.
+#include "ui/main/pages/CodePanel.h"
+
+#include "ui/main/samples/ButtonFaces.h"
+#include "ui/main/pages/CodeStyleChoice.h"
+#include "ui/main/pages/FormLayout.h"
+#include "ui/main/pages/UsageNotes.h"
+#include "model/CodeStyle.h"
+#include "model/TextCodec.h"
+#include "ui/dialogs/CssSave.h"
+#include "ui/toolkit/Hint.h"
+#include "ui/toolkit/PictureButton.h"
+#include "ui/toolkit/Utf8.h"
+
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QPlainTextEdit>
+#include <QPointer>
+
+namespace lumetrix {
+
+using form::Named;
+
+namespace {
+
+const QString kSaveTitle = QStringLiteral("保存为CSS文件....");
+
+// Where MoveTo rests: out of view below the code box, or exactly over it.
+constexpr int kNotesShown = 4;
+constexpr int kNotesHidden = 309;
+constexpr int kNotesSlideEnd = 313;
+
+} // namespace
+
+CodePanel::CodePanel(QWidget* page, Dialogs& dialogs, std::function<StyleSettings()> settings,
+                     ButtonFaces& faces)
+    : QObject(page), m_page(page), m_dialogs(dialogs), m_settings(std::move(settings))
+{
+    QWidget* box = form::PageBox(page, "图片框5", 427, 304);
+
+    m_code = Named(new QPlainTextEdit(box), "Code");
+    m_code->setAccessibleName(QStringLiteral("全部代码"));
+    SetHint(m_code, "代码查看。");
+    m_code->setGeometry(5, 4, 421, 297);
+    m_code->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_code->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_code->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    m_moveTo = Named(new QPlainTextEdit(box), "MoveTo");
+    m_moveTo->setAccessibleName(QStringLiteral("使用说明"));
+    m_moveTo->setGeometry(5, 308, 421, 297);
+    m_moveTo->setReadOnly(true);
+    m_moveTo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_moveTo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_moveTo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QPalette notes = m_moveTo->palette();
+    notes.setColor(QPalette::Base, QColor(0xEC, 0xEC, 0xEC));
+    m_moveTo->setPalette(notes);
+
+    const int y = 326 - form::kStripHeight;
+    const auto button = [page](const char* name, std::string_view caption, QRect place) {
+        auto* created = Named(new PictureButton(Utf8(caption), page), name);
+        created->setGeometry(place);
+        return created;
+    };
+    auto* save = button("SaveCss", "保存...", {7, y, 73, 21});
+    SetHint(save, "保存为CSS文件。");
+    faces.Add(save, ButtonFace::SaveCss);
+    auto* copy = button("Copycss", "复制", {95, y, 73, 21});
+    SetHint(copy, "复制代码到系统剪贴板。");
+    faces.Add(copy, ButtonFace::Copy);
+    m_ud = button("UD", kCodeCaption, {379, y, 48, 21});
+    SetHint(m_ud, "切换查看内容。");
+    m_ud->setCheckable(true);
+    faces.AddNotesToggle(m_ud, Utf8(kCodeCaption), Utf8(kNotesCaption));
+    m_styleChoice = new CodeStyleChoice(page, 178, y, 196, 21);
+    // The page is shown while the choice changes: it follows at once.
+    connect(m_styleChoice, &CodeStyleChoice::Changed, this, &CodePanel::Rebuild);
+
+    connect(save, &PictureButton::clicked, this, &CodePanel::Save);
+    connect(copy, &PictureButton::clicked, this, &CodePanel::Copy);
+    connect(m_ud, &PictureButton::toggled, this,
+            [this](bool pressed) { m_ud->setText(Utf8(pressed ? kNotesCaption : kCodeCaption)); });
+    connect(m_ud, &PictureButton::clicked, this, &CodePanel::SlideNotes);
+}
+
+void CodePanel::Rebuild()
+{
+    m_code->setPlainText(QString::fromStdString(BuildCodePage(m_settings(), Style())));
+}
+
+CodeStyle CodePanel::Style() const
+{
+    return m_styleChoice->Style();
+}
+
+void CodePanel::ShowNotes()
+{
+    m_moveTo->setPlainText(QString::fromStdString(UsageNotes()));
+}
+
+void CodePanel::Copy()
+{
+    const QString text = m_code->toPlainText();
+    const qsizetype first = text.indexOf(QStringLiteral("<!--"));
+    const QString part = first >= 0 ? text.mid(first) : text;
+    // The edit box hands back LF line ends; the code is CR LF everywhere else.
+    QGuiApplication::clipboard()->setText(
+        QString::fromStdString(TextCodec::ToCrLf(part.toStdString())));
+    Q_EMIT Copied();
+}
+
+CssSaveForm CodePanel::SaveForm()
+{
+    return {{kSaveTitle, QStringLiteral("CSS文件 (*.css *.CSS)"), QStringLiteral("CSS")},
+            [](const QString& path, const QString& reason) {
+                return QStringLiteral("文件:\"") + path + QStringLiteral("\"保存失败（") + reason +
+                       QStringLiteral("）。");
+            },
+            kSaveTitle,
+            MessageIcon::Error};
+}
+
+void CodePanel::Save()
+{
+    // The style sheet as the fields say now, whatever the code box was edited to.
+    SaveCssFile(m_dialogs, m_page->window(), SaveForm(), BuildCssFile(m_settings(), Style()));
+}
+
+void CodePanel::SlideNotes()
+{
+    // Pending events run after every step so that the box is seen to move; they may close
+    // the window or start the opposite slide inside this one.
+    QPointer<CodePanel> alive(this);
+    const auto moveTo = [this, &alive](int top) {
+        m_moveTo->move(m_moveTo->x(), top);
+        QCoreApplication::processEvents();
+        return !alive.isNull();
+    };
+    if (m_ud->isChecked()) {
+        for (int top = kNotesHidden; top >= kNotesShown; --top) {
+            if (!moveTo(top))
+                return;
+        }
+    } else {
+        for (int top = kNotesShown; top <= kNotesSlideEnd; ++top) {
+            if (!moveTo(top))
+                return;
+        }
+        m_moveTo->move(m_moveTo->x(), kNotesHidden);
+    }
+}
+
+} // namespace lumetrix
