@@ -1,10 +1,16 @@
 #include "ui/main/MainWindow.h"
 
+#include "Version.h"
+#include "model/ColorValue.h"
+#include "scheme/SchemeCommands.h"
+#include "ui/main/MakerTexts.h"
+#include "ui/main/SecondaryWindows.h"
 #include "ui/main/access/Accessibility.h"
 #include "ui/main/pages/CodePanel.h"
 #include "ui/main/pages/CodeStyleChoice.h"
 #include "ui/main/fields/ColorFields.h"
 #include "ui/main/samples/ColorSamples.h"
+#include "ui/main/samples/ColorTextMarks.h"
 #include "ui/main/samples/ContrastMarks.h"
 #include "ui/main/editing/EditingSession.h"
 #include "ui/main/access/EnterKeyButtons.h"
@@ -413,6 +419,8 @@ void MainWindow::ConnectCommands()
     // Hard-to-read text colours are marked from the start, with every field in place.
     m_contrasts = new ContrastMarks(
         this, m_document, [this](Field field) { return ColorField(field); }, m_state);
+    new ColorTextMarks(
+        this, m_document, [this](Field field) { return ColorField(field); }, m_state);
 }
 
 void MainWindow::OpenCodeView(Section section)
@@ -443,23 +451,25 @@ void MainWindow::EndWithoutAsking()
 void MainWindow::FollowReplay(const StyleDocument::Edit& edit)
 {
     const int page = CurrentPage();
+    // The page of what came back, when it is one page's.
+    const Section section = Info(edit.front().field).section;
+    bool onePage = true;
+    bool rebuilt = false;
+    for (const StyleDocument::Change& change : edit) {
+        onePage = onePage && Info(change.field).section == section;
+        rebuilt = rebuilt || Info(change.field).section == Section::Preview;
+    }
     if (page == PreviewPage) {
-        // A preview colour rebuilds the preview as it changes; any other field here.
-        bool rebuilt = false;
-        for (const StyleDocument::Change& change : edit)
-            rebuilt = rebuilt || Info(change.field).section == Section::Preview;
+        // A preview colour rebuilds the preview as it changes; any other field here, and
+        // its page is shown.
         if (!rebuilt)
             WritePreview();
+        if (onePage && section != Section::Preview)
+            ShowSection(section);
     } else if (page == CodePage) {
         m_codePanel->Rebuild();
-    } else if (Info(edit.front().field).section != Section::Preview) {
-        // The page of what came back, when it is one page's.
-        const Section section = Info(edit.front().field).section;
-        bool onePage = true;
-        for (const StyleDocument::Change& change : edit)
-            onePage = onePage && Info(change.field).section == section;
-        if (onePage)
-            ShowSection(section);
+    } else if (onePage && section != Section::Preview) {
+        ShowSection(section);
     }
 }
 

@@ -1,6 +1,9 @@
 #include "ColorEdit.h"
 
+#include "FocusRing.h"
+
 #include <QMouseEvent>
+#include <QPainter>
 #include <QValidator>
 #include <algorithm>
 
@@ -95,6 +98,15 @@ bool ColorEdit::event(QEvent* event)
     const bool handled = QLineEdit::event(event);
     m_userInput = outer;
     return handled;
+}
+
+void ColorEdit::paintEvent(QPaintEvent* event)
+{
+    QLineEdit::paintEvent(event);
+    if (hasFocus()) {
+        QPainter painter(this);
+        FocusRing::Draw(painter, *this);
+    }
 }
 
 void ColorEdit::mouseDoubleClickEvent(QMouseEvent* event)

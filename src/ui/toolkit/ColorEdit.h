@@ -7,6 +7,7 @@ namespace lumetrix {
 // A colour field: at most 7 characters can be typed or pasted (a longer paste keeps its
 // start) and typed letters become upper case.
 // Text the program sets is kept as it is (a scheme value or "transparent" may be longer).
+// The keyboard focus shows as a focus ring (FocusRing) besides the caret.
 class ColorEdit : public QLineEdit {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ColorEdit)
@@ -25,6 +26,7 @@ signals:
 protected:
     bool event(QEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     bool m_userInput = false;

@@ -1,6 +1,7 @@
 #include "PictureButton.h"
 
 #include "Colors.h"
+#include "FocusRing.h"
 
 #include <QFocusEvent>
 #include <QPainter>
@@ -68,10 +69,8 @@ void PictureButton::paintEvent(QPaintEvent*)
         painter.drawImage(QPoint(0, 0), *picture);
         // The faces put their content right up to the frame (the 48-pixel UD button has
         // its icon at x 1 and its caption to x 46), so the frame itself carries the mark.
-        if (hasFocus() && m_keyboardFocus) {
-            painter.setPen(QPen(palette().color(QPalette::Shadow), 1, Qt::DotLine));
-            painter.drawRect(rect().adjusted(0, 0, -1, -1));
-        }
+        if (hasFocus() && m_keyboardFocus)
+            FocusRing::Draw(painter, *this);
         return;
     }
     QStyleOptionButton option;
@@ -81,6 +80,8 @@ void PictureButton::paintEvent(QPaintEvent*)
     if (isDown() || isChecked())
         option.state |= QStyle::State_Sunken;
     style()->drawControl(QStyle::CE_PushButton, &option, &painter, this);
+    if (hasFocus() && m_keyboardFocus)
+        FocusRing::Draw(painter, *this);
 }
 
 void PictureButton::enterEvent(QEnterEvent* event)

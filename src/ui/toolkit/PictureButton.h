@@ -11,8 +11,8 @@ enum class FaceState { Normal = 0, Hot = 1, Pressed = 2, Disabled = 3 };
 
 // A button without a face of its own: it shows one of four stored pictures by state
 // (pressed also stands for "checked" on a toggle). Until pictures are stored it draws
-// its caption on a plain face. Focus that came from the keyboard is marked on the face's
-// outer frame, clear of the caption and icon; a click's focus is not marked.
+// its caption on a plain face. Focus that came from the keyboard is marked by a focus ring
+// (FocusRing) on the face's outer frame; a click's focus is not marked.
 class PictureButton : public QAbstractButton {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(PictureButton)

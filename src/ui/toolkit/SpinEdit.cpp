@@ -1,7 +1,10 @@
 #include "SpinEdit.h"
 
+#include "FocusRing.h"
+
 #include <QEvent>
 #include <QLineEdit>
+#include <QPainter>
 #include <algorithm>
 
 namespace lumetrix {
@@ -102,6 +105,28 @@ bool SpinEdit::eventFilter(QObject* watched, QEvent* event)
     if (watched == lineEdit() && event->type() == QEvent::MouseButtonDblClick)
         emit DoubleClicked();
     return QAbstractSpinBox::eventFilter(watched, event);
+}
+
+// The ring goes round the whole control, its arrows included.
+void SpinEdit::paintEvent(QPaintEvent* event)
+{
+    QAbstractSpinBox::paintEvent(event);
+    if (hasFocus()) {
+        QPainter painter(this);
+        FocusRing::Draw(painter, *this);
+    }
+}
+
+void SpinEdit::focusInEvent(QFocusEvent* event)
+{
+    QAbstractSpinBox::focusInEvent(event);
+    update();
+}
+
+void SpinEdit::focusOutEvent(QFocusEvent* event)
+{
+    QAbstractSpinBox::focusOutEvent(event);
+    update();
 }
 
 } // namespace lumetrix

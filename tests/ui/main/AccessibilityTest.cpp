@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QSet>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTimer>
 
 using namespace lumetrix;
@@ -245,6 +247,35 @@ private slots:
             m_fixture.window->MarqueeTick();
         QVERIFY(panel->text() != before);
         QCOMPARE(ReadAccessible(panel, QAccessible::Name), QStringLiteral("信息区"));
+    }
+
+    // The page tabs are spoken without the blanks that place two of the captions; the
+    // captions themselves stay as drawn.
+    void PageTabsAreNamedWithoutLeadingBlanks_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("name");
+        const char* const captions[] = {"滚动条",   " 按钮", "文本框",
+                                        "超级链接", " 预览", "全部代码"};
+        for (int page = 0; page < 6; ++page) {
+            const QString caption = QString::fromUtf8(captions[page]);
+            QTest::addRow("page %d", page) << page << caption << caption.trimmed();
+        }
+    }
+    __attribute__((no_sanitize("vptr"))) void PageTabsAreNamedWithoutLeadingBlanks()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, caption);
+        QFETCH(QString, name);
+        QTabBar* bar = m_fixture.window->Tab()->tabBar();
+        QCOMPARE(bar->tabText(page), caption);
+        QAccessibleInterface* strip = QAccessible::queryAccessibleInterface(bar);
+        QVERIFY(strip != nullptr);
+        QAccessibleInterface* tab = strip->child(page);
+        QVERIFY(tab != nullptr);
+        QCOMPARE(tab->role(), QAccessible::PageTab);
+        QCOMPARE(tab->text(QAccessible::Name), name);
     }
 
     // The code viewer's controls are described by their hints too.

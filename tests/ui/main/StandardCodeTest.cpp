@@ -1,12 +1,15 @@
-// The code page's choice of standard code, remembered between runs, and the contrast marks
-// on the text-colour fields.
+// The code page's choice of standard code, remembered between runs, the contrast marks on the
+// text-colour fields and the marks of colour texts that are no colour.
 #include "../PrivateSettings.h"
 #include "WindowFixture.h"
 #include "model/CodeStyle.h"
 #include "model/Contrast.h"
 #include "model/Fields.h"
 #include "model/TextCodec.h"
+#include "ui/main/editing/EditingSession.h"
+#include "ui/main/editing/UndoHistory.h"
 #include "ui/main/pages/CodeStyleChoice.h"
+#include "ui/main/samples/ColorTextMarks.h"
 #include "ui/main/samples/ContrastMarks.h"
 #include "ui/toolkit/ColorEdit.h"
 #include "ui/toolkit/StatusBar.h"
@@ -348,6 +351,108 @@ private slots:
             QVERIFY2(field->fontMetrics().horizontalAdvance(field->text()) <= text.width(),
                      Info(pair.fore).name.data());
         }
+    }
+
+    // Once a fix is undone (or typed over), the status panel no longer names it.
+    void StatusForgetsAFixThatIsGone_data()
+    {
+        QTest::addColumn<bool>("undo"); // else a colour is typed over the fix
+        QTest::newRow("undone") << true;
+        QTest::newRow("typed over") << false;
+    }
+    void StatusForgetsAFixThatIsGone()
+    {
+        QFETCH(bool, undo);
+        MainWindow& window = *m_fixture.window;
+        window.SetCurrentPage(MainWindow::ButtonPage);
+        window.SetFieldText(Field::ButtonText, QStringLiteral("#C0C0C0"));
+        window.Contrasts()->Fix(Field::ButtonText);
+        const QString fixed = window.FieldText(Field::ButtonText);
+        QVERIFY(fixed != QStringLiteral("#C0C0C0"));
+        QVERIFY(window.State()->PanelText(0).contains(fixed));
+        if (undo) {
+            window.Session()->History().Undo();
+            QCOMPARE(window.FieldText(Field::ButtonText), QStringLiteral("#C0C0C0"));
+        } else {
+            window.SetFieldText(Field::ButtonText, QStringLiteral("#101010"));
+        }
+        QCOMPARE(window.State()->PanelText(0), QStringLiteral("就绪。"));
+        // A status written since is left alone.
+        window.Contrasts()->Fix(Field::ButtonText);
+        window.State()->SetPanelText(0, QStringLiteral("别的"));
+        window.Session()->History().Undo();
+        QCOMPARE(window.State()->PanelText(0), QStringLiteral("别的"));
+    }
+
+    // A colour field whose text no browser reads as a colour carries the contrast marks' badge
+    // with the reason as its hint, and loses it once the text is a colour; an empty field is
+    // no mistake. Every colour field, each text.
+    void TextsThatAreNoColourAreMarked_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("marked");
+        QTest::newRow("#12345") << QStringLiteral("#12345") << true;
+        QTest::newRow("TRANSPA") << QStringLiteral("TRANSPA") << true;
+        QTest::newRow("</STYLE") << QStringLiteral("</STYLE") << true;
+        QTest::newRow("#GGGGGG") << QStringLiteral("#GGGGGG") << true;
+        QTest::newRow("#123456") << QStringLiteral("#123456") << false;
+        QTest::newRow("#F00") << QStringLiteral("#F00") << false;
+        QTest::newRow("red") << QStringLiteral("red") << false;
+        QTest::newRow("transparent") << QStringLiteral("transparent") << false;
+        QTest::newRow("rgb()") << QStringLiteral("rgb(1, 2, 3)") << false;
+        QTest::newRow("blanks round") << QStringLiteral(" #ABC ") << false;
+        QTest::newRow("empty") << QString() << false;
+        QTest::newRow("blank") << QStringLiteral("  ") << false;
+    }
+    void TextsThatAreNoColourAreMarked()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, marked);
+        MainWindow& window = *m_fixture.window;
+        for (const FieldInfo& info : AllFields()) {
+            if (info.kind != FieldKind::Colour)
+                continue;
+            const std::string name = std::string(info.name) + "NotColor";
+            auto* mark = m_fixture.Find<ContrastMark>(name.c_str());
+            QVERIFY2(mark != nullptr, name.c_str());
+            QWidget* field = window.ColorField(info.field);
+            window.SetFieldText(info.field, text);
+            QVERIFY2(mark->isVisibleTo(mark->parentWidget()) == marked, name.c_str());
+            // Beside its field, as a contrast mark would be.
+            const ContrastMark* contrast = window.Contrasts()->Mark(info.field);
+            if (contrast != nullptr)
+                QCOMPARE(mark->geometry(), contrast->geometry());
+            QVERIFY(mark->geometry().intersects(field->geometry()));
+            window.SetFieldText(info.field, QStringLiteral("#123456"));
+            QVERIFY2(mark->isHidden(), name.c_str());
+        }
+    }
+
+    // The hint says why, on the pointer's hover and on the keyboard's focus; the badge is
+    // named by the field; a typed text loses the mark as it becomes a colour.
+    void NoColourMarkTellsWhyAndGoesAsTheColourIsTyped()
+    {
+        MainWindow& window = *m_fixture.window;
+        window.SetCurrentPage(MainWindow::ButtonPage);
+        auto* mark = m_fixture.Find<ContrastMark>("But1NotColor");
+        QLineEdit* field = window.ColorField(Field::ButtonBackground);
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, QStringLiteral("#12345"));
+        QVERIFY(mark->isVisible());
+        QCOMPARE(mark->statusTip().toUtf8(), QByteArray("不是浏览器能识别的颜色"));
+        QCOMPARE(mark->accessibleDescription(), mark->statusTip());
+        QCOMPARE(mark->accessibleName(), QStringLiteral("颜色无效：按钮背景颜色"));
+        window.State()->SetPanelText(0, QString());
+        mark->setFocus(Qt::TabFocusReason);
+        QCOMPARE(window.State()->PanelText(0), mark->statusTip());
+        // A click puts the keyboard into the field, to mend the text.
+        QTest::mouseClick(mark, Qt::LeftButton);
+        QVERIFY(field->hasFocus());
+        QTest::keyClick(field, Qt::Key_End);
+        QTest::keyClicks(field, QStringLiteral("6"));
+        QCOMPARE(field->text(), QStringLiteral("#123456"));
+        QVERIFY(!mark->isVisible());
     }
 
     void FixGoesThroughTheFieldsChangeHandling()

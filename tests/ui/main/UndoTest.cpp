@@ -176,20 +176,30 @@ private slots:
     {
         QTest::addColumn<int>("change");
         QTest::addColumn<bool>("seen"); // a sample or a contrast mark shows the change
-        QTest::newRow("typing") << int(Change::Typing) << true;
-        QTest::newRow("colour dialog") << int(Change::Dialog) << true;
-        QTest::newRow("picked colour") << int(Change::Picked) << false;
+        // The page an undo or redo made on the preview page shows: the changed field's page,
+        // or the preview page for its own colours and for a change of several pages.
+        QTest::addColumn<int>("page");
+        QTest::newRow("typing") << int(Change::Typing) << true << int(MainWindow::ScrollPage);
+        QTest::newRow("colour dialog")
+            << int(Change::Dialog) << true << int(MainWindow::ButtonPage);
+        QTest::newRow("picked colour")
+            << int(Change::Picked) << false << int(MainWindow::PreviewPage);
         // The fixed field's mark stays, as a tick, while it has the focus.
-        QTest::newRow("contrast fix") << int(Change::ContrastFix) << false;
-        QTest::newRow("font tool") << int(Change::FontTool) << false;
-        QTest::newRow("pointer tool") << int(Change::PointerTool) << false;
-        QTest::newRow("double-click reset") << int(Change::Reset) << true;
-        QTest::newRow("scheme opened") << int(Change::OpenScheme) << true;
+        QTest::newRow("contrast fix")
+            << int(Change::ContrastFix) << false << int(MainWindow::LinkPage);
+        QTest::newRow("font tool") << int(Change::FontTool) << false << int(MainWindow::ButtonPage);
+        QTest::newRow("pointer tool")
+            << int(Change::PointerTool) << false << int(MainWindow::ButtonPage);
+        QTest::newRow("double-click reset")
+            << int(Change::Reset) << true << int(MainWindow::ButtonPage);
+        QTest::newRow("scheme opened")
+            << int(Change::OpenScheme) << true << int(MainWindow::PreviewPage);
     }
     void everyKindOfChangeIsOneStep()
     {
         QFETCH(int, change);
         QFETCH(bool, seen);
+        QFETCH(int, page);
         // The preview exists from the start, so that every change can be checked in its file.
         Window().SetCurrentPage(MainWindow::PreviewPage);
         QTRY_VERIFY(Window().Preview() != nullptr);
@@ -203,23 +213,29 @@ private slots:
         // An opened file is the saved state; any other change is not saved.
         QCOMPARE(History().IsModified(), change != int(Change::OpenScheme));
 
-        // Undone and redone on the preview page: the preview follows too.
+        // Undone and redone on the preview page: the preview follows too, and the page of
+        // what changed is shown.
+        const auto step = [this, page](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+            Window().SetCurrentPage(MainWindow::PreviewPage);
+            QTest::keyClick(&Window(), key, modifiers);
+            QCOMPARE(Window().CurrentPage(), page);
+        };
         Window().SetCurrentPage(MainWindow::PreviewPage);
         CheckAgree(after);
-        QTest::keyClick(&Window(), Qt::Key_Z, Qt::ControlModifier);
+        step(Qt::Key_Z, Qt::ControlModifier);
         CheckAgree(before);
         QCOMPARE(History().IsModified(), change == int(Change::OpenScheme));
         // The samples and marks as the change's own way of drawing shows these texts.
         const Views viewsBefore = Shown();
-        QTest::keyClick(&Window(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        step(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
         CheckAgree(after);
         const Views viewsAfter = Shown();
         if (seen)
             QVERIFY(!(viewsAfter == viewsBefore));
-        QTest::keyClick(&Window(), Qt::Key_Z, Qt::ControlModifier);
+        step(Qt::Key_Z, Qt::ControlModifier);
         CheckAgree(before);
         QVERIFY(Shown() == viewsBefore);
-        QTest::keyClick(&Window(), Qt::Key_Y, Qt::ControlModifier);
+        step(Qt::Key_Y, Qt::ControlModifier);
         CheckAgree(after);
         QVERIFY(Shown() == viewsAfter);
         QCOMPARE(History().Count(), 1);

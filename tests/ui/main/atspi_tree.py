@@ -5,7 +5,7 @@ Run inside a session bus and an X server (dbus-run-session, tests/with-display):
 starts Lumetrix with Qt's accessibility bridge on, then shows each page through the page
 tabs' own action and checks the controls shown: every push button, edit box, spin box, check
 box and radio button has a name, no two share one, and some fields are described by their
-hints; the credit marquee ticks without announcing itself. Exits 0 when all hold, 1 with the faults listed otherwise.
+hints; the page tabs are named by their captions without leading blanks; the credit marquee ticks without announcing itself. Exits 0 when all hold, 1 with the faults listed otherwise.
 """
 
 import contextlib
@@ -31,6 +31,8 @@ DESCRIBED = [
     (4, "背景颜色", "设置预览时的背景颜色。"),
     (5, "复制", "复制代码到系统剪贴板。"),
 ]
+
+TAB_NAMES = ["滚动条", "按钮", "文本框", "超级链接", "预览", "全部代码"]
 
 
 def wait_for(what, probe, timeout=TIMEOUT):
@@ -188,6 +190,10 @@ def main():
             page_tabs(app, pyatspi)))
 
         faults = []
+        # The tabs are spoken by their captions without the blanks that place two of them.
+        names = [tab.name for tab in tabs]
+        if names != TAB_NAMES:
+            faults.append(f"page tabs named {names!r}, not {TAB_NAMES!r}")
         last = None
         for page, tab in enumerate(tabs):
             try:

@@ -2,10 +2,10 @@
 // file and the view shows it, the preview colours keep the focus, panel 0 takes the view's
 // status, LinkBack takes the preview background, and closing removes the file.
 #include "model/TextCodec.h"
-#include "ui/main/fields/ColorFields.h"
-#include "ui/main/access/KeyboardNavigation.h"
 #include "ui/main/MainWindow.h"
+#include "ui/main/access/KeyboardNavigation.h"
 #include "ui/main/editing/SchemeStatus.h"
+#include "ui/main/fields/ColorFields.h"
 #include "ui/preview/PreviewController.h"
 #include "ui/preview/PreviewSurface.h"
 #include "ui/toolkit/ColorEdit.h"
@@ -19,6 +19,7 @@
 #include <QInputMethodEvent>
 #include <QMenu>
 #include <QProcess>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
@@ -85,6 +86,9 @@ private Q_SLOTS:
     void pageKeysSwitchPagesFromInsideThePage();
     void tabLeavesThePageAtItsEnds();
     void pageIsAKeyboardStopThatScrolls();
+    void shiftTabFromThePageStopGoesBackToTheWindow();
+    void pageKeyLeavesTheKeysWithTheWindow();
+    void keyboardFocusInThePageShows();
     void visionChoiceByKeyboard();
     void lookButtonsBuildAlsoOnThePageItself_data();
     void lookButtonsBuildAlsoOnThePageItself();
@@ -159,6 +163,36 @@ private:
     QString ActiveInPage() const
     {
         return Eval(QStringLiteral("document.activeElement ? document.activeElement.id : ''"));
+    }
+    // Shows page 4 by its key, Alt+5, pressed on the keyboard, and waits for its build.
+    bool ShowPageByKey()
+    {
+        if (!Keys({QStringLiteral("alt+5")}) ||
+            !QTest::qWaitFor([&] { return View() != nullptr; }, kTimeout))
+            return false;
+        return QTest::qWaitFor(
+            [&] { return Eval(QStringLiteral("document.title")) == QStringLiteral("预览..."); },
+            kTimeout);
+    }
+    // The screen around an element of the page (a script that yields it), 4 px beyond its
+    // box on each side, where a browser draws the focus ring.
+    QImage AroundElement(const QString& element) const
+    {
+        const QStringList box =
+            Eval(QStringLiteral("(function(r){return [r.left,r.top,r.width,r.height]"
+                                ".map(Math.round).join(',')})((%1).getBoundingClientRect())")
+                     .arg(element))
+                .split(QLatin1Char(','));
+        if (box.size() != 4)
+            return {};
+        const QRect onView = QRect(box[0].toInt(), box[1].toInt(), box[2].toInt(), box[3].toInt())
+                                 .adjusted(-4, -4, 4, 4);
+        const QPoint global = View()->mapToGlobal(onView.topLeft());
+        QScreen* screen = View()->screen();
+        return screen
+            ->grabWindow(0, global.x() - screen->geometry().x(),
+                         global.y() - screen->geometry().y(), onView.width(), onView.height())
+            .toImage();
     }
 
     FakeDialogs m_dialogs;
@@ -353,6 +387,115 @@ void PreviewWindowTest::pageIsAKeyboardStopThatScrolls()
     QCOMPARE(fore->text(), QStringLiteral("#000000"));
     QVERIFY(Keys({QStringLiteral("Tab")}));
     QTRY_COMPARE_WITH_TIMEOUT(ActiveInPage(), QStringLiteral("text1"), 5000);
+}
+
+// From the page's own stop (no element of it focused) Shift+Tab goes back to the window's
+// previous control, as from a browser's page, not into the page's last link.
+void PreviewWindowTest::shiftTabFromThePageStopGoesBackToTheWindow()
+{
+    QVERIFY(ShowPage());
+    ColorEdit* fore = Edit(Field::PreviewText);
+    fore->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(fore->hasFocus());
+    QVERIFY(Keys({QStringLiteral("shift+Tab")}));
+    QWidget* frame = m_window->Preview()->Surface()->Frame();
+    QTRY_VERIFY(frame->hasFocus());
+    QVERIFY(Keys({QStringLiteral("shift+Tab")}));
+    auto* navigation = m_window->findChild<KeyboardNavigation*>();
+    QVERIFY(navigation != nullptr);
+    // The page is the first stop; the round wraps to the window's last control.
+    QCOMPARE(navigation->PageOrder().constFirst(), frame);
+    QWidget* last = navigation->PageOrder().constLast();
+    QTRY_VERIFY_WITH_TIMEOUT(last->hasFocus(), 5000);
+    QCOMPARE(Eval(QStringLiteral("document.activeElement.tagName")), QStringLiteral("BODY"));
+    // And Tab comes back into the page's stop, then to its first element.
+    QVERIFY(Keys({QStringLiteral("Tab")}));
+    QTRY_VERIFY(frame->hasFocus());
+    QVERIFY(Keys({QStringLiteral("Tab")}));
+    QTRY_COMPARE_WITH_TIMEOUT(ActiveInPage(), QStringLiteral("text1"), 5000);
+}
+
+// Alt+5 shows the page but leaves the keyboard with the window: Ctrl+Z right after undoes
+// the last edit (and shows its page), not what was typed into the page's box.
+void PreviewWindowTest::pageKeyLeavesTheKeysWithTheWindow()
+{
+    QVERIFY(ShowPageByKey());
+    QVERIFY(ClickInPage(QStringLiteral("text1")));
+    QVERIFY(Keys({QStringLiteral("x")}));
+    QTRY_COMPARE_WITH_TIMEOUT(Eval(QStringLiteral("document.getElementById('text1').value")),
+                              QStringLiteral("x"), kTimeout);
+    QVERIFY(Keys({QStringLiteral("alt+2")}));
+    QTRY_COMPARE(m_window->CurrentPage(), int(MainWindow::ButtonPage));
+    m_window->SetFieldText(Field::ButtonText, QStringLiteral("#101010"));
+
+    QVERIFY(Keys({QStringLiteral("alt+5")}));
+    QTRY_COMPARE(m_window->CurrentPage(), int(MainWindow::PreviewPage));
+    QVERIFY(Keys({QStringLiteral("ctrl+z")}));
+    QTRY_COMPARE(m_window->FieldText(Field::ButtonText), QStringLiteral("#000000"));
+    QTRY_COMPARE(m_window->CurrentPage(), int(MainWindow::ButtonPage));
+    QCOMPARE(Eval(QStringLiteral("document.getElementById('text1').value")), QStringLiteral("x"));
+}
+
+// After Alt+5 and Tab the page holds the keyboard as a browser's page does: each box, the
+// button and each link that Tab reaches shows its focus ring, and the page has the focus
+// (the caret blinks in a box).
+void PreviewWindowTest::keyboardFocusInThePageShows()
+{
+    QVERIFY(ShowPageByKey());
+    QVERIFY(Keys({QStringLiteral("Tab")}));
+    QWidget* frame = m_window->Preview()->Surface()->Frame();
+    QTRY_VERIFY(frame->hasFocus());
+    QTRY_COMPARE_WITH_TIMEOUT(Eval(QStringLiteral("String(document.hasFocus())")),
+                              QStringLiteral("true"), 5000);
+    const QStringList elements{
+        QStringLiteral("document.getElementById('text1')"),
+        QStringLiteral("document.getElementById('TEXTAREA1')"),
+        QStringLiteral("document.getElementById('button1')"),
+        QStringLiteral("document.querySelectorAll('a')[0]"),
+        QStringLiteral("document.querySelectorAll('a')[1]"),
+        QStringLiteral("document.querySelectorAll('a')[2]"),
+    };
+    // Each element as it looks without the focus, from the page's stop.
+    QList<QImage> unfocused;
+    for (const QString& element : elements) {
+        unfocused << AroundElement(element);
+        QVERIFY(!unfocused.constLast().isNull());
+    }
+    for (qsizetype i = 0; i < elements.size(); ++i) {
+        const QString& element = elements[i];
+        QVERIFY(Keys({QStringLiteral("Tab")}));
+        QTRY_COMPARE_WITH_TIMEOUT(
+            Eval(QStringLiteral("String(document.activeElement === %1)").arg(element)),
+            QStringLiteral("true"), 5000);
+        QCOMPARE(Eval(QStringLiteral("String(document.hasFocus())")), QStringLiteral("true"));
+        QCOMPARE(Eval(QStringLiteral("String((%1).matches(':focus-visible'))").arg(element)),
+                 QStringLiteral("true"));
+        // The ring: pixels of the border band around the element that changed clearly.
+        QImage focused;
+        int changed = 0;
+        const QImage& before = unfocused[i];
+        const bool ring = QTest::qWaitFor(
+            [&] {
+                focused = AroundElement(element);
+                changed = 0;
+                if (focused.size() != before.size())
+                    return false;
+                for (int y = 0; y < focused.height(); ++y) {
+                    for (int x = 0; x < focused.width(); ++x) {
+                        const bool band =
+                            x < 6 || y < 6 || x >= focused.width() - 6 || y >= focused.height() - 6;
+                        const QColor a = focused.pixelColor(x, y), b = before.pixelColor(x, y);
+                        if (band &&
+                            std::abs(a.lightness() - b.lightness()) + std::abs(a.hue() - b.hue()) >
+                                60)
+                            ++changed;
+                    }
+                }
+                return changed >= focused.width() + focused.height();
+            },
+            3000);
+        QVERIFY2(ring, qPrintable(element + QStringLiteral(": %1 pixels of a ring").arg(changed)));
+    }
 }
 
 // The vision button is reached by Tab and opened by Space, or from anywhere by Alt+V (the

@@ -3,6 +3,8 @@
 #include "ui/toolkit/StatusBar.h"
 
 #include <QLabel>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QWidget>
 
 namespace lumetrix {
@@ -14,6 +16,13 @@ void MakeMainWindowAccessible(QWidget* mainWindow)
     if (auto* state = mainWindow->findChild<StatusBar*>(QStringLiteral("state"))) {
         QLabel* marquee = state->Panel(1);
         marquee->setAccessibleName(marquee->toolTip());
+    }
+    // Two captions start with a blank that only places them on the strip; a screen reader
+    // would say it.
+    if (auto* tab = mainWindow->findChild<QTabWidget*>(QStringLiteral("Tab"))) {
+        QTabBar* bar = tab->tabBar();
+        for (int i = 0; i < bar->count(); ++i)
+            bar->setAccessibleTabName(i, bar->tabText(i).trimmed());
     }
 }
 

@@ -146,11 +146,15 @@ bool KeyboardNavigation::IsPageKey(int key, Qt::KeyboardModifiers modifiers, int
 void KeyboardNavigation::ShowPage(int page)
 {
     const int count = m_tab->count();
+    // Hidden with its page, the focus would move on by itself, as if by Tab.
+    if (QWidget* focus = QApplication::focusWidget(); focus && focus->window() == m_window)
+        focus->clearFocus();
     m_tab->setCurrentIndex((page % count + count) % count);
-    // The focus would stay on a control of the page just hidden.
+    // The page's first control, as a shortcut gives it: a control that takes the keyboard
+    // for itself (the preview's web page) waits for Tab or a click before it does.
     const QList<QWidget*> order = PageOrder();
     if (!order.isEmpty())
-        order.first()->setFocus(Qt::TabFocusReason);
+        order.first()->setFocus(Qt::ShortcutFocusReason);
 }
 
 bool KeyboardNavigation::eventFilter(QObject* watched, QEvent* event)

@@ -2,6 +2,7 @@
 
 #include "model/LightnessFix.h"
 #include "ui/toolkit/ColorEdit.h"
+#include "ui/toolkit/Hint.h"
 #include "ui/toolkit/StatusBar.h"
 #include "ui/toolkit/Utf8.h"
 
@@ -56,9 +57,12 @@ void ContrastMark::paintEvent(QPaintEvent*)
         painter.drawRect(QRectF(kSize / 2.0 - 1.0, 8.0, 2.0, 2.0));
     }
     if (hasFocus()) {
+        // A solid black ring 2 px wide over the badge's edge: at least 3.8:1 against the red,
+        // the green and anything light around it.
         painter.setBrush(Qt::NoBrush);
-        painter.setPen(QPen(Qt::black, 1.0, Qt::DotLine));
-        painter.drawEllipse(QRectF(0.5, 0.5, kSize - 1.0, kSize - 1.0));
+        painter.setPen(QPen(Qt::black, kFocusWidth));
+        const qreal inset = kFocusWidth / 2.0;
+        painter.drawEllipse(QRectF(inset, inset, kSize - 2 * inset, kSize - 2 * inset));
     }
 }
 
@@ -121,7 +125,15 @@ ContrastMarks::ContrastMarks(QObject* owner, StyleDocument& document,
         m_entries.push_back({fore, field, mark, {}});
     }
     // Sizes, weights, border styles and underlines decide which pairs there are.
-    document.Observe([this](const StyleDocument::Change&) { Update(); });
+    document.Observe([this](const StyleDocument::Change& change) {
+        // Once the fixed colour is gone (undone, typed over), the panel stops naming it.
+        if (change.field == m_fixed.field && change.newText != m_fixed.text) {
+            if (m_state != nullptr && m_state->PanelText(0) == m_fixed.status)
+                SetStatus(Utf8(kReadyHint));
+            m_fixed = {};
+        }
+        Update();
+    });
     Update();
 }
 
@@ -273,14 +285,18 @@ void ContrastMarks::Fix(Field fore)
     }
     // The field's own change handling runs, as for a typed colour: the sample redraws, the
     // preview rebuilds for the page text, one undo step, and the mark goes away.
-    m_document.Set(fore, Contrast::ToHex(*fixed));
+    const std::string text = Contrast::ToHex(*fixed);
+    m_document.Set(fore, text);
     for (const Contrast::Rating& rating : Contrast::RateScheme(m_document.Settings())) {
         if (rating.fore != fore || !rating.measure.ratio)
             continue;
         const double ratio = *rating.measure.ratio;
-        SetStatus(QStringLiteral("已改为%1，对比度%2:1 %3")
-                      .arg(Utf8(Contrast::ToHex(*fixed)), Utf8(Contrast::FormatRatio(ratio)),
-                           Utf8(std::string(Contrast::Level(rating.pair.kind, ratio)))));
+        const QString status =
+            QStringLiteral("已改为%1，对比度%2:1 %3")
+                .arg(Utf8(text), Utf8(Contrast::FormatRatio(ratio)),
+                     Utf8(std::string(Contrast::Level(rating.pair.kind, ratio))));
+        SetStatus(status);
+        m_fixed = {fore, text, status};
         break;
     }
 }

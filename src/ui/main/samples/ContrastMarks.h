@@ -28,6 +28,8 @@ class ContrastMark final : public QAbstractButton {
 
 public:
     static constexpr int kSize = 12;
+    // The focus ring's width, in pixels.
+    static constexpr qreal kFocusWidth = 2.0;
 
     explicit ContrastMark(QWidget* field);
 
@@ -87,9 +89,17 @@ private:
 
     void SetStatus(const QString& text);
 
+    // The last fix and what the panel said of it, while the field still holds it.
+    struct FixedColor {
+        std::optional<Field> field;
+        std::string text;
+        QString status;
+    };
+
     StyleDocument& m_document;
     StatusBar* m_state;
     std::vector<Entry> m_entries;
+    FixedColor m_fixed;
 };
 
 } // namespace lumetrix

@@ -6,6 +6,8 @@
 #include <QInputMethodQueryEvent>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QQuickItem>
+#include <QQuickWidget>
 #include <QQuickWindow>
 #include <QVBoxLayout>
 #include <QWebEngineScript>
@@ -26,12 +28,15 @@ private:
 
 // The keyboard follows the pointer and the focus between the two native windows: after a
 // press in the view, or once Tab reaches the page's frame, keys go to the page; once the
-// focus is on any other control of the main window, to the main window. Qt delivers every key
+// focus is on any other control of the main window, to the main window. A page key (Alt+5)
+// that shows the page gives the frame the focus but leaves the keys with the window, so that
+// Ctrl+Z still undoes the last edit; the next Tab enters the page. Qt delivers every key
 // to the main window's native window (the embedded one never becomes its focus window), and
 // an input method talks to the main window's focus object. So while the page holds the
 // keyboard, both are handed to the view, except the keys that belong to the window (the page
-// keys). Tab past the page's last element (Shift+Tab before its first) goes on to the next
-// (previous) control of the main window, as from a browser's page to its address bar.
+// keys). Tab past the page's last element (Shift+Tab before its first, or from the page's
+// own stop) goes on to the next (previous) control of the main window, as from a browser's
+// page to its address bar.
 class KeyboardFollowsPresses final : public QObject {
 public:
     KeyboardFollowsPresses(lumetrix::PreviewView* view, QWidget* frame, QWindow* viewWindow,
@@ -46,7 +51,7 @@ public:
         connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
             // Any other control of the main window takes the keyboard back.
             if (now && now != m_frame && now->window() == m_main)
-                m_keysToView = false;
+                KeysToWindow();
         });
         view->SetFocusLeaves([this](bool forward) { LeavePage(forward); });
     }
@@ -61,10 +66,13 @@ protected:
             if (watched == m_viewWindow) {
                 // As a click into any other control would: the field typed into before
                 // loses the focus (and shows no caret), the page takes it.
+                m_atStop = false;
+                if (m_frame->hasFocus() && !m_keysToView)
+                    EnterPage(Qt::MouseFocusReason);
                 m_frame->setFocus(Qt::MouseFocusReason);
                 m_keysToView = true;
             } else {
-                m_keysToView = false;
+                KeysToWindow();
                 if (m_frame->hasFocus())
                     m_frame->clearFocus();
             }
@@ -73,17 +81,43 @@ protected:
             break;
         case QEvent::FocusIn:
             if (watched == m_frame) {
-                EnterPage(static_cast<QFocusEvent*>(event)->reason());
+                const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+                // A page key, or the window's activation coming back to a page the keys
+                // had not entered, leaves the keys with the window.
+                const bool keysStay =
+                    reason == Qt::ShortcutFocusReason ||
+                    ((reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) &&
+                     !m_keysToView);
+                if (keysStay)
+                    KeysToWindow();
+                else
+                    EnterPage(reason);
                 return true; // the container would make the view's window the active one
             }
             break;
         case QEvent::KeyPress:
         case QEvent::KeyRelease:
         case QEvent::ShortcutOverride:
-            if (m_keysToView && watched == m_mainWindow && m_view->focusProxy()) {
-                const auto* key = static_cast<QKeyEvent*>(event);
-                if (m_view->IsWindowKey(key->key(), key->modifiers()))
-                    break;
+            if (watched != m_mainWindow || !m_view->focusProxy())
+                break;
+            if (!m_keysToView) {
+                // The frame holds the focus, the keys are the window's: Tab enters the page.
+                if (event->type() == QEvent::KeyPress && m_frame->hasFocus() &&
+                    IsTab(*static_cast<QKeyEvent*>(event), true)) {
+                    EnterPage(Qt::TabFocusReason);
+                    return true;
+                }
+                break;
+            }
+            if (const auto* key = static_cast<QKeyEvent*>(event);
+                !m_view->IsWindowKey(key->key(), key->modifiers())) {
+                if (event->type() == QEvent::KeyPress && IsTab(*key, false) && m_atStop) {
+                    // Shift+Tab from the page's own stop goes back to the window.
+                    LeavePage(false);
+                    return true;
+                }
+                if (event->type() == QEvent::KeyPress && IsTab(*key, true))
+                    m_atStop = false;
                 QCoreApplication::sendEvent(m_view->focusProxy(), event);
                 return true;
             }
@@ -116,18 +150,27 @@ protected:
     }
 
 private:
+    static bool IsTab(const QKeyEvent& key, bool forward)
+    {
+        const Qt::KeyboardModifiers modifiers =
+            key.modifiers() &
+            (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+        if (forward)
+            return key.key() == Qt::Key_Tab && modifiers == Qt::NoModifier;
+        return (key.key() == Qt::Key_Backtab || key.key() == Qt::Key_Tab) &&
+               modifiers == Qt::ShiftModifier;
+    }
+
     // The frame took the main window's focus: the page takes the keys.
     void EnterPage(Qt::FocusReason reason)
     {
         m_keysToView = true;
+        m_atStop = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
         m_view->setFocus(reason);
-        if (QWidget* input = m_view->focusProxy()) {
-            // The engine learns that it has the focus; reached by Tab, the page itself holds
-            // it (no element), so that the arrow keys and Page Up/Down scroll it, and the next
-            // Tab goes to its first element.
-            QFocusEvent focus(QEvent::FocusIn, Qt::OtherFocusReason);
-            QCoreApplication::sendEvent(input, &focus);
-        }
+        // The engine learns that it has the focus, as from a click: the page shows its focus
+        // ring and caret. Reached by Tab, the page itself holds it (no element), so that the
+        // arrow keys and Page Up/Down scroll it, and the next Tab goes to its first element.
+        TellPage(true);
         if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
             m_view->page()->runJavaScript(
                 QStringLiteral("if(document.activeElement&&document.activeElement!=="
@@ -136,9 +179,40 @@ private:
         QGuiApplication::inputMethod()->update(Qt::ImQueryAll);
     }
 
+    // The engine's input item inside the view, the one a click gives the focus. The view's
+    // window is never the active one, so Qt's own focus never reaches the item: the engine
+    // is told directly, as a browser's page is when the keyboard enters or leaves it.
+    QQuickItem* InputItem() const
+    {
+        auto* quick = qobject_cast<QQuickWidget*>(m_view->focusProxy());
+        if (!quick || !quick->quickWindow())
+            return nullptr;
+        QQuickItem* item = quick->quickWindow()->contentItem();
+        while (item && !item->childItems().isEmpty())
+            item = item->childItems().constFirst();
+        return item;
+    }
+
+    void TellPage(bool focused)
+    {
+        if (QQuickItem* item = InputItem()) {
+            QFocusEvent focus(focused ? QEvent::FocusIn : QEvent::FocusOut, Qt::OtherFocusReason);
+            QCoreApplication::sendEvent(item, &focus);
+        }
+    }
+
+    // The keys go back to the window: the page shows no focus any more.
+    void KeysToWindow()
+    {
+        if (m_keysToView)
+            TellPage(false);
+        m_keysToView = false;
+        m_atStop = false;
+    }
+
     void LeavePage(bool forward)
     {
-        m_keysToView = false;
+        KeysToWindow();
         // The window's own Tab handling moves on from the frame.
         QKeyEvent tab(QEvent::KeyPress, forward ? Qt::Key_Tab : Qt::Key_Backtab,
                       forward ? Qt::NoModifier : Qt::ShiftModifier);
@@ -153,6 +227,8 @@ private:
     QWidget* m_main;
     QWindow* m_mainWindow;
     bool m_keysToView = false;
+    // The page itself holds the focus, no element of it: where Tab or Shift+Tab entered it.
+    bool m_atStop = false;
 };
 
 // The view's window is embedded in the main window, but Qt's accessibility tree knows it
