@@ -6,6 +6,7 @@
 #include "model/ProductSettings.h"
 #include "ui/toolkit/ButtonFaceRenderer.h"
 #include "ui/toolkit/DrawingBoard.h"
+#include "ui/toolkit/FocusRing.h"
 #include "ui/toolkit/Fonts.h"
 #include "ui/toolkit/IconImage.h"
 #include "ui/toolkit/PictureButton.h"
@@ -70,16 +71,28 @@ AboutWindow::AboutWindow(const QWidget* mainWindow, LinkOpener opener) : QDialog
     title->setFont(SongFontPixels(14));
     AddLine(this, "外形框1", {115, 28, 135, 2});
 
+    // Below the title: the notice in three lines, the separator clear of its last line, then
+    // one line of text every kLine pixels, each as tall as the font's line, down to the
+    // window's bottom edge. A link takes the focus ring's width more on every side.
+    constexpr int kLine = 18;
+    constexpr int kFirstLine = 80;
+    const auto lineAt = [](int x, int row, int width) {
+        return QRect(x, kFirstLine + row * kLine, width, kLine);
+    };
+    const auto linkAt = [&lineAt](int x, int row, int width) {
+        return lineAt(x, row, width).adjusted(-FocusRing::kWidth, -1, FocusRing::kWidth, 1);
+    };
+
     auto* notice = new WrappedLabel(
         QStringLiteral("    由于程序中按钮众多所以没有一一测试,如果在使用中发现什么错误请通知我"
                        "(说明错误点),我将在新版本中给予更正.多谢合作."),
         12, this);
     notice->setObjectName(QStringLiteral("透明标签2"));
-    notice->setGeometry(8, 40, 260, 35);
-    AddLine(this, "外形框3", {7, 77, 257, 3});
+    notice->setGeometry(8, 37, 260, 36);
+    AddLine(this, "外形框3", {7, 75, 257, 3});
 
     FitWidth(AddLabel(this, "透明标签3", QStringLiteral("作者:") + Utf8(ProductSettings::MakerName),
-                      {7, 86, 57, 12}));
+                      lineAt(7, 0, 57)));
 
     m_board = new DrawingBoard(this);
     m_board->setObjectName(QStringLiteral("画板1"));
@@ -88,13 +101,13 @@ AboutWindow::AboutWindow(const QWidget* mainWindow, LinkOpener opener) : QDialog
 
     FitWidth(AddLabel(this, "透明标签4",
                       QStringLiteral("IM:") + Utf8(ProductSettings::MakerMessenger),
-                      {8, 103, 80, 13}));
+                      lineAt(8, 1, 80)));
 
     const QString email = Utf8(ProductSettings::MakerEmail);
     auto* mail = new HyperlinkLabel(QStringLiteral("邮箱:") + email,
                                     QUrl(QStringLiteral("mailto:") + email), opener, this);
     mail->setObjectName(QStringLiteral("超级链接框1"));
-    mail->setGeometry(7, 121, 127, 13);
+    mail->setGeometry(linkAt(7, 2, 127));
     mail->setCursor(Qt::PointingHandCursor);
     FitWidth(mail);
 
@@ -107,11 +120,11 @@ AboutWindow::AboutWindow(const QWidget* mainWindow, LinkOpener opener) : QDialog
     auto* web = new HyperlinkLabel(QStringLiteral("主页:") + homepage.host(), homepage,
                                    std::move(opener), this);
     web->setObjectName(QStringLiteral("超级链接框2"));
-    web->setGeometry(7, 138, 138, 14);
+    web->setGeometry(linkAt(7, 3, 138));
     FitWidth(web);
 
     FitWidth(
-        AddLabel(this, "透明标签5", Utf8(ProductSettings::OwnershipNotice), {6, 156, 242, 13}));
+        AddLabel(this, "透明标签5", Utf8(ProductSettings::OwnershipNotice), lineAt(6, 4, 242)));
 
     if (mainWindow)
         CentreWindowOver(*this, *mainWindow);

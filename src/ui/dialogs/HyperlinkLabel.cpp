@@ -1,9 +1,10 @@
 #include "HyperlinkLabel.h"
 
+#include "ui/toolkit/FocusRing.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QStyleOptionFocusRect>
-#include <QStylePainter>
+#include <QPainter>
 
 namespace lumetrix {
 
@@ -19,6 +20,8 @@ HyperlinkLabel::HyperlinkLabel(const QString& caption, const QUrl& target, LinkO
     underlined.setUnderline(true);
     setFont(underlined);
     setFocusPolicy(Qt::TabFocus);
+    // Room for the focus ring round the caption, clear of its letters at the sides.
+    setContentsMargins(FocusRing::kWidth, 0, FocusRing::kWidth, 0);
     // A label reads as static text; the description says where it leads.
     setAccessibleName(caption);
     setAccessibleDescription(QStringLiteral("链接：") + target.toString());
@@ -54,10 +57,8 @@ void HyperlinkLabel::paintEvent(QPaintEvent* event)
     QLabel::paintEvent(event);
     if (!hasFocus())
         return;
-    QStylePainter painter(this);
-    QStyleOptionFocusRect frame;
-    frame.initFrom(this);
-    painter.drawPrimitive(QStyle::PE_FrameFocusRect, frame);
+    QPainter painter(this);
+    FocusRing::Draw(painter, *this);
 }
 
 } // namespace lumetrix

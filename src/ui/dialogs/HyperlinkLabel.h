@@ -10,7 +10,8 @@ namespace lumetrix {
 using LinkOpener = std::function<bool(const QUrl&)>;
 
 // A caption that opens its target when clicked, shown in link colours. Tab reaches it as it
-// reaches a browser's link, with a focus frame; Enter or Space then opens it.
+// reaches a browser's link, with a focus ring (FocusRing) round the caption, which keeps
+// that much room inside the label; Enter or Space then opens it.
 class HyperlinkLabel final : public QLabel {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(HyperlinkLabel)

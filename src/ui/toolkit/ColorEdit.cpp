@@ -2,10 +2,13 @@
 
 #include "FocusRing.h"
 
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOptionFrame>
 #include <QValidator>
 #include <algorithm>
+#include <cmath>
 
 namespace lumetrix {
 
@@ -89,6 +92,66 @@ bool IsUserInput(const QEvent* event)
 ColorEdit::ColorEdit(QWidget* parent) : QLineEdit(parent)
 {
     setValidator(new TypedColorValidator(this));
+    FitTypedText();
+}
+
+void ColorEdit::changeEvent(QEvent* event)
+{
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        FitTypedText();
+}
+
+void ColorEdit::resizeEvent(QResizeEvent* event)
+{
+    QLineEdit::resizeEvent(event);
+    FitTypedText();
+}
+
+void ColorEdit::FitTypedText()
+{
+    // The pixels a line edit keeps between its contents and the text on each side, and one
+    // for the caret after the last character, without which the text scrolls.
+    constexpr int kPadding = 2;
+    constexpr int kCaret = 1;
+    // Given up inside the frame when needed: on the right only, since a mark across the
+    // field's left edge covers the frame and the padding there.
+    constexpr QMargins kCloser(0, 0, -kPadding, 0);
+    constexpr qreal kMostCloser = 1.0; // pixels between letters, at most
+
+    QFont plain = font();
+    plain.setLetterSpacing(QFont::AbsoluteSpacing, 0.0);
+    const QFontMetricsF metrics(plain);
+    QString widest;
+    for (const QChar digit : QStringLiteral("0123456789ABCDEF")) {
+        if (widest.isEmpty() ||
+            metrics.horizontalAdvance(digit) > metrics.horizontalAdvance(widest))
+            widest = digit;
+    }
+    const QString text = QStringLiteral("#") + widest.repeated(kMaxTyped - 1);
+    const qreal needed = metrics.horizontalAdvance(text) + kCaret;
+
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const int contents =
+        style()->subElementRect(QStyle::SE_LineEditContents, &option, this).width();
+    QMargins margins;
+    qreal spacing = 0.0;
+    if (needed > contents - 2 * kPadding) {
+        margins = kCloser;
+        const qreal room = contents - 2 * kPadding - margins.left() - margins.right();
+        if (needed > room)
+            spacing = -std::min(kMostCloser, std::ceil((needed - room) / text.size() * 10) / 10);
+    }
+    if (textMargins() != margins)
+        setTextMargins(margins);
+    const qreal current =
+        font().letterSpacingType() == QFont::AbsoluteSpacing ? font().letterSpacing() : 0.0;
+    if (current != spacing) {
+        QFont closer = font();
+        closer.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
+        setFont(closer);
+    }
 }
 
 bool ColorEdit::event(QEvent* event)

@@ -117,6 +117,7 @@ private slots:
     void aboutShowsEveryControl_data();
     void aboutShowsEveryControl();
     void aboutLayout();
+    void aboutTextsAreWholeAndApart();
     void aboutLinksOpenTheirTargets_data();
     void aboutLinksOpenTheirTargets();
     void aboutCloses_data();
@@ -389,28 +390,28 @@ void WindowsTest::aboutShowsEveryControl_data()
         return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     };
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("designed");
+    QTest::addColumn<QRect>("place");
     QTest::addColumn<QString>("text");
     QTest::newRow("title") << "透明标签1" << QRect(115, 12, 135, 16) << "Lumetrix(V1.0)";
     QTest::newRow("notice")
-        << "透明标签2" << QRect(8, 40, 260, 35)
+        << "透明标签2" << QRect(8, 37, 260, 36)
         << "    由于程序中按钮众多所以没有一一测试,如果在使用中发现什么错误请通知我(说明错误点),"
            "我将在新版本中给予更正.多谢合作.";
-    QTest::newRow("author") << "透明标签3" << QRect(7, 86, 57, 12)
+    QTest::newRow("author") << "透明标签3" << QRect(7, 80, 57, 18)
                             << QStringLiteral("作者:") + utf8(MakerName);
-    QTest::newRow("messenger") << "透明标签4" << QRect(8, 103, 80, 13)
+    QTest::newRow("messenger") << "透明标签4" << QRect(8, 98, 80, 18)
                                << QStringLiteral("IM:") + utf8(MakerMessenger);
-    QTest::newRow("mail") << "超级链接框1" << QRect(7, 121, 127, 13)
+    QTest::newRow("mail") << "超级链接框1" << QRect(5, 115, 131, 20)
                           << QStringLiteral("邮箱:") + utf8(MakerEmail);
-    QTest::newRow("homepage") << "超级链接框2" << QRect(7, 138, 138, 14)
+    QTest::newRow("homepage") << "超级链接框2" << QRect(5, 133, 142, 20)
                               << QStringLiteral("主页:lumetrix.example.org");
-    QTest::newRow("ownership") << "透明标签5" << QRect(6, 156, 242, 13) << utf8(OwnershipNotice);
+    QTest::newRow("ownership") << "透明标签5" << QRect(6, 152, 242, 18) << utf8(OwnershipNotice);
 }
 
 void WindowsTest::aboutShowsEveryControl()
 {
     QFETCH(QString, name);
-    QFETCH(QRect, designed);
+    QFETCH(QRect, place);
     QFETCH(QString, text);
     AboutWindow about(nullptr);
     about.show();
@@ -419,9 +420,9 @@ void WindowsTest::aboutShowsEveryControl()
     QCOMPARE(label->text(), text);
     QVERIFY(label->isVisible());
     // At its place; a credit label may have grown to the right to fit its text.
-    QCOMPARE(label->pos(), designed.topLeft());
-    QCOMPARE(label->height(), designed.height());
-    QVERIFY(label->width() >= designed.width());
+    QCOMPARE(label->pos(), place.topLeft());
+    QCOMPARE(label->height(), place.height());
+    QVERIFY(label->width() >= place.width());
     QVERIFY(label->width() >= label->sizeHint().width() || label->wordWrap());
     QVERIFY(label->geometry().right() < about.width());
 }
@@ -440,7 +441,7 @@ void WindowsTest::aboutLayout()
 
     const auto* notice = about.findChild<WrappedLabel*>(QStringLiteral("透明标签2"));
     QVERIFY(notice);
-    // Three lines, twelve pixels apart, as the form has them in its 35 pixels.
+    // Three lines, twelve pixels apart, as the form has them.
     QCOMPARE(notice->LineCount(), 3);
     QCOMPARE(notice->LineHeight(), 12);
 
@@ -467,6 +468,45 @@ void WindowsTest::aboutLayout()
     QCOMPARE(ok->text(), QStringLiteral("确定"));
     QCOMPARE(ok->Face(FaceState::Normal).size(), QSize(64, 24));
     QCOMPARE(ok->Face(FaceState::Disabled).size(), QSize(64, 24));
+}
+
+// Every line of the About window shows whole: each label at least as tall as its font's line,
+// the lines one below the other without overlapping, the notice's last line (its lowest
+// descender) above the separator, and all of it inside the window.
+void WindowsTest::aboutTextsAreWholeAndApart()
+{
+    AboutWindow about(nullptr);
+    about.show();
+    const auto* notice = about.findChild<WrappedLabel*>(QStringLiteral("透明标签2"));
+    const auto* separator = about.findChild<QFrame*>(QStringLiteral("外形框3"));
+    QVERIFY(notice && separator);
+    const QFontMetrics noticeMetrics(notice->font());
+    const int lastBaseline = notice->y() + (notice->LineCount() - 1) * notice->LineHeight() +
+                             int(notice->LineHeight() * 0.86);
+    QVERIFY2(lastBaseline + noticeMetrics.descent() <= separator->y(),
+             qPrintable(QStringLiteral("%1 + %2 > %3")
+                            .arg(lastBaseline)
+                            .arg(noticeMetrics.descent())
+                            .arg(separator->y())));
+    QVERIFY(notice->LineCount() * notice->LineHeight() <= notice->height());
+
+    int above = separator->geometry().bottom() + 1;
+    for (const char* name : {"透明标签3", "透明标签4", "超级链接框1", "超级链接框2", "透明标签5"}) {
+        const auto* label = about.findChild<QLabel*>(QString::fromUtf8(name));
+        QVERIFY2(label, name);
+        // Where the label draws its line of text: centred in its contents.
+        const QRect contents = label->contentsRect().translated(label->pos());
+        const int line = label->fontMetrics().height();
+        QVERIFY2(contents.height() >= line, qPrintable(QStringLiteral("%1: %2 < %3")
+                                                           .arg(QString::fromUtf8(name))
+                                                           .arg(contents.height())
+                                                           .arg(line)));
+        const int top = contents.top() + (contents.height() - line) / 2;
+        QVERIFY2(top >= above, name);
+        above = top + line;
+        QVERIFY2(above <= about.height(), name);
+        QVERIFY2(contents.right() < about.width(), name);
+    }
 }
 
 void WindowsTest::aboutLinksOpenTheirTargets_data()

@@ -22,6 +22,7 @@
 #include <QStandardPaths>
 #include <QStyle>
 #include <QTemporaryDir>
+#include <cmath>
 
 using namespace lumetrix;
 
@@ -353,6 +354,49 @@ private slots:
         }
     }
 
+    // The mark's keyboard focus is a ring 2 px wide, at least 3:1 against the red badge it
+    // lies on and against the light field and page around it.
+    void MarkFocusIsASolidRing()
+    {
+        MainWindow& window = *m_fixture.window;
+        window.SetCurrentPage(MainWindow::LinkPage);
+        ContrastMark* mark = Mark(Field::HoverColor);
+        QVERIFY(mark->isVisible());
+        window.ColorField(Field::HoverColor)->setFocus(Qt::TabFocusReason);
+        const QImage unfocused = mark->grab().toImage();
+        mark->setFocus(Qt::TabFocusReason);
+        const QImage focused = mark->grab().toImage();
+        const auto luminance = [](const QColor& c) {
+            const auto linear = [](double v) {
+                return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+            };
+            return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) +
+                   0.0722 * linear(c.blueF());
+        };
+        const auto contrast = [&](const QColor& a, const QColor& b) {
+            const double la = luminance(a), lb = luminance(b);
+            return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+        };
+        const QColor around = window.palette().color(QPalette::Window);
+        const int middle = ContrastMark::kSize / 2;
+        // Across the middle row and column, from each edge inwards: two pixels of ring along
+        // the badge's edge, each well apart from what was there and from the window.
+        const QList<QList<QPoint>> sides = {
+            {{0, middle}, {1, middle}},
+            {{ContrastMark::kSize - 1, middle}, {ContrastMark::kSize - 2, middle}},
+            {{middle, 0}, {middle, 1}},
+            {{middle, ContrastMark::kSize - 1}, {middle, ContrastMark::kSize - 2}},
+        };
+        for (const QList<QPoint>& side : sides) {
+            for (const QPoint& at : side) {
+                const QString where = QStringLiteral("%1,%2").arg(at.x()).arg(at.y());
+                QVERIFY2(contrast(focused.pixelColor(at), unfocused.pixelColor(at)) >= 3.0,
+                         qPrintable(where));
+                QVERIFY2(contrast(focused.pixelColor(at), around) >= 3.0, qPrintable(where));
+            }
+        }
+    }
+
     // Once a fix is undone (or typed over), the status panel no longer names it.
     void StatusForgetsAFixThatIsGone_data()
     {
@@ -453,6 +497,46 @@ private slots:
         QTest::keyClicks(field, QStringLiteral("6"));
         QCOMPARE(field->text(), QStringLiteral("#123456"));
         QVERIFY(!mark->isVisible());
+    }
+
+    // A colour of seven characters, made of any hex digit (the widest, D, included), shows
+    // whole in every colour field at the field's own size: "#" first, nothing scrolled away.
+    void EveryTypedColourFitsItsField_data()
+    {
+        QTest::addColumn<QString>("text");
+        for (const QChar digit : QStringLiteral("0123456789ABCDEF")) {
+            const QString text = QStringLiteral("#") + QString(digit).repeated(6);
+            QTest::newRow(qPrintable(text)) << text;
+        }
+    }
+    void EveryTypedColourFitsItsField()
+    {
+        QFETCH(QString, text);
+        MainWindow& window = *m_fixture.window;
+        for (const FieldInfo& info : AllFields()) {
+            if (info.kind != FieldKind::Colour)
+                continue;
+            ColorEdit* field = window.ColorField(info.field);
+            window.SetCurrentPage(m_fixture.PageOf(field));
+            QCOMPARE(field->size(), QSize(64, 21));
+            window.SetFieldText(info.field, text);
+            const int frame =
+                field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, field);
+            const QRect shown = field->contentsRect()
+                                    .marginsRemoved(field->textMargins())
+                                    .adjusted(frame + 2, frame, -frame - 2, -frame);
+            // The text and the caret after it.
+            QVERIFY2(field->fontMetrics().horizontalAdvance(text) + 1 <= shown.width(),
+                     info.name.data());
+            // The caret at the end stands right after the text: nothing scrolled.
+            field->setCursorPosition(text.size());
+            const int caret = field->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+            QVERIFY2(std::abs(caret -
+                              (shown.left() + field->fontMetrics().horizontalAdvance(text))) <= 2,
+                     qPrintable(QStringLiteral("%1: caret at %2")
+                                    .arg(QString::fromUtf8(info.name.data()))
+                                    .arg(caret)));
+        }
     }
 
     void FixGoesThroughTheFieldsChangeHandling()

@@ -80,8 +80,9 @@ private slots:
         QCOMPARE(Shown(), CrowdedFace());
     }
 
-    // Focus from the keyboard is marked, and the mark crosses none of the face's content.
-    void KeyboardFocusIsMarkedClearOfTheContent_data()
+    // Focus from the keyboard is marked by a ring 2 px wide along the face's edge, which
+    // leaves the content inside it as painted (the ring itself is drawn by FocusRingTest).
+    void KeyboardFocusIsMarkedAlongTheEdge_data()
     {
         QTest::addColumn<int>("reason");
         QTest::newRow("Tab") << int(Qt::TabFocusReason);
@@ -89,7 +90,7 @@ private slots:
         QTest::newRow("shortcut") << int(Qt::ShortcutFocusReason);
     }
 
-    void KeyboardFocusIsMarkedClearOfTheContent()
+    void KeyboardFocusIsMarkedAlongTheEdge()
     {
         QFETCH(int, reason);
         m_before->setFocus();
@@ -104,11 +105,12 @@ private slots:
                 if (shown.pixel(x, y) == face.pixel(x, y))
                     continue;
                 ++marked;
-                QVERIFY2(!content.contains(x, y),
+                QVERIFY2(!content.adjusted(1, 1, -1, -1).contains(x, y),
                          qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
             }
         }
-        QVERIFY(marked > 0);
+        // The whole band, two pixels deep on every side.
+        QCOMPARE(marked, 4 * face.width() + 4 * face.height() - 16);
 
         // The mark goes with the focus.
         m_before->setFocus(Qt::TabFocusReason);

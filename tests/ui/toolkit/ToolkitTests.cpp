@@ -10,7 +10,7 @@ int main(int argc, char** argv)
     int failures = 0;
     for (QObject* (*make)() :
          {NewDrawingBoardTest, NewSpinEditTest, NewColorEditTest, NewStatusBarTest,
-          NewFlatTabBarTest, NewPictureButtonTest, NewFontChoiceTest}) {
+          NewFlatTabBarTest, NewPictureButtonTest, NewFontChoiceTest, NewFocusRingTest}) {
         const std::unique_ptr<QObject> test(make());
         failures += QTest::qExec(test.get(), argc, argv);
     }

@@ -10,3 +10,4 @@ QObject* NewStatusBarTest();
 QObject* NewFlatTabBarTest();
 QObject* NewPictureButtonTest();
 QObject* NewFontChoiceTest();
+QObject* NewFocusRingTest();
