@@ -27,7 +27,9 @@ private slots:
         FieldStore fields;
         StatusBar state(100, &window);
         FakeDialogs dialogs;
-        SchemeFileButtons buttons(window, fields, state, dialogs);
+        SchemeFileButtons buttons(
+            window, fields.document, [&](Section section) { fields.ShowSection(section); }, state,
+            dialogs);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("button.QVN"));
 
@@ -61,7 +63,9 @@ private slots:
         FieldStore fields;
         StatusBar state(100, &window);
         FakeDialogs dialogs;
-        SchemeFileButtons buttons(window, fields, state, dialogs);
+        SchemeFileButtons buttons(
+            window, fields.document, [&](Section section) { fields.ShowSection(section); }, state,
+            dialogs);
 
         auto* open = new PictureButton(QString(), &window);
         buttons.Connect(open, SchemeButtonFor(SchemeAction::Open, SchemeKind::Link));
