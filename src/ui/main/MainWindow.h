@@ -1,13 +1,13 @@
 #pragma once
 
-#include "ui/main/samples/ButtonFaces.h"
-#include "ui/main/fields/ListPositions.h"
-#include "ui/main/pages/PageKit.h"
 #include "model/CodeStyle.h"
 #include "model/CreditMarquee.h"
 #include "model/Fields.h"
 #include "model/StyleDocument.h"
 #include "model/StyleSettings.h"
+#include "ui/main/fields/ListPositions.h"
+#include "ui/main/pages/PageKit.h"
+#include "ui/main/samples/ButtonFaces.h"
 #include "ui/toolkit/PictureButton.h"
 
 #include <QMainWindow>
@@ -83,7 +83,10 @@ public:
     // A field's text in the document, and a write to it, which every view follows as it
     // follows typing (for the window's own commands and for scripts and tests).
     QString FieldText(Field field) const { return QString::fromStdString(m_document.Text(field)); }
-    void SetFieldText(Field field, const QString& text) { m_document.Set(field, text.toStdString()); }
+    void SetFieldText(Field field, const QString& text)
+    {
+        m_document.Set(field, text.toStdString());
+    }
 
     StatusBar* State() const { return m_state; }
     ColorSamples* Samples() const; // from start-up step 6 on

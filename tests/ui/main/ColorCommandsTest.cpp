@@ -24,8 +24,8 @@ struct Part {
     FakeDialogs dialogs;
     int rebuilds = 0;
     ColorCommands colors{window, fields.document, dialogs, [this] {
-                           ++rebuilds;
-                       }};
+                             ++rebuilds;
+                         }};
     std::array<PictureButton*, kFieldCount> select{};
 
     explicit Part(std::optional<Field> skipped = std::nullopt)

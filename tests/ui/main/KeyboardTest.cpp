@@ -2,9 +2,9 @@
 // from start-up to the copied code.
 #include "WindowFixture.h"
 #include "model/CssBuilder.h"
-#include "ui/main/pages/CodePage.h"
 #include "ui/main/access/KeyboardNavigation.h"
 #include "ui/main/editing/SchemeStatus.h"
+#include "ui/main/pages/CodePage.h"
 #include "ui/toolkit/StatusBar.h"
 
 #include <QAbstractButton>

@@ -1,7 +1,8 @@
 // The scheme buttons alone, over a plain field store instead of the main window.
+#include "ui/main/editing/SchemeFileButtons.h"
+
 #include "FieldStore.h"
 #include "scheme/SchemeCommands.h"
-#include "ui/main/editing/SchemeFileButtons.h"
 #include "ui/toolkit/FakeDialogs.h"
 #include "ui/toolkit/PictureButton.h"
 #include "ui/toolkit/StatusBar.h"

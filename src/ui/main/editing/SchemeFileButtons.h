@@ -28,8 +28,7 @@ public:
     // `window` is the dialogs' parent and the owner of this part; `showSection` brings a
     // section's page to the front.
     SchemeFileButtons(QWidget& window, StyleDocument& document,
-                      std::function<void(Section)> showSection, StatusBar& state,
-                      Dialogs& dialogs);
+                      std::function<void(Section)> showSection, StatusBar& state, Dialogs& dialogs);
 
     // The button runs the command (one of the scheme commands' own table).
     void Connect(PictureButton* button, const SchemeButton& command);

@@ -2,9 +2,9 @@
 // start-up and the change handling of the section colours.
 #include "ui/main/fields/ColorCommands.h"
 
-#include "ui/main/samples/ColorSamples.h"
 #include "model/Contrast.h"
 #include "model/StyleDocument.h"
+#include "ui/main/samples/ColorSamples.h"
 #include "ui/picker/PickerWindow.h"
 #include "ui/toolkit/Colors.h"
 #include "ui/toolkit/Dialogs.h"
@@ -84,8 +84,7 @@ void ColorCommands::ChooseColorFor(Field field)
 {
     ColorDialogStart start{std::nullopt, m_recent.List()};
     // "transparent" is a colour of no hue: nothing to start from.
-    if (const auto shown = Contrast::ReadColor(m_document.Text(field));
-        shown && shown->a > 0)
+    if (const auto shown = Contrast::ReadColor(m_document.Text(field)); shown && shown->a > 0)
         start.initial = QColor(qRound(shown->r), qRound(shown->g), qRound(shown->b));
     const std::int32_t chosen = m_dialogs.ChooseColor(&m_window, start);
     if (chosen == -1)

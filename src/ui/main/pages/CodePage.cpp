@@ -1,14 +1,14 @@
 // The code page: rebuild on showing, copy, save as a style sheet, and the notes slide.
 #include "ui/main/pages/CodePage.h"
 
-#include "ui/main/samples/ButtonFaces.h"
-#include "ui/main/pages/CodeStyleChoice.h"
-#include "ui/main/pages/FormLayout.h"
-#include "ui/main/pages/UsageNotes.h"
 #include "model/CodeStyle.h"
 #include "model/StyleDocument.h"
 #include "model/TextCodec.h"
 #include "ui/dialogs/CssSave.h"
+#include "ui/main/pages/CodeStyleChoice.h"
+#include "ui/main/pages/FormLayout.h"
+#include "ui/main/pages/UsageNotes.h"
+#include "ui/main/samples/ButtonFaces.h"
 #include "ui/toolkit/Hint.h"
 #include "ui/toolkit/PictureButton.h"
 #include "ui/toolkit/Utf8.h"
@@ -126,7 +126,8 @@ CssSaveForm CodePage::SaveForm()
 void CodePage::Save()
 {
     // The style sheet as the fields say now, whatever the code box was edited to.
-    SaveCssFile(m_dialogs, m_page->window(), SaveForm(), BuildCssFile(m_document.Settings(), Style()));
+    SaveCssFile(m_dialogs, m_page->window(), SaveForm(),
+                BuildCssFile(m_document.Settings(), Style()));
 }
 
 void CodePage::SlideNotes()

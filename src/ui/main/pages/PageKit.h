@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/main/samples/ButtonFaces.h"
 #include "model/Fields.h"
+#include "ui/main/samples/ButtonFaces.h"
 #include "ui/toolkit/Hint.h"
 
 #include <QRect>

@@ -8,8 +8,8 @@
 
 namespace lumetrix {
 
-PreviewPage::PreviewPage(QWidget* page, PageKit& kit, QWidget* linkSample,
-                         StyleDocument& document, StatusBar& state, const CodeStyleChoice& style)
+PreviewPage::PreviewPage(QWidget* page, PageKit& kit, QWidget* linkSample, StyleDocument& document,
+                         StatusBar& state, const CodeStyleChoice& style)
     : m_panel(new PreviewPanel(page, linkSample, document, state, style))
 {
     const int y = 326 - form::kStripHeight;

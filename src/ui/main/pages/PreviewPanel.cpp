@@ -4,11 +4,11 @@
 // the file's end at closing.
 #include "ui/main/pages/PreviewPanel.h"
 
-#include "ui/main/pages/FormLayout.h"
+#include "model/StyleDocument.h"
 #include "ui/main/access/KeyboardNavigation.h"
 #include "ui/main/pages/CodeStyleChoice.h"
+#include "ui/main/pages/FormLayout.h"
 #include "ui/main/samples/SamplePainter.h"
-#include "model/StyleDocument.h"
 #include "ui/preview/PreviewController.h"
 #include "ui/toolkit/Colors.h"
 #include "ui/toolkit/Hint.h"

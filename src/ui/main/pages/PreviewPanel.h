@@ -27,8 +27,8 @@ class PreviewPanel final : public QObject {
 public:
     // Makes the view's host and the vision button on `page`. `linkBack` is the link samples'
     // area of page 3. A build writes the document's texts in the code page's code style.
-    PreviewPanel(QWidget* page, QWidget* linkBack, const StyleDocument& document,
-                 StatusBar& state, const CodeStyleChoice& style);
+    PreviewPanel(QWidget* page, QWidget* linkBack, const StyleDocument& document, StatusBar& state,
+                 const CodeStyleChoice& style);
 
     // Writes the preview file and shows it; the first call creates the view.
     void Write();

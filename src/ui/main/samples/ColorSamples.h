@@ -2,8 +2,8 @@
 
 #include "model/Fields.h"
 #include "model/StyleDocument.h"
-#include "ui/main/samples/SampleParts.h"
 #include "ui/main/samples/SamplePainter.h"
+#include "ui/main/samples/SampleParts.h"
 #include "ui/toolkit/Hint.h"
 
 #include <QObject>

@@ -12,8 +12,8 @@ constexpr std::uint32_t kBlack = 0x000000;
 // The arrow's three bars, from its tip down.
 constexpr Rects kArrowBars = {{{57, 48, 62, 54}, {53, 54, 66, 60}, {49, 60, 70, 67}}};
 
-Row OnBoard(Field field, Surface board, std::uint32_t startColor, Rects painted,
-            Rects pointer = {}, std::optional<Field> liesOn = std::nullopt)
+Row OnBoard(Field field, Surface board, std::uint32_t startColor, Rects painted, Rects pointer = {},
+            std::optional<Field> liesOn = std::nullopt)
 {
     return {field, board, painted, pointer, startColor, liesOn, 0};
 }
@@ -59,8 +59,7 @@ std::vector<Row> MakeRows()
         // The sunken text box. The inside lies over the third row and column of the top and
         // left border; the letter is a label over the inside.
         OnBoard(Field::EditTopLeftBorder, S::EditBoard, kGrey,
-                {{{15, 11, 266, 14}, {15, 11, 18, 73}}},
-                {{{15, 11, 20, 70}, {20, 11, 263, 16}}}),
+                {{{15, 11, 266, 14}, {15, 11, 18, 73}}}, {{{15, 11, 20, 70}, {20, 11, 263, 16}}}),
         OnBoard(Field::EditBottomRightBorder, S::EditBoard, kWhite,
                 {{{15, 73, 269, 76}, {266, 11, 269, 76}}},
                 {{{15, 71, 264, 76}, {264, 11, 269, 76}}}),

@@ -56,6 +56,7 @@ void DrawFrameBeneath(Surface board, DrawingBoard& on)
         // Only the outline of the bar survives; the line in the face colour takes away its
         // bottom edge but for the first pixel, so the bar reads as cut off.
         on.SetPenColor(Qt::black);
+        on.SetFillColor(std::nullopt);
         on.DrawRect(10, 9, 108, 306);
         on.SetPenColor(DefaultFaceColor());
         on.DrawLine(11, 305, 108, 305);
@@ -194,8 +195,7 @@ void SamplePainter::DrawOver(const Row& row, const QColor& beneath)
     }
     case Surface::ButtonCaption:
         // In the colour its field says now.
-        DrawButtonCaption(
-            ShownColor(QString::fromStdString(m_document.Text(row.field)), beneath));
+        DrawButtonCaption(ShownColor(QString::fromStdString(m_document.Text(row.field)), beneath));
         break;
     case Surface::EditLetter:
         ShowEditLetter(); // a label: it only needs to show again over the new inside
