@@ -5,7 +5,7 @@
 #include "ui/main/MainWindow.h"
 #include "ui/main/access/KeyboardNavigation.h"
 #include "ui/main/editing/SchemeStatus.h"
-#include "ui/main/fields/ColorFields.h"
+#include "ui/main/fields/ColorCommands.h"
 #include "ui/preview/PreviewController.h"
 #include "ui/preview/PreviewSurface.h"
 #include "ui/toolkit/ColorEdit.h"
