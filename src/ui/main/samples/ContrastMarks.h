@@ -21,7 +21,7 @@ class StatusBar;
 // The mark of a text-colour field whose pair is hard to read: a small red badge on the
 // field's left edge, clear of its text. Hovering it tells the ratio, clicking it fixes the
 // colour. Fixed from the keyboard, it turns into a green tick and keeps the focus until
-// the focus moves on.
+// the focus moves on. The same badge marks a colour text that is no colour (ColorTextMarks).
 class ContrastMark final : public QAbstractButton {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ContrastMark)
