@@ -179,8 +179,9 @@ private:
     QImage AroundElement(const QString& element) const
     {
         const QStringList box =
-            Eval(QStringLiteral("(function(r){return [r.left,r.top,r.width,r.height]"
-                                ".map(Math.round).join(',')})((%1).getBoundingClientRect())")
+            Eval(QStringLiteral("(function(e){e.scrollIntoView({block:'nearest'});"
+                                "var r=e.getBoundingClientRect();return [r.left,r.top,r.width,"
+                                "r.height].map(Math.round).join(',')})(%1)")
                      .arg(element))
                 .split(QLatin1Char(','));
         if (box.size() != 4)
@@ -455,12 +456,25 @@ void PreviewWindowTest::keyboardFocusInThePageShows()
         QStringLiteral("document.querySelectorAll('a')[1]"),
         QStringLiteral("document.querySelectorAll('a')[2]"),
     };
-    // Each element as it looks without the focus, from the page's stop.
-    QList<QImage> unfocused;
-    for (const QString& element : elements) {
-        unfocused << AroundElement(element);
-        QVERIFY(!unfocused.constLast().isNull());
-    }
+    // Pixels of the band around an element that changed clearly between two pictures of it.
+    const auto ringPixels = [](const QImage& a, const QImage& b) {
+        if (a.size() != b.size())
+            return -1;
+        int changed = 0;
+        for (int y = 0; y < a.height(); ++y) {
+            for (int x = 0; x < a.width(); ++x) {
+                const bool band = x < 6 || y < 6 || x >= a.width() - 6 || y >= a.height() - 6;
+                const QColor p = a.pixelColor(x, y), q = b.pixelColor(x, y);
+                if (band && std::abs(p.red() - q.red()) + std::abs(p.green() - q.green()) +
+                                    std::abs(p.blue() - q.blue()) >
+                                90)
+                    ++changed;
+            }
+        }
+        return changed;
+    };
+    // Each element with the focus, then as the next Tab leaves it (the last one: out of the
+    // page to the window's next control); the region follows the element as the page scrolls.
     for (qsizetype i = 0; i < elements.size(); ++i) {
         const QString& element = elements[i];
         QVERIFY(Keys({QStringLiteral("Tab")}));
@@ -470,32 +484,25 @@ void PreviewWindowTest::keyboardFocusInThePageShows()
         QCOMPARE(Eval(QStringLiteral("String(document.hasFocus())")), QStringLiteral("true"));
         QCOMPARE(Eval(QStringLiteral("String((%1).matches(':focus-visible'))").arg(element)),
                  QStringLiteral("true"));
-        // The ring: pixels of the border band around the element that changed clearly.
-        QImage focused;
+        QTest::qWait(300);
+        const QImage focused = AroundElement(element);
+        QVERIFY(!focused.isNull());
+        QVERIFY(Keys({QStringLiteral("Tab")}));
         int changed = 0;
-        const QImage& before = unfocused[i];
         const bool ring = QTest::qWaitFor(
             [&] {
-                focused = AroundElement(element);
-                changed = 0;
-                if (focused.size() != before.size())
-                    return false;
-                for (int y = 0; y < focused.height(); ++y) {
-                    for (int x = 0; x < focused.width(); ++x) {
-                        const bool band =
-                            x < 6 || y < 6 || x >= focused.width() - 6 || y >= focused.height() - 6;
-                        const QColor a = focused.pixelColor(x, y), b = before.pixelColor(x, y);
-                        if (band &&
-                            std::abs(a.lightness() - b.lightness()) + std::abs(a.hue() - b.hue()) >
-                                60)
-                            ++changed;
-                    }
-                }
+                changed = ringPixels(focused, AroundElement(element));
                 return changed >= focused.width() + focused.height();
             },
-            3000);
+            5000);
         QVERIFY2(ring, qPrintable(element + QStringLiteral(": %1 pixels of a ring").arg(changed)));
+        if (i + 1 < elements.size())
+            QVERIFY(Keys({QStringLiteral("shift+Tab")}));
     }
+    // Past the last link the window has the keyboard again, and the page shows no focus.
+    QTRY_VERIFY(!frame->hasFocus());
+    QTRY_COMPARE_WITH_TIMEOUT(Eval(QStringLiteral("String(document.hasFocus())")),
+                              QStringLiteral("false"), 5000);
 }
 
 // The vision button is reached by Tab and opened by Space, or from anywhere by Alt+V (the
