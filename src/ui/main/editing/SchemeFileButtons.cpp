@@ -1,14 +1,15 @@
 // The nine scheme buttons, through the scheme commands.
 #include "ui/main/editing/SchemeFileButtons.h"
 
-#include "ui/main/WindowFields.h"
 #include "scheme/SchemeCommands.h"
+#include "ui/main/WindowFields.h"
 #include "ui/toolkit/Dialogs.h"
 #include "ui/toolkit/PictureButton.h"
 #include "ui/toolkit/StatusBar.h"
 #include "ui/toolkit/Utf8.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QStringList>
 #include <stdexcept>
 #include <string>
@@ -121,7 +122,7 @@ SchemeOutcome SchemeFileButtons::Run(const SchemeButton& button)
     SchemeCommands commands(adapter, adapter);
     const SchemeOutcome outcome = commands.Run(button);
     if (outcome == SchemeOutcome::Done && m_done)
-        m_done(button.action, adapter.Chosen());
+        m_done(button.action, adapter.Chosen(), commands.FileKind());
     return outcome;
 }
 
@@ -131,7 +132,17 @@ SchemeOutcome SchemeFileButtons::OpenFile(const QString& path)
     SchemeCommands commands(adapter, adapter);
     const SchemeOutcome outcome = commands.OpenFile(path.toStdString());
     if (outcome == SchemeOutcome::Done && m_done)
-        m_done(SchemeAction::Open, path);
+        m_done(SchemeAction::Open, path, commands.FileKind());
+    return outcome;
+}
+
+SchemeOutcome SchemeFileButtons::SaveTo(const QString& path, SchemeKind kind)
+{
+    WindowSchemeAdapter adapter(m_window, m_fields, m_state, m_dialogs);
+    SchemeCommands commands(adapter, adapter);
+    const SchemeOutcome outcome = commands.SaveTo(QFile::encodeName(path).toStdString(), kind);
+    if (outcome == SchemeOutcome::Done && m_done)
+        m_done(SchemeAction::Save, path, commands.FileKind());
     return outcome;
 }
 
