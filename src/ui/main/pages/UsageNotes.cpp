@@ -1,7 +1,7 @@
 #include "ui/main/pages/UsageNotes.h"
 
-#include "model/TextCodec.h"
 #include "ui/main/MakerTexts.h"
+#include "model/TextCodec.h"
 
 #include <string_view>
 
@@ -65,9 +65,8 @@ constexpr std::string_view kLines[] = {
     "=====================快捷键======================",
     "Ctrl+Z：撤消上一步修改。",
     "Ctrl+Shift+Z 或 Ctrl+Y：重做撤消的修改。",
-    "Ctrl+"
-    "S：方案来自保存所有的文件时直接存回该文件；否则保存当前页的方案（预览页与全部代码页：保存所有"
-    "）。",
+    "Ctrl+S：当前方案文件含全部设置时，不经询问存回该文件；",
+    "        否则保存当前页的方案（预览页与全部代码页：保存所有）。",
     "Ctrl+Shift+S：另存为，总是询问文件名。",
     "Ctrl+O：打开方案。",
     "Ctrl+Tab、Ctrl+PgDn：下一页；Ctrl+Shift+Tab、Ctrl+PgUp：上一页。",
