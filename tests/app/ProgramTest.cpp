@@ -289,6 +289,8 @@ void ProgramTest::oneFileIsOpened()
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("TMPDIR"), folder.path());
+    // Work a real run left unsaved would be offered first, and the file opened only after.
+    environment.insert(QStringLiteral("XDG_CACHE_HOME"), folder.filePath(QStringLiteral("cache")));
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(LUMETRIX_PROGRAM),
                   {scheme, folder.filePath(QStringLiteral("b.QVN"))});

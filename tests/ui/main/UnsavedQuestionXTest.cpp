@@ -20,6 +20,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -290,7 +291,14 @@ private slots:
         MainWindow& window = *m_window;
         QTemporaryDir cache;
         QVERIFY(cache.isValid());
+        const QByteArray userCache = qgetenv("XDG_CACHE_HOME");
         qputenv("XDG_CACHE_HOME", cache.path().toLocal8Bit());
+        const auto restoreCache = qScopeGuard([&userCache] {
+            if (userCache.isEmpty())
+                qunsetenv("XDG_CACHE_HOME");
+            else
+                qputenv("XDG_CACHE_HOME", userCache);
+        });
         const QString file = m_dir.filePath(QStringLiteral("深色 主题.QVN"));
         QFile::remove(file);
         QVERIFY(QFile::copy(Incoming(), file));
