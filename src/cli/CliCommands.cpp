@@ -1,11 +1,13 @@
 #include "CliCommands.h"
 
+#include "ContrastReport.h"
 #include "Version.h"
 #include "model/CodeStyle.h"
 #include "model/ColorValue.h"
 #include "model/ColorVision.h"
 #include "model/Contrast.h"
 #include "model/CssBuilder.h"
+#include "model/CssColor.h"
 #include "model/LightnessFix.h"
 #include "model/PreviewPageBuilder.h"
 #include "model/SectionCode.h"
@@ -173,28 +175,22 @@ std::string ContrastText(Context& c)
     if (c.visions.empty())
         c.visions.push_back(ColorVision::Vision::Normal);
     if (!c.check)
-        return Contrast::Report(c.document.Settings(), c.visions.front());
-    for (const ColorVision::Vision vision : c.visions) {
-        for (const Contrast::Rating& rating : Contrast::RateScheme(c.document.Settings(), vision)) {
-            if (!rating.Fails())
-                continue;
-            *c.err << kProgram << ": " << rating.pair.name << ' '
-                   << Contrast::FormatRatio(*rating.measure.ratio) << ":1 is below "
-                   << Contrast::Threshold(rating.pair.kind) << ":1 ("
-                   << Contrast::KindWord(rating.pair.kind) << ", " << ColorVision::Word(vision)
-                   << ")\n";
-            c.status = kExitFailed;
-        }
+        return ContrastReport::Table(c.document.Settings(), c.visions.front());
+    for (const std::string& line : ContrastReport::Shortfalls(c.document.Settings(), c.visions)) {
+        *c.err << kProgram << ": " << line << '\n';
+        c.status = kExitFailed;
     }
     return {};
 }
 
+// A colour given on the command line as shown over an opaque one. A transparent colour shows
+// nothing of its own, so there is nothing to fix or fix against.
 Contrast::Rgb ShownColor(const std::string& text, const Contrast::Rgb& below)
 {
-    const auto color = Contrast::LayOver(text, below);
-    if (!color)
+    const auto color = CssColor::Read(text);
+    if (!color || color->a <= 0)
         throw UsageError{"not a colour: " + text};
-    return *color;
+    return Contrast::CompositeOver(*color, below);
 }
 
 // contrast-fix: the window's fix for one pair. The background lies on a white page and the

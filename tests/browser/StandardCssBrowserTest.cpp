@@ -1,6 +1,7 @@
 // The standard code in a current browser: every declaration written survives the parser, the
 // computed styles carry the settings, and the viewport's scrollbar shows the chosen colours.
 #include "model/Contrast.h"
+#include "model/CssColor.h"
 #include "model/StandardCss.h"
 #include "model/TextCodec.h"
 
@@ -199,7 +200,7 @@ QByteArray RunChromium(const QString& profile, const QStringList& extra, const Q
 
 std::string ComputedColor(const std::string& text)
 {
-    const auto c = Contrast::ReadColor(text);
+    const auto c = CssColor::Read(text);
     if (!c)
         return "<no colour: " + text + ">";
     const auto channel = [](double v) {

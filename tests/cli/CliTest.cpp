@@ -314,8 +314,8 @@ TEST_P(CliContrastFix, PrintsTheSmallestFix)
     const FixCase& c = GetParam();
     const CliResult result = RunCli(With({"contrast-fix"}, c.args));
     ASSERT_EQ(result.code, 0) << result.err;
-    const auto back = Contrast::LayOver(c.args[1], {255, 255, 255});
-    const auto fore = Contrast::LayOver(c.args[0], *back);
+    const auto back = Contrast::ShownOver(c.args[1], Contrast::kCanvas);
+    const auto fore = Contrast::ShownOver(c.args[0], *back);
     const auto fixed = Contrast::SmallestFix(*fore, *back, c.target);
     ASSERT_TRUE(fixed);
     EXPECT_EQ(result.out, Contrast::ToHex(*fixed) + "\n");

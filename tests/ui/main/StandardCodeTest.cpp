@@ -329,7 +329,7 @@ private slots:
     void TheMarkCoversNoneOfTheValue()
     {
         MainWindow& window = *m_fixture.window;
-        for (const Contrast::Pair& pair : Contrast::ReadingPairs()) {
+        for (const ContrastPairs::Pair& pair : ContrastPairs::ReadingPairs()) {
             window.SetFieldText(pair.back, QStringLiteral("#FFFFFF"));
             window.SetFieldText(pair.fore, QStringLiteral("#CCCCCC"));
             ContrastMark* mark = Mark(pair.fore);

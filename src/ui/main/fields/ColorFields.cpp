@@ -5,6 +5,7 @@
 #include "ui/main/samples/ColorSamples.h"
 #include "ui/main/WindowFields.h"
 #include "model/Contrast.h"
+#include "model/CssColor.h"
 #include "ui/picker/PickerWindow.h"
 #include "ui/toolkit/Colors.h"
 #include "ui/toolkit/Dialogs.h"
@@ -91,7 +92,7 @@ void ColorFields::ChooseColorFor(Field field)
 {
     ColorDialogStart start{std::nullopt, m_recent.List()};
     // "transparent" is a colour of no hue: nothing to start from.
-    if (const auto shown = Contrast::ReadColor(m_fields.FieldText(field).toStdString());
+    if (const auto shown = CssColor::Read(m_fields.FieldText(field).toStdString());
         shown && shown->a > 0)
         start.initial = QColor(qRound(shown->r), qRound(shown->g), qRound(shown->b));
     const std::int32_t chosen = m_dialogs.ChooseColor(&m_window, start);
@@ -114,7 +115,7 @@ void ColorFields::ChooseColorFor(Field field)
 
 void ColorFields::RememberColor(const QString& text)
 {
-    if (const auto picked = Contrast::ReadColor(text.toStdString()))
+    if (const auto picked = CssColor::Read(text.toStdString()))
         m_recent.Add(QColor(qRound(picked->r), qRound(picked->g), qRound(picked->b)));
 }
 

@@ -2,6 +2,7 @@
 
 #include "model/ColorValue.h"
 #include "model/Contrast.h"
+#include "model/CssColor.h"
 #include "ui/toolkit/Colors.h"
 #include "ui/toolkit/DrawingBoard.h"
 #include "ui/toolkit/HoverLabel.h"
@@ -108,7 +109,7 @@ QColor Shown(const std::string& text, const std::optional<Contrast::Rgba>& read,
     const Contrast::Rgb below{static_cast<std::uint8_t>(beneath.red()),
                               static_cast<std::uint8_t>(beneath.green()),
                               static_cast<std::uint8_t>(beneath.blue())};
-    return Opaque(Contrast::LaidOver(*read, below));
+    return Opaque(Contrast::CompositeOver(*read, below));
 }
 
 std::size_t Index(Field field)
@@ -364,7 +365,7 @@ void ColorSamples::Redraw(Field field, std::int32_t value)
 QColor ColorSamples::ShownColor(const QString& text, const QColor& beneath)
 {
     const std::string utf8 = text.toStdString();
-    return Shown(utf8, Contrast::ReadColor(utf8), beneath);
+    return Shown(utf8, CssColor::Read(utf8), beneath);
 }
 
 void ColorSamples::Paint(Field field, std::int32_t value)
@@ -447,7 +448,7 @@ void ColorSamples::FieldChanged(Field field, const QString& text)
         return;
     }
     const std::string utf8 = text.toStdString();
-    const std::optional<Contrast::Rgba> read = Contrast::ReadColor(utf8);
+    const std::optional<Contrast::Rgba> read = CssColor::Read(utf8);
     PaintRow(*row, Shown(utf8, read, Beneath(*row)), ColorValue::FromText(utf8), read);
 }
 
