@@ -23,14 +23,20 @@ double Linear(std::uint8_t channel)
     return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
 }
 
-// A background as the page shows it, over the white canvas; a fully transparent one shows
-// whatever lies beneath: no pair to judge.
+// A field's colour as the page shows it: over the field beneath it (ContrastPairs::Beneath),
+// or over the canvas. An opaque colour needs nothing beneath; a translucent one over a text
+// that is no colour cannot be told.
 std::optional<Rgb> ShownField(const StyleSettings& s, Field field)
 {
     const auto color = CssColor::Read(s.Text(field));
-    if (!color || color->a <= 0)
+    if (!color)
         return std::nullopt;
-    return CompositeOver(*color, kCanvas);
+    std::optional<Rgb> below = kCanvas;
+    if (const auto beneath = ContrastPairs::Beneath(field); beneath && color->a < 1)
+        below = ShownField(s, *beneath);
+    if (!below)
+        return std::nullopt;
+    return CompositeOver(*color, *below);
 }
 
 // A foreground drawn over below; a transparent one draws nothing.

@@ -215,7 +215,8 @@ TEST_F(CliSchemeTest, ContrastPrintsOneLinePerPairFromTheSchemeAndTheSets)
     EXPECT_NE(result.out.find("Link4/BackColor\t#777777\t#FFFFFF\t4.47:1\tAA-large\t"),
               std::string::npos)
         << result.out;
-    EXPECT_NE(result.out.find("Edit2/Edit1\t#000000\ttransparent\tn/a\tn/a\tn/a\ttext\n"),
+    // The transparent box shows the page beneath it.
+    EXPECT_NE(result.out.find("Edit2/Edit1\t#000000\t#FFFFFF\t21.00:1\tAAA\t106.0\ttext\n"),
               std::string::npos)
         << result.out;
     EXPECT_NE(result.out.find("ForeColor/BackColor\t#000000\t#FFFFFF\t21.00:1\tAAA\t"),
@@ -290,8 +291,13 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"FailsForOneVisionOfSeveral",
                   With(kReadableScheme, {"contrast", "--vision", "normal", "--check", "--vision",
                                          "protan", "--vision", "achroma"}),
+                  cli::kExitFailed, "lumetrix-css: d1/c1 2.55:1 is below 3:1 (non-text, protan)\n"},
+        // A transparent button face shows the page: text of the page's colour is invisible.
+        CheckCase{"InvisibleOnATransparentFace",
+                  With(kReadableScheme, {"--set", "But1=transparent", "--set", "But2=#FFFFFF",
+                                         "contrast", "--check"}),
                   cli::kExitFailed,
-                  "lumetrix-css: d1/c1 2.55:1 is below 3:1 (non-text, protan)\n"}),
+                  "lumetrix-css: But2/But1 1.00:1 is below 4.5:1 (text, normal)\n"}),
     [](const auto& p) { return p.param.name; });
 
 struct FixCase {

@@ -31,7 +31,7 @@ TEST(ContrastReport, ReportHasOneTabSeparatedLinePerPair)
     // underlined are also rated against the page text.
     EXPECT_EQ(ContrastReport::Table(s),
               "But2/But1\t#FFFFFF\t#000000\t21.00:1\tAAA\t-107.9\ttext\n"
-              "Edit2/Edit1\t#000000\ttransparent\tn/a\tn/a\tn/a\ttext\n"
+              "Edit2/Edit1\t#000000\t#FFFFFF\t21.00:1\tAAA\t106.0\ttext\n"
               "Link1/BackColor\t#0099FF\t#FFFFFF\t2.99:1\tfail\t55.9\ttext\n"
               "Link2/BackColor\t#000000\t#FFFFFF\t21.00:1\tAAA\t106.0\ttext\n"
               "Link3/BackColor\t#12\t#FFFFFF\tn/a\tn/a\tn/a\ttext\n"

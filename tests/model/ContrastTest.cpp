@@ -3,6 +3,7 @@
 #include "model/Contrast.h"
 
 #include "model/ColorVision.h"
+#include "model/ContrastPairs.h"
 #include "model/LightnessFix.h"
 
 #include <cmath>
@@ -52,25 +53,128 @@ TEST_P(PairRatio, ReportsTheRatioAndLevel)
 
 INSTANTIATE_TEST_SUITE_P(
     Pairs, PairRatio,
-    testing::Values(RatioCase{"BlackOnWhite", "#000000", "#FFFFFF", "21.00", "AAA"},
-                    RatioCase{"WhiteOnBlackShortHex", "#fff", "#000", "21.00", "AAA"},
-                    RatioCase{"NamedColours", "black", "WHITE", "21.00", "AAA"},
-                    RatioCase{"JustAboveTheEdge", "#767676", "#FFFFFF", "4.54", "AA"},
-                    RatioCase{"JustBelowTheEdge", "#777777", "#FFFFFF", "4.47", "AA-large"},
-                    RatioCase{"RedOnWhite", "red", "#FFFFFF", "3.99", "AA-large"},
-                    RatioCase{"StartUpLinkHover", "#0099ff", "#FFB84D", "1.74", "fail"},
-                    RatioCase{"Same", "#D4D0C8", "rgb(212, 208, 200)", "1.00", "fail"},
-                    RatioCase{"HslFunction", "hsl(0, 0%, 0%)", "hsl(120deg 100% 100%)", "21.00",
-                              "AAA"},
-                    // Half-transparent black over white shows as #808080.
-                    RatioCase{"TranslucentText", "rgba(0,0,0,0.5)", "#FFFFFF", "3.94", "AA-large"},
-                    RatioCase{"TransparentBackground", "#000000", "transparent", "n/a", "n/a"},
-                    RatioCase{"TransparentText", "transparent", "#FFFFFF", "n/a", "n/a"},
-                    RatioCase{"BadText", "#12", "#FFFFFF", "n/a", "n/a"},
-                    RatioCase{"HexWithoutHash", "000000", "#FFFFFF", "n/a", "n/a"},
-                    RatioCase{"Empty", "", "#FFFFFF", "n/a", "n/a"},
-                    RatioCase{"SystemColour", "ButtonText", "ButtonFace", "n/a", "n/a"}),
+    testing::Values(
+        RatioCase{"BlackOnWhite", "#000000", "#FFFFFF", "21.00", "AAA"},
+        RatioCase{"WhiteOnBlackShortHex", "#fff", "#000", "21.00", "AAA"},
+        RatioCase{"NamedColours", "black", "WHITE", "21.00", "AAA"},
+        RatioCase{"JustAboveTheEdge", "#767676", "#FFFFFF", "4.54", "AA"},
+        RatioCase{"JustBelowTheEdge", "#777777", "#FFFFFF", "4.47", "AA-large"},
+        RatioCase{"RedOnWhite", "red", "#FFFFFF", "3.99", "AA-large"},
+        RatioCase{"StartUpLinkHover", "#0099ff", "#FFB84D", "1.74", "fail"},
+        RatioCase{"Same", "#D4D0C8", "rgb(212, 208, 200)", "1.00", "fail"},
+        RatioCase{"HslFunction", "hsl(0, 0%, 0%)", "hsl(120deg 100% 100%)", "21.00", "AAA"},
+        // Half-transparent black over white shows as #808080.
+        RatioCase{"TranslucentText", "rgba(0,0,0,0.5)", "#FFFFFF", "3.94", "AA-large"},
+        RatioCase{"TransparentBackgroundShowsThePage", "#000000", "transparent", "12.21", "AAA"},
+        RatioCase{"TransparentText", "transparent", "#FFFFFF", "n/a", "n/a"},
+        RatioCase{"BadText", "#12", "#FFFFFF", "n/a", "n/a"},
+        RatioCase{"HexWithoutHash", "000000", "#FFFFFF", "n/a", "n/a"},
+        RatioCase{"Empty", "", "#FFFFFF", "n/a", "n/a"},
+        RatioCase{"SystemColour", "ButtonText", "ButtonFace", "n/a", "n/a"}),
     [](const testing::TestParamInfo<RatioCase>& param) { return param.param.name; });
+
+// A background shows what lies beneath it where it is translucent: a button face or a text
+// box the page background, the page the browser's white canvas; text is drawn on the result.
+struct LayerCase {
+    const char* name;
+    std::vector<std::pair<Field, const char*>> sets;
+    ContrastPairs::Pair pair;
+    const char* fore;  // as shown, "n/a" where it cannot be told
+    const char* back;  // as shown
+    const char* ratio; // "n/a" where there is no pair to judge
+};
+
+std::ostream& operator<<(std::ostream& out, const LayerCase& c)
+{
+    return out << c.name;
+}
+
+class ShownBackground : public testing::TestWithParam<LayerCase> {};
+
+TEST_P(ShownBackground, LiesOverWhatIsBeneathIt)
+{
+    const LayerCase& c = GetParam();
+    StyleSettings s;
+    for (const auto& [field, text] : c.sets)
+        s.SetText(field, text);
+    const Contrast::Measure m = Contrast::MeasurePair(s, c.pair);
+    const auto hex = [](const std::optional<Rgb>& color) {
+        return color ? Contrast::ToHex(*color) : std::string("n/a");
+    };
+    EXPECT_EQ(hex(m.fore), c.fore);
+    EXPECT_EQ(hex(m.back), c.back);
+    EXPECT_EQ(m.ratio ? Contrast::FormatRatio(*m.ratio) : std::string("n/a"), c.ratio);
+}
+
+using F = Field;
+constexpr ContrastPairs::Pair kButton{F::ButtonText, F::ButtonBackground};
+INSTANTIATE_TEST_SUITE_P(
+    Layers, ShownBackground,
+    testing::Values(LayerCase{"InvisibleTextOnATransparentFace",
+                              {{F::ButtonText, "#121212"},
+                               {F::ButtonBackground, "transparent"},
+                               {F::PreviewBackground, "#121212"}},
+                              kButton,
+                              "#121212",
+                              "#121212",
+                              "1.00"},
+                    LayerCase{"TranslucentFaceOverADarkPage",
+                              {{F::ButtonText, "#000000"},
+                               {F::ButtonBackground, "rgba(255,255,255,0.5)"},
+                               {F::PreviewBackground, "#000000"}},
+                              kButton,
+                              "#000000",
+                              "#808080",
+                              "5.31"},
+                    LayerCase{"TransparentBoxOverThePage",
+                              {{F::EditText, "#767676"},
+                               {F::EditBackground, "transparent"},
+                               {F::PreviewBackground, "#FFFFFF"}},
+                              {F::EditText, F::EditBackground},
+                              "#767676",
+                              "#FFFFFF",
+                              "4.54"},
+                    LayerCase{"TransparentPageShowsTheCanvas",
+                              {{F::PreviewText, "#767676"}, {F::PreviewBackground, "transparent"}},
+                              {F::PreviewText, F::PreviewBackground},
+                              "#767676",
+                              "#FFFFFF",
+                              "4.54"},
+                    LayerCase{"TransparentFaceOverATransparentPage",
+                              {{F::ButtonText, "#000000"},
+                               {F::ButtonBackground, "transparent"},
+                               {F::PreviewBackground, "transparent"}},
+                              kButton,
+                              "#000000",
+                              "#FFFFFF",
+                              "21.00"},
+                    LayerCase{"TranslucentPageTextBeneathTheLinks",
+                              {{F::LinkColor, "#000000"},
+                               {F::PreviewText, "rgba(0,0,0,0.5)"},
+                               {F::PreviewBackground, "#FFFFFF"}},
+                              {F::LinkColor, F::PreviewText},
+                              "#000000",
+                              "#808080",
+                              "5.31"},
+                    // A system colour has no value of its own: what shows through it cannot be
+                    // told, while an opaque face hides it.
+                    LayerCase{"TransparentFaceOverASystemColour",
+                              {{F::ButtonText, "#000000"},
+                               {F::ButtonBackground, "transparent"},
+                               {F::PreviewBackground, "Window"}},
+                              kButton,
+                              "#000000",
+                              "n/a",
+                              "n/a"},
+                    LayerCase{"OpaqueFaceOverASystemColour",
+                              {{F::ButtonText, "#000000"},
+                               {F::ButtonBackground, "#FFFFFF"},
+                               {F::PreviewBackground, "Window"}},
+                              kButton,
+                              "#000000",
+                              "#FFFFFF",
+                              "21.00"}),
+    [](const testing::TestParamInfo<LayerCase>& param) { return param.param.name; });
 
 TEST(Contrast, LevelEdges)
 {
