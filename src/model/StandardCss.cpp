@@ -14,9 +14,9 @@ std::string BuildCodePage(const StyleSettings& settings, CodeStyle style)
                                         : CssBuilder::BuildCodePage(settings);
 }
 
-std::string BuildCssFile(const StyleSettings& settings, CodeStyle style)
+std::string BuildCssFile(const StyleSettings& settings, CodeStyle style, std::string_view charset)
 {
-    return style == CodeStyle::Standard ? StandardCss::BuildCssFile(settings)
+    return style == CodeStyle::Standard ? StandardCss::BuildCssFile(settings, charset)
                                         : CssBuilder::BuildCssFile(settings);
 }
 
@@ -348,10 +348,10 @@ std::string LinkRules(const StyleSettings& s)
         LinkRule("A:link {\r\n", s, Field::LinkFontSize, Field::LinkColor, Field::LinkDecoration),
         LinkRule("A:visited {\r\n", s, Field::VisitedFontSize, Field::VisitedColor,
                  Field::VisitedDecoration),
-        LinkRule("A:active {\r\n", s, Field::ActiveFontSize, Field::ActiveColor,
-                 Field::ActiveDecoration),
         LinkRule("A:hover {\r\n", s, Field::HoverFontSize, Field::HoverColor,
                  Field::HoverDecoration),
+        LinkRule("A:active {\r\n", s, Field::ActiveFontSize, Field::ActiveColor,
+                 Field::ActiveDecoration),
     });
 }
 
@@ -375,10 +375,12 @@ std::string BuildCodePage(const StyleSettings& s)
     });
 }
 
-std::string BuildCssFile(const StyleSettings& s)
+std::string BuildCssFile(const StyleSettings& s, std::string_view charset)
 {
     // A linked style sheet holds rules only: markup around them would spoil the first rule.
+    // @charset counts only as the file's very first bytes.
     return JoinTexts({
+        "@charset \"", charset, "\";\r\n",
         ScrollRules(s),
         "\r\n",
         ButtonRule(s),
