@@ -393,7 +393,8 @@ const NamedColor* FindNamed(std::string_view word)
     return nullptr;
 }
 
-// The value of a canonical text (what Normalize gives), which has one form per colour.
+// From here on, the value of a canonical text (what Normalize gives): one form per colour, so
+// each reading below needs to know only that form.
 double Clamp(double value, double low, double high)
 {
     return std::min(high, std::max(low, value));

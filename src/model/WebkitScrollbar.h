@@ -2,6 +2,7 @@
 
 #include "Fields.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
