@@ -130,6 +130,18 @@ void MagnifierWindow::Show(const ScreenPixel::Sight& sight, std::int32_t color,
         m_place.reset();
         update();
     }
+    MoveBeside(logicalPointer, screen);
+    if (m_area != sight.area || m_color != color) {
+        m_area = sight.area;
+        m_color = color;
+        update();
+    }
+    if (!isVisible())
+        show();
+}
+
+void MagnifierWindow::MoveBeside(QPoint logicalPointer, QScreen* screen)
+{
     if (!screen)
         screen = QGuiApplication::primaryScreen();
     if (screen && screen != this->screen()) {
@@ -146,13 +158,6 @@ void MagnifierWindow::Show(const ScreenPixel::Sight& sight, std::int32_t color,
         if (!screen || !X11Screen::PlaceWindow(*this, place, *screen))
             move(place);
     }
-    if (m_area != sight.area || m_color != color) {
-        m_area = sight.area;
-        m_color = color;
-        update();
-    }
-    if (!isVisible())
-        show();
 }
 
 void MagnifierWindow::paintEvent(QPaintEvent*)

@@ -54,6 +54,10 @@ public:
     // none); moves and repaints only what changed.
     void Show(const ScreenPixel::Sight& sight, std::int32_t color, QPoint logicalPointer,
               QScreen* screen, int zoom = Magnifier::kZoom, int side = 1);
+    // Beside the pointer at `logicalPointer`, showing what it shows.
+    void MoveBeside(QPoint logicalPointer, QScreen* screen);
+    // Where the view was last put (the server may not have said so yet).
+    QRect Covers() const { return m_place ? QRect(*m_place, size()) : geometry(); }
     const QImage& Area() const { return m_area; }
     int Zoom() const { return m_zoom; }
     int Side() const { return m_side; }
