@@ -35,6 +35,9 @@ void PickerStateMachine::ChooseMode(Mode mode)
     if (mode == Mode::Automatic) {
         m_sampling = true;
         m_effects.SampleOnTimer(true);
+    } else {
+        // The mode shown is the mode in force: drag mode samples only while dragging.
+        StopSampling();
     }
 }
 

@@ -3,6 +3,7 @@
 #include "AreaAverage.h"
 #include "CrosshairBox.h"
 #include "Magnifier.h"
+#include "NamedComboBox.h"
 #include "PickerChoices.h"
 #include "PickerCrosshair.h"
 #include "PickerHost.h"
@@ -144,7 +145,7 @@ void PickerWindow::BuildForm(const PickerStateMachine::Choices& choices)
                       4, 80, 168, 16);
     (choices.mode == PickerStateMachine::Mode::Automatic ? m_autoGet : m_drag)->setChecked(true);
     // In the free space beside Drag, as 放大镜 beside AutoOK.
-    m_sideBox = Place(new QComboBox(this), "Average", 100, 62, 100, 17);
+    m_sideBox = Place(new NamedComboBox(this), "Average", 100, 62, 100, 17);
     for (const int side : PickerChoices::kSides) {
         m_sideBox->addItem(
             side == 1 ? QStringLiteral("1×1 单点") : QStringLiteral("%1×%1 平均").arg(side), side);
@@ -331,6 +332,10 @@ PickerStateMachine::Reading PickerWindow::Read(const PickerStateMachine::Look& l
     reading.screenReadable = m_screen->Available();
     if (!sight)
         return reading;
+    if (OverOwnWindow(*sight)) {
+        reading.overOwnWindow = true;
+        return reading;
+    }
     reading.color = AreaAverage::Average(sight->area, look.side);
     if (reading.color)
         m_sight = std::move(sight);
@@ -439,6 +444,7 @@ void PickerWindow::SampleOnTimer(bool on)
 {
     if (on) {
         m_timer->start();
+        m_screen->HoldWheel(true);
     } else {
         m_timer->stop();
         m_screen->HoldWheel(false);
