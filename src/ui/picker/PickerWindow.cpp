@@ -10,7 +10,6 @@
 #include "PickerPicture.h"
 #include "PickerState.h"
 #include "PickerStateMachine.h"
-#include "PointerPlace.h"
 #include "PortalScreen.h"
 #include "ScreenPixel.h"
 #include "ScreenPortal.h"
@@ -41,7 +40,6 @@
 #include <QTimer>
 #include <QWheelEvent>
 #include <QWindow>
-#include <algorithm>
 
 namespace lumetrix {
 
@@ -332,17 +330,23 @@ PickerStateMachine::Reading PickerWindow::Read(const PickerStateMachine::Look& l
     reading.screenReadable = m_screen->Available();
     if (!sight)
         return reading;
-    if (OverOwnWindow(*sight)) {
+    // Found once for the check and the magnifier's place: the screen that shows the pointer.
+    const std::optional<ScreenPixel::ScreenPlace> place =
+        m_portal ? std::nullopt : ScreenPixel::PlaceOf(*sight);
+    if (OverOwnWindow(*sight, place)) {
         reading.overOwnWindow = true;
         return reading;
     }
     reading.color = AreaAverage::Average(sight->area, look.side);
-    if (reading.color)
+    if (reading.color) {
         m_sight = std::move(sight);
+        m_sightPlace = place;
+    }
     return reading;
 }
 
-bool PickerWindow::OverOwnWindow(const ScreenPixel::Sight& sight)
+bool PickerWindow::OverOwnWindow(const ScreenPixel::Sight& sight,
+                                 const std::optional<ScreenPixel::ScreenPlace>& place)
 {
     if (m_portal) {
         // The picker is drawn on the picture, and the pointer's place is the picture's pixel.
@@ -351,7 +355,6 @@ bool PickerWindow::OverOwnWindow(const ScreenPixel::Sight& sight)
         const QRect dialog(mapToGlobal(QPoint(0, 0)), size());
         return m_portal->PicturePart(dialog).contains(QPointF(sight.pointer) + QPointF(0.5, 0.5));
     }
-    const std::optional<ScreenPixel::ScreenPlace> place = ScreenPixel::PlaceOf(sight);
     if (!place)
         return false;
     // Another X screen has its own logical places, which may be the same as these.
@@ -383,9 +386,8 @@ void PickerWindow::ShowMagnifier(std::int32_t color, int zoom, int side)
     // The view is placed in logical pixels, beside the device pixel that was read. The
     // screens' places are known here; asking the server where the pointer is would cost a
     // second trip to it on every sample.
-    const std::optional<ScreenPixel::ScreenPlace> place = ScreenPixel::PlaceOf(*m_sight);
-    const QPoint logical = place ? place->logical : QCursor::pos();
-    QScreen* onScreen = place ? place->screen : QGuiApplication::screenAt(logical);
+    const QPoint logical = m_sightPlace ? m_sightPlace->logical : QCursor::pos();
+    QScreen* onScreen = m_sightPlace ? m_sightPlace->screen : QGuiApplication::screenAt(logical);
     m_magnifier->Show(*m_sight, color, logical, onScreen, zoom, side);
 }
 

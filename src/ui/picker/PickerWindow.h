@@ -131,7 +131,8 @@ private:
     std::optional<QPoint> PictureSpot(QPointF global) const;
     // Whether the pointer of a read is over the picker's dialog or its magnifier; one under
     // the magnifier moves it aside.
-    bool OverOwnWindow(const ScreenPixel::Sight& sight);
+    bool OverOwnWindow(const ScreenPixel::Sight& sight,
+                       const std::optional<ScreenPixel::ScreenPlace>& place);
     void ShowCopyMenu(QPoint at);
     void ShowPicture();
     void PickWithPortal();
@@ -142,7 +143,8 @@ private:
     std::unique_ptr<ScreenPixel> m_screen;
     PortalScreen* m_portal = nullptr; // m_screen, on the portal's route
     bool m_pickColorInstead = false;
-    std::optional<ScreenPixel::Sight> m_sight; // the last read that gave a colour
+    std::optional<ScreenPixel::Sight> m_sight;            // the last read that gave a colour
+    std::optional<ScreenPixel::ScreenPlace> m_sightPlace; // where its pointer was
     std::unique_ptr<MagnifierWindow> m_magnifier;
     std::vector<std::unique_ptr<PickerPicture>> m_pictures;
 
