@@ -117,6 +117,7 @@ MagnifierWindow::MagnifierWindow()
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFixedSize(Magnifier::Size());
+    m_clock.start();
 }
 
 void MagnifierWindow::Show(const ScreenPixel::Sight& sight, std::int32_t color,
@@ -154,10 +155,38 @@ void MagnifierWindow::MoveBeside(QPoint logicalPointer, QScreen* screen)
     // Only a moved pointer moves the view; the place is ours to remember, as the server's
     // answer to a direct move reaches pos() later.
     if (place != m_place) {
+        if (isVisible())
+            Leaving();
         m_place = place;
         if (!screen || !X11Screen::PlaceWindow(*this, place, *screen))
             move(place);
     }
+}
+
+bool MagnifierWindow::Covers(QPoint logical)
+{
+    const qint64 now = m_clock.elapsed();
+    m_left.erase(
+        std::remove_if(m_left.begin(), m_left.end(),
+                       [now](const LeftPlace& left) { return now - left.at > kRedrawGrace; }),
+        m_left.end());
+    if (isVisible() && Shown().contains(logical))
+        return true;
+    return std::any_of(m_left.begin(), m_left.end(),
+                       [logical](const LeftPlace& left) { return left.rect.contains(logical); });
+}
+
+void MagnifierWindow::Leaving()
+{
+    // The windows beneath draw the place again in their own time; until then the screen
+    // there still shows the view.
+    m_left.push_back({Shown(), m_clock.elapsed()});
+}
+
+void MagnifierWindow::hideEvent(QHideEvent* event)
+{
+    Leaving();
+    QWidget::hideEvent(event);
 }
 
 void MagnifierWindow::paintEvent(QPaintEvent*)

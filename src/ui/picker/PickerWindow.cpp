@@ -364,8 +364,7 @@ bool PickerWindow::OverOwnWindow(const ScreenPixel::Sight& sight,
         return false;
     if (isVisible() && frameGeometry().contains(place->logical))
         return true;
-    if (!m_magnifier || !m_magnifier->isVisible() ||
-        !m_magnifier->Covers().contains(place->logical))
+    if (!m_magnifier || !m_magnifier->Covers(place->logical))
         return false;
     // The pointer went faster than the view: out of its way, showing what it showed.
     m_magnifier->MoveBeside(place->logical, place->screen);
