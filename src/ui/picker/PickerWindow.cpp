@@ -358,8 +358,8 @@ bool PickerWindow::OverOwnWindow(const ScreenPixel::Sight& sight,
     if (!place)
         return false;
     // Another X screen has its own logical places, which may be the same as these.
-    const bool sameDesktop =
-        screen() == nullptr || screen()->virtualSiblings().contains(place->screen);
+    const bool sameDesktop = screen() == nullptr || place->screen == screen() ||
+                             screen()->virtualSiblings().contains(place->screen);
     if (!sameDesktop)
         return false;
     if (isVisible() && frameGeometry().contains(place->logical))
