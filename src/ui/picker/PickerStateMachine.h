@@ -62,7 +62,7 @@ public:
                                             {ColorTexts::Form::Hsl, Qt::Key_H},
                                             {ColorTexts::Form::Oklch, Qt::Key_O}};
 
-    // What the machine has done in the window, on the screen and in the main window.
+    // What the machine asks of the window, the screen and the main window.
     class Effects {
     public:
         virtual ~Effects() = default;
