@@ -147,7 +147,7 @@ PaletteRead Gpl(std::string_view bytes)
                 (digits < rest.size() && rest[digits] != ' ' && rest[digits] != '\t'))
                 throw Refusal{LineOf(line),
                               "expected a colour: red, green and blue as whole numbers 0-255"};
-            if (digits > 3 || std::stoi(std::string(rest.substr(0, digits))) > 255)
+            if (digits > 9 || std::stoi(std::string(rest.substr(0, digits))) > 255)
                 throw Refusal{LineOf(line), "a colour value above 255"};
             *channel = static_cast<std::uint8_t>(std::stoi(std::string(rest.substr(0, digits))));
             rest = TrimBlanks(rest.substr(digits));
