@@ -6,7 +6,7 @@ ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= $(BUILD)-fuzz
 JOBS       ?= $(shell nproc)
 GENERATOR  ?= Ninja
-# Seconds the scheme reader is fuzzed for in `make test`.
+# Seconds each reader is fuzzed for in `make test`.
 FUZZ_TIME  ?= 60
 
 # Warnings are errors in every build made here (and so in CI).
@@ -65,10 +65,14 @@ fuzz: deps-test
 
 # New inputs go to the build folder; the seed corpus in the tree is only read. A crash, a
 # broken invariant, a leak or an input slower than 10 s ends it with an error.
+FUZZ_TARGETS = scheme palette-gpl palette-dtcg
 test-fuzz: fuzz
-	mkdir -p $(FUZZ_BUILD)/corpus-scheme
-	$(FUZZ_BUILD)/fuzz_scheme -max_total_time=$(FUZZ_TIME) -timeout=10 -rss_limit_mb=2048 \
-	    -print_final_stats=1 $(FUZZ_BUILD)/corpus-scheme fuzz/corpus/scheme
+	@set -e; for t in $(FUZZ_TARGETS); do \
+	    mkdir -p $(FUZZ_BUILD)/corpus-$$t; \
+	    echo "fuzzing $$t for $(FUZZ_TIME) s"; \
+	    $(FUZZ_BUILD)/fuzz_$$(echo $$t | tr - _) -max_total_time=$(FUZZ_TIME) -timeout=10 \
+	        -rss_limit_mb=2048 -print_final_stats=1 $(FUZZ_BUILD)/corpus-$$t fuzz/corpus/$$t; \
+	done
 
 # dpkg-shlibdeps (dpkg-dev) is in the test list.
 package: build-tests

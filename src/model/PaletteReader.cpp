@@ -449,7 +449,7 @@ PaletteRead Read(std::string_view bytes, std::string_view fileName)
     if (start.substr(0, kGplHeader.size()) == kGplHeader)
         return ReadGpl(bytes, fileName);
     const std::size_t first = start.find_first_not_of(" \t\r\n");
-    if (first != std::string_view::npos && start[first] == '{')
+    if (first != std::string_view::npos && (start[first] == '{' || start[first] == '['))
         return ReadDtcg(bytes, fileName);
     PaletteRead read;
     read.error =
