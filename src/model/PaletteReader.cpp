@@ -24,6 +24,8 @@ PaletteRead Refused(std::string_view fileName, const Refusal& refusal)
     PaletteRead read;
     read.error = std::string(fileName) + ": " +
                  (refusal.where.empty() ? "" : refusal.where + ": ") + refusal.message;
+    read.where = refusal.where;
+    read.reason = refusal.message;
     return read;
 }
 
@@ -451,26 +453,19 @@ PaletteRead Read(std::string_view bytes, std::string_view fileName)
     const std::size_t first = start.find_first_not_of(" \t\r\n");
     if (first != std::string_view::npos && (start[first] == '{' || start[first] == '['))
         return ReadDtcg(bytes, fileName);
-    PaletteRead read;
-    read.error =
-        std::string(fileName) + ": not a palette (neither a GIMP palette nor a design-token file)";
-    return read;
+    return Refused(fileName,
+                   {{}, "not a palette (neither a GIMP palette nor a design-token file)"});
 }
 
 PaletteRead ReadFile(const std::string& path)
 {
     std::ifstream file(path, std::ios::binary);
-    PaletteRead read;
-    if (!file) {
-        read.error = path + ": cannot be read";
-        return read;
-    }
+    if (!file)
+        return Refused(path, {{}, "cannot be read"});
     std::string bytes(kMaxBytes + 1, '\0');
     file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (file.bad()) {
-        read.error = path + ": cannot be read";
-        return read;
-    }
+    if (file.bad())
+        return Refused(path, {{}, "cannot be read"});
     bytes.resize(static_cast<std::size_t>(file.gcount()));
     return Read(bytes, path);
 }

@@ -24,7 +24,9 @@ struct PaletteColor {
 
 struct PaletteRead {
     std::vector<PaletteColor> colors; // in file order
-    std::string error;                // empty when the file is a palette
+    std::string error;                // empty when the file is a palette: "FILE: WHERE: REASON"
+    std::string where; // of a refusal: "line 4", "$.button.text", or empty for the whole file
+    std::string reason;
     // Colour tokens that could not be taken (a colour space without an sRGB fallback), one
     // line each, "$.path: reason"; the rest of the file is read.
     std::vector<std::string> skipped;
