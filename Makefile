@@ -44,7 +44,7 @@ run: build
 	else $(BUILD)/src/cli/lumetrix-css --help; fi
 
 # Every test, then every test again under AddressSanitizer + UndefinedBehaviorSanitizer, then
-# the scheme reader fuzzed for a minute from its seed corpus.
+# each file reader fuzzed for a minute from its seed corpus.
 test: test-fast test-sanitize test-fuzz
 
 test-fast: build-tests
