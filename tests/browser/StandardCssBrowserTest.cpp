@@ -557,9 +557,9 @@ TEST_F(StandardCssInBrowser, VarFormStylesAsTheLiteralFormWithTheCustomPropertie
     QStringList names;
     for (const auto& [field, name] : CustomProperties())
         names << QString::fromStdString(name);
-    const QString customNames =
-        QStringLiteral("<script>window.customNames = ['") + names.join(QStringLiteral("','")) +
-        QStringLiteral("'];</script>\n");
+    const QString customNames = QStringLiteral("<script>window.customNames = ['") +
+                                names.join(QStringLiteral("','")) +
+                                QStringLiteral("'];</script>\n");
 
     QString frames;
     for (const auto& [name, s] : schemes) {
@@ -604,7 +604,8 @@ TEST_F(StandardCssInBrowser, VarFormStylesAsTheLiteralFormWithTheCustomPropertie
         const QJsonObject vars = all[QString::fromStdString(name + "-vars")].toObject();
         ASSERT_FALSE(literal.isEmpty()) << name;
         ASSERT_FALSE(vars.isEmpty()) << name;
-        for (const char* element : {"root", "body", "button", "multi", "single", "link", "states"}) {
+        for (const char* element :
+             {"root", "body", "button", "multi", "single", "link", "states"}) {
             const QJsonObject a = literal[QString::fromLatin1(element)].toObject();
             const QJsonObject b = vars[QString::fromLatin1(element)].toObject();
             ASSERT_FALSE(a.isEmpty()) << name << " " << element;

@@ -1,9 +1,9 @@
 // The frame of the main window: the tab strip with its six pages, the status bar, and the
 // pages themselves, each a class of its own that makes its controls.
-#include "ui/main/MainWindow.h"
-#include "ui/main/access/Hints.h"
 #include "ui/main/pages/CodePanel.h"
 #include "ui/main/pages/FormLayout.h"
+#include "ui/main/access/Hints.h"
+#include "ui/main/MainWindow.h"
 #include "ui/main/pages/PageKit.h"
 #include "ui/main/pages/PreviewPage.h"
 #include "ui/main/pages/SectionPages.h"

@@ -10,12 +10,39 @@
 #include <QFileDialog>
 #include <QFontDatabase>
 #include <QFontDialog>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 
 namespace lumetrix {
 
 namespace {
+
+// Enter and Return in the colour dialog press our 确定: without buttons of its own, the
+// colour dialog would take the key and do nothing.
+class ReturnPresses final : public QObject {
+public:
+    ReturnPresses(QObject* parent, QAbstractButton* button) : QObject(parent), m_button(button) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            const bool plain =
+                key->modifiers() == Qt::NoModifier ||
+                (key->modifiers() == Qt::KeypadModifier && key->key() == Qt::Key_Enter);
+            if (plain && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+                m_button->click();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QAbstractButton* m_button;
+};
 
 // The recent colours first, the rest of the sixteen a plain grey.
 void SetCustomColors(const QList<QColor>& custom)
@@ -48,6 +75,7 @@ std::int32_t QtDialogs::ChooseColor(QWidget* parent, const ColorDialogStart& sta
     QObject::connect(buttons, &QDialogButtonBox::rejected, colors, &QColorDialog::reject);
     QObject::connect(colors, &QColorDialog::accepted, &frame, &QDialog::accept);
     QObject::connect(colors, &QColorDialog::rejected, &frame, &QDialog::reject);
+    colors->installEventFilter(new ReturnPresses(colors, buttons->button(QDialogButtonBox::Ok)));
     // The import stands apart from the answers, on the side of the custom colours.
     auto* row = new QHBoxLayout;
     if (start.importPalette) {

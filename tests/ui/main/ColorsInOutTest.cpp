@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QMenu>
 #include <QPushButton>
@@ -94,7 +95,9 @@ private:
         };
         m_fixture.Click("a");
         m_fixture.dialogs.inColorDialog = nullptr;
-        [&] { QVERIFY2(asked, "the colour dialog offers no palette import"); }();
+        [&] {
+            QVERIFY2(asked, "the colour dialog offers no palette import");
+        }();
         return imported;
     }
 
@@ -119,9 +122,9 @@ private slots:
             QVERIFY(!action->statusTip().isEmpty());
             QVERIFY(action->text().endsWith(QStringLiteral("...")));
         }
-        QCOMPARE(names, (QStringList{QStringLiteral("ExportCssVars"),
-                                     QStringLiteral("ExportCssVarsCode"),
-                                     QStringLiteral("ExportDtcg"), QStringLiteral("ExportGpl")}));
+        QCOMPARE(names,
+                 (QStringList{QStringLiteral("ExportCssVars"), QStringLiteral("ExportCssVarsCode"),
+                              QStringLiteral("ExportDtcg"), QStringLiteral("ExportGpl")}));
         // It opens over the page, ending with the button.
         auto* button = m_fixture.Find<QWidget>("ExportColors");
         const QRect place(menu->pos(), menu->size());
@@ -138,12 +141,14 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("status");
         const QString all = QStringLiteral("颜色已导出。");
-        const QString leftOut = all + QStringLiteral("未导出（不是此格式能存放的颜色）：按钮背景颜色。");
+        const QString leftOut =
+            all + QStringLiteral("未导出（不是此格式能存放的颜色）：按钮背景颜色。");
         using ColorExport::Format;
         QTest::newRow("css-vars") << "ExportCssVars" << int(Format::CssVars) << "site.css"
                                   << "导出为CSS自定义属性...." << all;
-        QTest::newRow("css-vars-code") << "ExportCssVarsCode" << int(Format::CssVarsCode)
-                                       << "site.css" << "导出为标准CSS（var()）...." << all;
+        QTest::newRow("css-vars-code")
+            << "ExportCssVarsCode" << int(Format::CssVarsCode) << "site.css"
+            << "导出为标准CSS（var()）...." << all;
         QTest::newRow("dtcg") << "ExportDtcg" << int(Format::Dtcg) << "site.tokens.json"
                               << "导出为设计令牌...." << leftOut;
         QTest::newRow("gpl") << "ExportGpl" << int(Format::Gpl) << "网站 配色.gpl"
@@ -170,9 +175,10 @@ private slots:
         QCOMPARE(m_fixture.dialogs.saveRequests.front().title, title);
         const QByteArray bytes = ReadAll(path);
         const std::string name = file.left(file.indexOf(QLatin1Char('.'))).toStdString();
-        QCOMPARE(bytes, QByteArray::fromStdString(
-                            ColorExport::Write(ColorExport::Format(format), Window().Settings(), name)
-                                .text));
+        QCOMPARE(
+            bytes,
+            QByteArray::fromStdString(
+                ColorExport::Write(ColorExport::Format(format), Window().Settings(), name).text));
         QVERIFY(bytes.contains("#102030") || bytes.contains(" 16  32  48"));
         if (format == int(ColorExport::Format::Gpl))
             QVERIFY(bytes.contains(QStringLiteral("Name: 网站 配色\n").toUtf8()));
@@ -190,8 +196,8 @@ private slots:
         Choose(OpenExportMenu(), QStringLiteral("ExportGpl"));
         QCOMPARE(m_fixture.dialogs.messages.size(), 1U);
         const auto& message = m_fixture.dialogs.messages.front();
-        QCOMPARE(message.text,
-                 QStringLiteral("文件:\"") + path + QStringLiteral("\"保存失败（文件或文件夹不存在）。"));
+        QCOMPARE(message.text, QStringLiteral("文件:\"") + path +
+                                   QStringLiteral("\"保存失败（文件或文件夹不存在）。"));
         QCOMPARE(message.title, QStringLiteral("导出为GIMP调色板...."));
         QCOMPARE(message.icon, MessageIcon::Error);
         QCOMPARE(Status(), m_fixture.window->findChild<QMenu*>(QStringLiteral("ExportMenu"))
@@ -261,8 +267,9 @@ private slots:
         QTest::newRow("truncated JSON")
             << QByteArray("{\n\"g\": {\"$type\": \"color\", \"t\": {\"$va")
             << "（第2行：the file ends inside a string）";
-        QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\0\0", 10)
-                                << "（not a palette (neither a GIMP palette nor a design-token file)）";
+        QTest::newRow("binary")
+            << QByteArray("\x89PNG\r\n\x1a\n\0\0", 10)
+            << "（not a palette (neither a GIMP palette nor a design-token file)）";
     }
 
     void ImportOfABadFileChangesNothing()
@@ -296,7 +303,7 @@ private slots:
     }
 
     // Qt's own colour dialog with the import button of ours: pressing it fills the custom
-    // colours at once, and the dialog still answers with the colour chosen.
+    // colours at once, and the dialog still answers with the colour chosen, by Enter too.
     void RealDialogShowsTheImportedColours()
     {
         QtDialogs dialogs;
@@ -326,11 +333,12 @@ private slots:
             QCOMPARE(QColorDialog::customColor(1), palette[1]);
             QCOMPARE(QColorDialog::customColor(2), QColor(0x30, 0x30, 0x30));
             colors->setCurrentColor(QColor(7, 8, 9));
-            ok->button(QDialogButtonBox::Ok)->click();
+            QTest::keyClick(colors, Qt::Key_Return); // Enter confirms, as in Qt's own dialog
         });
         const std::int32_t chosen = dialogs.ChooseColor(
-            m_fixture.window.get(),
-            {std::nullopt, {}, [&](QWidget*) { return std::optional<QList<QColor>>(palette); }});
+            m_fixture.window.get(), {std::nullopt, {}, [&](QWidget*) {
+                                         return std::optional<QList<QColor>>(palette);
+                                     }});
         QVERIFY(pressed);
         QCOMPARE(chosen, ColorValue::FromRgb(7, 8, 9));
     }

@@ -2,10 +2,10 @@
 // start-up and the change handling of the section colours.
 #include "ui/main/fields/ColorFields.h"
 
+#include "ui/main/samples/ColorSamples.h"
+#include "ui/main/WindowFields.h"
 #include "model/Contrast.h"
 #include "model/PaletteReader.h"
-#include "ui/main/WindowFields.h"
-#include "ui/main/samples/ColorSamples.h"
 #include "ui/picker/PickerWindow.h"
 #include "ui/toolkit/Colors.h"
 #include "ui/toolkit/Dialogs.h"

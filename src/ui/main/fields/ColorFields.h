@@ -1,9 +1,9 @@
 #pragma once
 
-#include "model/ColorValue.h"
-#include "model/Fields.h"
 #include "ui/main/fields/RecentColors.h"
 #include "ui/main/fields/WindowPickerHost.h"
+#include "model/ColorValue.h"
+#include "model/Fields.h"
 
 #include <QObject>
 #include <QString>

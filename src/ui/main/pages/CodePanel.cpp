@@ -1,14 +1,14 @@
 // The code page: rebuild on showing, copy, save as a style sheet, and the notes slide.
 #include "ui/main/pages/CodePanel.h"
 
+#include "ui/main/samples/ButtonFaces.h"
+#include "ui/main/pages/CodeStyleChoice.h"
+#include "ui/main/pages/FormLayout.h"
+#include "ui/main/pages/UsageNotes.h"
 #include "model/CodeStyle.h"
 #include "model/TextCodec.h"
 #include "scheme/SafeFile.h"
 #include "ui/dialogs/CssSave.h"
-#include "ui/main/pages/CodeStyleChoice.h"
-#include "ui/main/pages/FormLayout.h"
-#include "ui/main/pages/UsageNotes.h"
-#include "ui/main/samples/ButtonFaces.h"
 #include "ui/toolkit/Hint.h"
 #include "ui/toolkit/PictureButton.h"
 #include "ui/toolkit/Utf8.h"
