@@ -366,6 +366,7 @@ Result Parse(std::string_view text)
     } catch (const Error& error) {
         result.error = "line " + std::to_string(error.line) + ": " + error.message;
         result.errorLine = error.line;
+        result.errorMessage = error.message;
     }
     return result;
 }

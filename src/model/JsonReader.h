@@ -37,6 +37,7 @@ struct Result {
     std::optional<JsonValue> value;
     std::string error; // "line 3: …" when there is no value
     int errorLine = 0;
+    std::string errorMessage; // the error without its line
 };
 
 Result Parse(std::string_view text);

@@ -436,7 +436,7 @@ PaletteRead ReadDtcg(std::string_view bytes, std::string_view fileName)
             bytes.remove_prefix(kUtf8Mark.size());
         const JsonReader::Result parsed = JsonReader::Parse(bytes);
         if (!parsed.value)
-            throw Refusal{{}, parsed.error};
+            throw Refusal{LineOf(parsed.errorLine), parsed.errorMessage};
         return Tokens(*parsed.value).Read();
     } catch (const Refusal& refusal) {
         return Refused(fileName, refusal);

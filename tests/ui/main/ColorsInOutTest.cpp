@@ -4,6 +4,7 @@
 // once.
 #include "WindowFixture.h"
 #include "model/ColorExport.h"
+#include "model/ColorValue.h"
 #include "ui/main/fields/RecentColors.h"
 #include "ui/toolkit/StatusBar.h"
 
@@ -28,7 +29,7 @@ const QString kGimpPalettes = QStringLiteral("/usr/share/gimp/2.0/palettes/");
 QList<QColor> GimpColors(const QString& path)
 {
     QList<QColor> colors;
-    const QRegularExpression line(QStringLiteral(R"(^\s*(\d+)\s+(\d+)\s+(\d+)(\s.*)?$)"));
+    const QRegularExpression line(QStringLiteral("^\\s*(\\d+)\\s+(\\d+)\\s+(\\d+)(\\s.*)?$"));
     for (const QByteArray& text : ReadAll(path).split('\n')) {
         const auto match = line.match(QString::fromUtf8(text).trimmed());
         if (!match.hasMatch() || text.startsWith('#'))
@@ -43,7 +44,8 @@ QList<QColor> GimpColors(const QString& path)
 
 QString DataFile(const char* name)
 {
-    return QStringLiteral(LUMETRIX_TEST_DATA "/../../model/data/") + QString::fromLatin1(name);
+    return QDir::cleanPath(QStringLiteral(LUMETRIX_TEST_DATA "/../../../model/data/") +
+                           QString::fromLatin1(name));
 }
 
 } // namespace
@@ -69,15 +71,15 @@ private:
         return menu;
     }
 
-    // Chooses a menu item as the user does: the pointer onto it (its hint shows), a click.
+    // Chooses a menu item from the keyboard: the item made current (its hint shows), Enter.
     void Choose(QMenu* menu, const QString& name)
     {
+        QVERIFY(menu != nullptr);
         QAction* action = menu->findChild<QAction*>(name);
         QVERIFY2(action != nullptr, qPrintable(name));
-        const QPoint centre = menu->actionGeometry(action).center();
-        QTest::mouseMove(menu, centre);
+        menu->setActiveAction(action);
         QTRY_COMPARE(Status(), action->statusTip());
-        QTest::mouseClick(menu, Qt::LeftButton, {}, centre);
+        QTest::keyClick(menu, Qt::Key_Return);
         QTRY_VERIFY(!menu->isVisible());
     }
 
@@ -125,6 +127,19 @@ private slots:
         QCOMPARE(names,
                  (QStringList{QStringLiteral("ExportCssVars"), QStringLiteral("ExportCssVarsCode"),
                               QStringLiteral("ExportDtcg"), QStringLiteral("ExportGpl")}));
+        // The pointer on an item shows its hint; a click chooses it (here: cancelled).
+        QTest::mouseMove(menu, QPoint(menu->width() / 2, 2)); // away from where it opened
+        for (QAction* action : menu->actions()) {
+            QTest::mouseMove(menu, menu->actionGeometry(action).center());
+            QTRY_COMPARE(Status(), action->statusTip());
+        }
+        m_fixture.dialogs.saveFiles.push_back(std::nullopt);
+        QTest::mouseClick(menu, Qt::LeftButton, {},
+                          menu->actionGeometry(menu->actions().constLast()).center());
+        QTRY_VERIFY(!menu->isVisible());
+        QCOMPARE(m_fixture.dialogs.saveRequests.back().title, QStringLiteral("导出为GIMP调色板...."));
+        menu = OpenExportMenu();
+
         // It opens over the page, ending with the button.
         auto* button = m_fixture.Find<QWidget>("ExportColors");
         const QRect place(menu->pos(), menu->size());
@@ -262,7 +277,7 @@ private slots:
             << QByteArray("GIMP Palette\nName: x\n1 2 3 a\n4 500 6 b\n")
             << "（第4行：a colour value above 255）";
         QTest::newRow("wrong $type")
-            << QByteArray(R"({"g": {"t": {"$type": "colour", "$value": "#fff"}}})")
+            << QByteArray("{\"g\": {\"t\": {\"$type\": \"colour\", \"$value\": \"#fff\"}}}")
             << "（$.g.t.$type：unknown type \"colour\"）";
         QTest::newRow("truncated JSON")
             << QByteArray("{\n\"g\": {\"$type\": \"color\", \"t\": {\"$va")
