@@ -27,8 +27,8 @@ std::string Written(const PaletteRead& read)
 {
     std::string text = "GIMP Palette\nName: again\n#\n";
     for (const PaletteColor& c : read.colors)
-        text += std::to_string(c.r) + " " + std::to_string(c.g) + " " + std::to_string(c.b) +
-                "\t" + c.name + "\n";
+        text += std::to_string(c.r) + " " + std::to_string(c.g) + " " + std::to_string(c.b) + "\t" +
+                c.name + "\n";
     return text;
 }
 

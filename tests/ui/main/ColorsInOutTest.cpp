@@ -137,7 +137,8 @@ private slots:
         QTest::mouseClick(menu, Qt::LeftButton, {},
                           menu->actionGeometry(menu->actions().constLast()).center());
         QTRY_VERIFY(!menu->isVisible());
-        QCOMPARE(m_fixture.dialogs.saveRequests.back().title, QStringLiteral("导出为GIMP调色板...."));
+        QCOMPARE(m_fixture.dialogs.saveRequests.back().title,
+                 QStringLiteral("导出为GIMP调色板...."));
         menu = OpenExportMenu();
 
         // It opens over the page, ending with the button.

@@ -4,12 +4,12 @@
 #include "model/CodeStyle.h"
 #include "model/StyleDocument.h"
 #include "model/TextCodec.h"
+#include "scheme/SafeFile.h"
 #include "ui/dialogs/CssSave.h"
 #include "ui/main/pages/CodeStyleChoice.h"
 #include "ui/main/pages/FormLayout.h"
 #include "ui/main/pages/UsageNotes.h"
 #include "ui/main/samples/ButtonFaces.h"
-#include "scheme/SafeFile.h"
 #include "ui/toolkit/Hint.h"
 #include "ui/toolkit/PictureButton.h"
 #include "ui/toolkit/Utf8.h"
@@ -201,7 +201,8 @@ void CodePage::Export(ColorExport::Format format)
     // A palette is named after its file, as GIMP names the palettes it saves.
     QString name = QFileInfo(*path).fileName();
     name = name.left(name.indexOf(QLatin1Char('.'), 1));
-    const ColorExport::Output output = ColorExport::Write(format, m_document.Settings(), name.toStdString());
+    const ColorExport::Output output =
+        ColorExport::Write(format, m_document.Settings(), name.toStdString());
     const FileResult written = SafeFile::Write(QFile::encodeName(*path).toStdString(), output.text);
     if (!written) {
         m_dialogs.Message(window,
