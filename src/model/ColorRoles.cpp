@@ -1,6 +1,5 @@
 #include "ColorRoles.h"
 
-#include <array>
 
 namespace lumetrix {
 
@@ -12,7 +11,7 @@ struct RoleRow {
 };
 
 // One row per colour field, in writing order.
-constexpr std::array<RoleRow, 21> kRoles = {{
+constexpr RoleRow kRoles[] = {
     {Field::ScrollHighlight, {"scrollbar", "highlight"}},
     {Field::Scroll3dLight, {"scrollbar", "3dlight"}},
     {Field::ScrollFace, {"scrollbar", "face"}},
@@ -34,7 +33,7 @@ constexpr std::array<RoleRow, 21> kRoles = {{
     {Field::VisitedColor, {"link", "visited"}},
     {Field::PreviewText, {"page", "text"}},
     {Field::PreviewBackground, {"page", "background"}},
-}};
+};
 
 } // namespace
 
