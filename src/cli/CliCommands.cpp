@@ -315,10 +315,10 @@ const std::vector<Command>& Commands()
          }},
         {"export",
          "FORMAT",
-         "the colour fields as css-vars (custom properties), css-vars-code (those and the\n"
-         "                        standard code using var()), dtcg (design tokens) or gpl\n"
-         "                        (GIMP palette), always UTF-8; fields that are no colour\n"
-         "                        the format takes are named on stderr and left out",
+         "the colour fields for other programs, in UTF-8: css-vars\n"
+         "                        (custom properties), css-vars-code (those and the standard\n"
+         "                        code using var()), dtcg (design tokens) or gpl (GIMP\n"
+         "                        palette); fields a format cannot hold are named on stderr",
          true,
          [](Context& c, const std::vector<std::string>& a) { return ExportText(c, a[0]); },
          {},
