@@ -41,7 +41,11 @@ int Depth(const JsonValue& value)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    const JsonReader::Result parsed = JsonReader::Parse(bytes);
+    // The token reader lets a UTF-8 byte-order mark stand before the JSON text.
+    std::string_view json = bytes;
+    if (json.substr(0, 3) == "\xEF\xBB\xBF")
+        json.remove_prefix(3);
+    const JsonReader::Result parsed = JsonReader::Parse(json);
     if (parsed.value)
         Check(Depth(*parsed.value) <= JsonReader::kMaxDepth, "nesting beyond the limit was read");
     else
