@@ -1,7 +1,7 @@
 #include "ColorExport.h"
 
 #include "ColorRoles.h"
-#include "Contrast.h"
+#include "CssColor.h"
 #include "CssBuilder.h"
 #include "CssVarsExport.h"
 #include "DtcgExport.h"
@@ -44,7 +44,7 @@ std::optional<Format> FormatByWord(std::string_view word)
 
 std::optional<Rgb8> OpaqueColor(std::string_view text)
 {
-    const auto read = Contrast::ReadColor(text);
+    const auto read = CssColor::Read(text);
     if (!read || read->a < 1)
         return std::nullopt;
     const auto channel = [](double value) {
