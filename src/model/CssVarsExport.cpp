@@ -82,9 +82,11 @@ ColorExport::Output Code(const StyleSettings& values, const StyleSettings* dark)
         if (PropertyValue(values.Text(field)))
             referring.SetText(field, JoinTexts({"var(--", name, ")"}));
     });
-    // The font names are not ASCII: a linked sheet says how it is encoded.
-    out.text = JoinTexts(
-        {"@charset \"UTF-8\";\r\n", out.text, "\r\n", StandardCss::BuildCssFile(referring)});
+    // The sheet names its encoding first (its font names are not ASCII); the properties go
+    // right after that rule.
+    const std::string sheet = StandardCss::BuildCssFile(referring, "UTF-8");
+    const std::size_t rules = sheet.find("\r\n") + 2;
+    out.text = JoinTexts({sheet.substr(0, rules), out.text, "\r\n", sheet.substr(rules)});
     return out;
 }
 

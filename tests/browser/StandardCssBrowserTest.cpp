@@ -570,7 +570,8 @@ TEST_F(StandardCssInBrowser, VarFormStylesAsTheLiteralFormWithTheCustomPropertie
     QString frames;
     for (const auto& [name, s] : schemes) {
         const QString id = QString::fromStdString(name);
-        const std::string literal = StandardCss::BuildCssFile(s);
+        // The literal sheet as the program saves it, in GBK; the export is UTF-8.
+        const std::string literal = TextCodec::ToGbk(StandardCss::BuildCssFile(s));
         const std::string vars = CssVarsExport::Code(s).text;
         WriteFile(Path(id + QStringLiteral("-literal.css")), QByteArray::fromStdString(literal));
         WriteFile(Path(id + QStringLiteral("-vars.css")), QByteArray::fromStdString(vars));

@@ -298,7 +298,7 @@ TEST_P(ExportTest, VarCodeIsTheStandardCodeWithEachColourByItsProperty)
     // Every colour the standard code holds comes through a property.
     std::size_t references = 0;
     const std::regex reference(R"(var\(--([a-z0-9-]+)\))");
-    std::string literal;
+    std::string literal = charset;
     std::smatch match;
     while (std::regex_search(code, match, reference)) {
         const auto value = properties.find(match[1]);
@@ -315,7 +315,7 @@ TEST_P(ExportTest, VarCodeIsTheStandardCodeWithEachColourByItsProperty)
         if (e.css)
             trimmed.SetText(e.field, *e.css);
     }
-    EXPECT_EQ(literal, StandardCss::BuildCssFile(trimmed));
+    EXPECT_EQ(literal, StandardCss::BuildCssFile(trimmed, "UTF-8"));
 }
 
 TEST_P(ExportTest, DesignTokensFollowTheFormatAndCarryTheColours)
