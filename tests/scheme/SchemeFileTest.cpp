@@ -382,7 +382,7 @@ TEST_F(SchemeFileTest, AllFileKeysFollowTheFieldTable)
     test::WriteBytes(Path(), "[KIND]\r\nVALUE=all\r\n[COLORSETTING]\r\nVALUE9=but1\r\n"
                              "VALUE20=edit1\r\nVALUE32=link2\r\nVALUE43=link4ss\r\n");
     const SchemeContents contents = SchemeFile::Read(Path()).contents;
-    ASSERT_EQ(contents.values.size(), 43U);
+    ASSERT_EQ(contents.values.size(), kSectionFieldCount);
     const auto valueOf = [&contents](Field field) {
         for (const auto& [read, text] : contents.values) {
             if (read == field)
