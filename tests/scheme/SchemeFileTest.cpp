@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <map>
 #include <random>
 #include <sstream>
 
@@ -151,15 +152,26 @@ Pairs LinkDefaultsWith(Field field, std::string text)
     return pairs;
 }
 
+// The button file of the "missing key" case: every key it lacks (VALUE5, ButCursor, and the
+// keys of fields newer than the file) falls back to its field's start-up text.
 Pairs ButtonFromFile()
 {
-    // VALUE5 (ButCursor) is missing below and falls back to its start-up text.
-    return {{Field::ButtonBackground, "#111111"},    {Field::ButtonText, "#222222"},
-            {Field::ButtonTopLeftBorder, "#333333"}, {Field::ButtonBottomRightBorder, "#444444"},
-            {Field::ButtonCursor, "Default"},        {Field::ButtonFonts, "黑体"},
-            {Field::ButtonFontSize, "12"},           {Field::ButtonBorderWidth, "2"},
-            {Field::ButtonBorderStyle, "Solid"},     {Field::ButtonFontWeight, "Bold"},
-            {Field::ButtonDecoration, "UnderLine"}};
+    const std::map<Field, std::string> inFile = {{Field::ButtonBackground, "#111111"},
+                                                 {Field::ButtonText, "#222222"},
+                                                 {Field::ButtonTopLeftBorder, "#333333"},
+                                                 {Field::ButtonBottomRightBorder, "#444444"},
+                                                 {Field::ButtonFonts, "黑体"},
+                                                 {Field::ButtonFontSize, "12"},
+                                                 {Field::ButtonBorderWidth, "2"},
+                                                 {Field::ButtonBorderStyle, "Solid"},
+                                                 {Field::ButtonFontWeight, "Bold"},
+                                                 {Field::ButtonDecoration, "UnderLine"}};
+    Pairs pairs = PairsOf(SchemeKind::Button, StyleSettings());
+    for (auto& [field, text] : pairs) {
+        if (const auto given = inFile.find(field); given != inFile.end())
+            text = given->second;
+    }
+    return pairs;
 }
 
 INSTANTIATE_TEST_SUITE_P(
