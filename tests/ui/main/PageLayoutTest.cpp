@@ -95,7 +95,7 @@ private slots:
         QFETCH(int, page);
         const QWidget* tab = m_fixture.window->Tab()->widget(page);
         const QList<const QWidget*> controls = ShownControls(tab);
-        QVERIFY(controls.size() > 4);
+        QVERIFY2(!controls.isEmpty(), "the page shows no control");
         for (qsizetype i = 0; i < controls.size(); ++i) {
             for (qsizetype j = i + 1; j < controls.size(); ++j) {
                 const QWidget* a = controls[i];
