@@ -8,11 +8,13 @@
 #include "TerminationSignals.h"
 #include "Version.h"
 #include "ui/main/MainWindow.h"
+#include "ui/preview/PreviewFile.h"
 #include "ui/toolkit/Dialogs.h"
 #include "ui/toolkit/Fonts.h"
 
 #include <QApplication>
 #include <QTimer>
+#include <cstdlib>
 #include <optional>
 
 namespace lumetrix {
@@ -45,8 +47,10 @@ int RunLumetrix(int& argc, char** argv, const std::function<void(QWidget& window
         CloseProgram(window);
     });
     // Once the window is on screen, so that a question or a message about a file stands
-    // over it: first the work a previous run left unsaved, then the file asked for.
+    // over it: first what killed runs left (their preview files go, their unsaved work is
+    // offered back), then the file asked for.
     new FirstExposure(window, [&window, file] {
+        PreviewFile::RemoveLeftOvers(PreviewFile::TemporaryDirectories(std::getenv("TMPDIR")));
         window.OfferAndKeepRecovery();
         if (!file.isEmpty())
             window.OpenSchemeFile(file);

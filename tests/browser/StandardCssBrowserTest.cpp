@@ -1,6 +1,7 @@
 // The standard code in a current browser: every declaration written survives the parser, the
 // computed styles carry the settings, and the viewport's scrollbar shows the chosen colours.
 #include "model/Contrast.h"
+#include "model/CssColor.h"
 #include "model/StandardCss.h"
 #include "model/TextCodec.h"
 
@@ -63,7 +64,9 @@ std::vector<WrittenRule> RulesOf(const std::string& css)
             break;
         const std::string head = Trimmed(css.substr(pos, open - pos));
         if (!head.empty() && head[0] == '@') {
-            pos = open + 1;
+            // A statement (@charset) ends at its semicolon; a grouping rule opens a block.
+            const std::size_t semicolon = css.find(';', pos);
+            pos = semicolon < open ? semicolon + 1 : open + 1;
             continue;
         }
         const std::size_t end = css.find('}', open);
@@ -199,7 +202,7 @@ QByteArray RunChromium(const QString& profile, const QStringList& extra, const Q
 
 std::string ComputedColor(const std::string& text)
 {
-    const auto c = Contrast::ReadColor(text);
+    const auto c = CssColor::Read(text);
     if (!c)
         return "<no colour: " + text + ">";
     const auto channel = [](double v) {
@@ -444,7 +447,10 @@ TEST_F(StandardCssInBrowser, EveryDeclarationIsKeptAndTheComputedStylesCarryTheS
         WriteFile(
             Path(name + QStringLiteral("-page.html")),
             Page(QString::fromStdString(pasted), written[std::string(c.name) + "-page"]).toUtf8());
-        WriteFile(Path(name + QStringLiteral(".css")), QByteArray::fromStdString(css));
+        // The file as it is saved, in GBK, linked from a UTF-8 page: its @charset alone
+        // keeps the font names.
+        WriteFile(Path(name + QStringLiteral(".css")),
+                  QByteArray::fromStdString(TextCodec::ToGbk(css)));
         WriteFile(Path(name + QStringLiteral("-file.html")),
                   Page(QStringLiteral("<link rel=\"stylesheet\" href=\"") + name +
                            QStringLiteral(".css\">"),

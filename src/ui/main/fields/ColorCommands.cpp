@@ -3,6 +3,7 @@
 #include "ui/main/fields/ColorCommands.h"
 
 #include "model/Contrast.h"
+#include "model/CssColor.h"
 #include "model/StyleDocument.h"
 #include "ui/main/samples/ColorSamples.h"
 #include "ui/picker/PickerWindow.h"
@@ -84,7 +85,7 @@ void ColorCommands::ChooseColorFor(Field field)
 {
     ColorDialogStart start{std::nullopt, m_recent.List()};
     // "transparent" is a colour of no hue: nothing to start from.
-    if (const auto shown = Contrast::ReadColor(m_document.Text(field)); shown && shown->a > 0)
+    if (const auto shown = CssColor::Read(m_document.Text(field)); shown && shown->a > 0)
         start.initial = QColor(qRound(shown->r), qRound(shown->g), qRound(shown->b));
     const std::int32_t chosen = m_dialogs.ChooseColor(&m_window, start);
     if (chosen == -1)
@@ -106,7 +107,7 @@ void ColorCommands::ChooseColorFor(Field field)
 
 void ColorCommands::RememberColor(const QString& text)
 {
-    if (const auto picked = Contrast::ReadColor(text.toStdString()))
+    if (const auto picked = CssColor::Read(text.toStdString()))
         m_recent.Add(QColor(qRound(picked->r), qRound(picked->g), qRound(picked->b)));
 }
 
