@@ -9,7 +9,7 @@ GENERATOR  ?= Ninja
 # Seconds each reader of outside input is fuzzed for in `make test`, FUZZ_JOBS at a time.
 FUZZ_TIME  ?= 60
 FUZZ_JOBS  ?= 2
-FUZZ_TARGETS = scheme css_color recovery cli
+FUZZ_TARGETS = scheme css_color recovery cli palette_gpl palette_dtcg
 
 # Warnings are errors in every build made here (and so in CI).
 CONFIGURE = cmake -S . -G $(GENERATOR) -DLUMETRIX_WERROR=ON

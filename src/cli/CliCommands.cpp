@@ -3,6 +3,7 @@
 #include "ContrastReport.h"
 #include "Version.h"
 #include "model/CodeStyle.h"
+#include "model/ColorExport.h"
 #include "model/ColorValue.h"
 #include "model/ColorVision.h"
 #include "model/Contrast.h"
@@ -56,6 +57,7 @@ struct Context {
     std::vector<ColorVision::Vision> visions;
     bool check = false;
     int status = 0;
+    std::string schemeName; // the --scheme file's name without its folder and extension
 };
 
 struct Command {
@@ -66,6 +68,7 @@ struct Command {
     // Returns the UTF-8 text to emit. Document texts carry their own line ends.
     std::function<std::string(Context&, const std::vector<std::string>& arguments)> run;
     std::string_view options = {}; // the command's own, after its name; shown in the usage
+    bool utf8Only = false;         // today's formats: UTF-8 whatever --encoding says
 };
 
 std::string Line(std::string text)
@@ -225,6 +228,36 @@ std::string ContrastFix(const std::vector<std::string>& a)
     return Line(Contrast::ToHex(*fixed));
 }
 
+std::string FormatWords()
+{
+    std::string words;
+    for (const ColorExport::FormatInfo& info : ColorExport::Formats())
+        words = JoinTexts({words, words.empty() ? "" : ", ", info.word});
+    return words;
+}
+
+// export: the colour fields in another program's format; a field the format cannot carry
+// is named on stderr and the rest is written.
+std::string ExportText(const Context& c, const std::string& word)
+{
+    const auto format = ColorExport::FormatByWord(word);
+    if (!format)
+        throw UsageError{"unknown export format: " + word + " (" + FormatWords() + ")"};
+    ColorExport::Output output = ColorExport::Write(
+        *format, c.document.Settings(), c.schemeName.empty() ? "Lumetrix" : c.schemeName);
+    for (const ColorExport::LeftOut& left : output.leftOut)
+        *c.err << kProgram << ": export " << word << ": " << ColorExport::Describe(left) << '\n';
+    return std::move(output.text);
+}
+
+std::string SchemeName(const std::string& path)
+{
+    std::string name = path.substr(path.find_last_of('/') + 1);
+    if (const std::size_t dot = name.find_last_of('.'); dot != std::string::npos && dot > 0)
+        name.resize(dot);
+    return name;
+}
+
 const std::vector<Command>& Commands()
 {
     static const std::vector<Command> commands = {
@@ -285,6 +318,16 @@ const std::vector<Command>& Commands()
          [](Context&, const std::vector<std::string>& a) {
              return PrintScheme(a[0]);
          }},
+        {"export",
+         "FORMAT",
+         "the colour fields for other programs, in UTF-8: css-vars\n"
+         "                        (custom properties), css-vars-code (those and the standard\n"
+         "                        code using var()), dtcg (design tokens) or gpl (GIMP\n"
+         "                        palette); fields a format cannot hold are named on stderr",
+         true,
+         [](Context& c, const std::vector<std::string>& a) { return ExportText(c, a[0]); },
+         {},
+         true},
         {"fields", "", "every field: name, section, kind, start-up text (tab-separated)", true,
          [](Context&, const std::vector<std::string>&) {
              return FieldsTable();
@@ -315,7 +358,9 @@ std::string Usage()
             "-o PATH puts the printed output into PATH, created or replaced only when the\n"
             "command succeeds; write-scheme prints nothing and takes no -o.\n"
             "--standard writes code-page, css, section and preview in the form today's\n"
-            "browsers accept in standards mode instead of the classic code.\n";
+            "browsers accept in standards mode instead of the classic code.\n"
+            "export writes UTF-8 with the line ends of its format (CR LF for CSS, LF for\n"
+            "dtcg and gpl), whatever --encoding says.\n";
     return text;
 }
 
@@ -428,8 +473,10 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         if (rest.size() > wanted)
             throw UsageError{"unexpected argument: " + rest[wanted]};
 
-        if (!schemePath.empty())
+        if (!schemePath.empty()) {
             ApplyScheme(context.document, schemePath);
+            context.schemeName = SchemeName(schemePath);
+        }
         for (const auto& [fieldName, text] : sets) {
             const std::optional<Field> field = FieldByName(fieldName);
             if (!field)
@@ -438,7 +485,7 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         }
 
         const std::string text = command->run(context, rest);
-        WriteOutput(context.utf8 ? text : TextCodec::ToGbk(text), outputPath, out);
+        WriteOutput(context.utf8 || command->utf8Only ? text : TextCodec::ToGbk(text), outputPath, out);
         return context.status;
     } catch (const UsageError& error) {
         err << kProgram << ": " << error.message << '\n';

@@ -578,3 +578,70 @@ TEST_F(CliSchemeTest, OutputFileIsReplacedWholeThroughItsLink)
 
 } // namespace
 } // namespace lumetrix
+
+namespace lumetrix {
+namespace {
+
+// export: every format in UTF-8 whatever --encoding says, the fields left out named on
+// stderr, the palette named after the scheme file.
+TEST_F(CliSchemeTest, ExportWritesEachFormatInUtf8)
+{
+    ASSERT_EQ(RunCli({"--set", "c1=#102030", "write-scheme", "all", Path("网站 配色.QVN")}).code,
+              0);
+    struct Case {
+        std::string format;
+        std::string has; // a line the output holds, in UTF-8
+    };
+    const std::vector<Case> cases = {
+        {"css-vars", "  --scrollbar-face:#102030;\r\n"},
+        {"css-vars-code", "      scrollbar-color:var(--scrollbar-face) var(--scrollbar-track);"},
+        {"css-vars-code", "      font-family:宋体,verdana,Arial, Helvetica;"},
+        {"dtcg", "      \"$description\": \"滚动条3D表面颜色\"\n"},
+        {"gpl", "Name: 网站 配色\n"},
+        {"gpl", " 16  32  48\tscrollbar-face\n"},
+    };
+    for (const Case& c : cases) {
+        for (const char* encoding : {"gbk", "utf-8"}) {
+            const CliResult result = RunCli(
+                {"--scheme", Path("网站 配色.QVN"), "--encoding", encoding, "export", c.format});
+            EXPECT_EQ(result.code, 0) << c.format << result.err;
+            EXPECT_EQ(result.err, "");
+            EXPECT_NE(result.out.find(c.has), std::string::npos) << c.format << ":\n" << result.out;
+        }
+    }
+    const CliResult written = RunCli({"-o", Path("site.tokens.json"), "export", "dtcg"});
+    EXPECT_EQ(written.code, 0);
+    EXPECT_EQ(written.out, "");
+    EXPECT_EQ(test::ReadBytes(Path("site.tokens.json")), RunCli({"export", "dtcg"}).out);
+}
+
+TEST(CliExport, NamesTheFieldsAFormatLeavesOut)
+{
+    const CliResult result =
+        RunCli({"--set", "But1=transparent", "--set", "d1=#12345", "export", "gpl"});
+    EXPECT_EQ(result.code, 0);
+    EXPECT_EQ(result.err,
+              "lumetrix-css: export gpl: d1 (scrollbar-arrow) left out: \"#12345\" is not an "
+              "opaque sRGB colour\n"
+              "lumetrix-css: export gpl: But1 (button-background) left out: \"transparent\" is "
+              "not an opaque sRGB colour\n");
+    EXPECT_EQ(result.out.find("scrollbar-arrow"), std::string::npos);
+    EXPECT_NE(result.out.find("scrollbar-face"), std::string::npos);
+
+    const CliResult css = RunCli({"--set", "But1=transparent", "export", "css-vars"});
+    EXPECT_EQ(css.err, "");
+    EXPECT_NE(css.out.find("  --button-background:transparent;\r\n"), std::string::npos);
+}
+
+TEST(CliExport, RefusesAnUnknownFormat)
+{
+    const CliResult result = RunCli({"export", "ase"});
+    EXPECT_EQ(result.code, cli::kExitUsage);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "lumetrix-css: unknown export format: ase (css-vars, css-vars-code, "
+                          "dtcg, gpl)\nTry 'lumetrix-css --help'.\n");
+    EXPECT_EQ(RunCli({"export"}).code, cli::kExitUsage);
+}
+
+} // namespace
+} // namespace lumetrix
