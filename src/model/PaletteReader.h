@@ -30,7 +30,7 @@ enum class PaletteProblem : unsigned char {
     Unreadable,
     TooLarge, // number: the limit in MiB
     NotAPalette,
-    Json, // the text is no JSON: PaletteRefusal::json, with name and number as its own
+    Json, // the text is no JSON: PaletteRefusal::json says why, name and number its detail, limit
     // GIMP palettes
     NotGimpPalette,
     NulByte,
@@ -57,7 +57,7 @@ enum class PaletteProblem : unsigned char {
     Untyped,
     ReferenceToNothing,  // name: the reference without its braces
     ReferenceToNonColor, // name: as ReferenceToNothing
-    ReferencesTooDeep,   // number: the hops followed
+    ReferencesTooDeep,   // number: the most hops followed
     NotUnit,
     ColorNotObject,
     UnknownColorMember,
