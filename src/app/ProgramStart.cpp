@@ -10,6 +10,7 @@
 #include "ui/main/MainWindow.h"
 #include "ui/preview/PreviewFile.h"
 #include "ui/toolkit/Dialogs.h"
+#include "ui/toolkit/FocusRingStyle.h"
 #include "ui/toolkit/Fonts.h"
 
 #include <QApplication>
@@ -29,6 +30,7 @@ int RunLumetrix(int& argc, char** argv, const std::function<void(QWidget& window
     QApplication::setApplicationName(QStringLiteral("Lumetrix"));
     QApplication::setApplicationVersion(QString::fromUtf8(kVersion));
     InstallProgramFonts();
+    InstallFocusRingStyle();
 
     const QString file = CommandLine::FileToOpen(app);
     // Every user gets Chinese dialogs: the whole interface is Chinese.

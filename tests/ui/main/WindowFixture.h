@@ -2,6 +2,7 @@
 
 #include "ui/main/MainWindow.h"
 #include "ui/toolkit/FakeDialogs.h"
+#include "ui/toolkit/FocusRingStyle.h"
 #include "ui/toolkit/Fonts.h"
 #include "ui/toolkit/PictureButton.h"
 
@@ -31,6 +32,7 @@ public:
     {
         static const bool fonts = [] {
             InstallProgramFonts();
+            InstallFocusRingStyle();
             return true;
         }();
         (void)fonts;

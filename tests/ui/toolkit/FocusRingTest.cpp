@@ -4,12 +4,17 @@
 
 #include "ToolkitTests.h"
 #include "ui/toolkit/ColorEdit.h"
+#include "ui/toolkit/FocusRingStyle.h"
 #include "ui/toolkit/PictureButton.h"
 #include "ui/toolkit/SpinEdit.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTest>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <cmath>
 #include <functional>
@@ -52,6 +57,7 @@ private:
 private slots:
     void initTestCase()
     {
+        InstallFocusRingStyle();
         new QVBoxLayout(&m_window);
         m_before = new QLineEdit(&m_window);
         m_window.layout()->addWidget(m_before);
@@ -118,6 +124,73 @@ private slots:
             }
         }
         // It goes with the focus.
+        m_before->setFocus(Qt::TabFocusReason);
+        QCOMPARE(control->grab().toImage(), unfocused);
+        delete control;
+    }
+
+    // Qt's own controls draw the ring where the style puts its focus frame (around a check
+    // box's text, inside a tool button): wherever the focus changed the picture.
+    void QtControlsShowTheRing_data()
+    {
+        QTest::addColumn<std::function<QWidget*(QWidget*)>>("make");
+        QTest::newRow("check box") << std::function<QWidget*(QWidget*)>(
+            [](QWidget* parent) { return new QCheckBox(QStringLiteral("标准CSS"), parent); });
+        QTest::newRow("radio button") << std::function<QWidget*(QWidget*)>(
+            [](QWidget* parent) { return new QRadioButton(QStringLiteral("宋体"), parent); });
+        QTest::newRow("tool button") << std::function<QWidget*(QWidget*)>([](QWidget* parent) {
+            auto* button = new QToolButton(parent);
+            button->setText(QStringLiteral("色觉"));
+            button->setFixedSize(48, 24);
+            return button;
+        });
+        QTest::newRow("combo box") << std::function<QWidget*(QWidget*)>([](QWidget* parent) {
+            auto* box = new QComboBox(parent);
+            box->addItems({QStringLiteral("3 x 3"), QStringLiteral("5 x 5")});
+            return box;
+        });
+    }
+
+    void QtControlsShowTheRing()
+    {
+        QFETCH(std::function<QWidget*(QWidget*)>, make);
+        QWidget* control = make(&m_window);
+        m_window.layout()->addWidget(control);
+        QTRY_VERIFY(control->isVisible());
+        // The style shows the focus once the keyboard has moved it.
+        m_window.setAttribute(Qt::WA_KeyboardFocusChange);
+        m_before->setFocus(Qt::TabFocusReason);
+        const QImage unfocused = control->grab().toImage();
+        control->setFocus(Qt::TabFocusReason);
+        QVERIFY(control->hasFocus());
+        const QImage focused = control->grab().toImage();
+        QCOMPARE(focused.size(), unfocused.size());
+        const QColor color = FocusRing::Color(*control);
+        QRect ring;
+        for (int y = 0; y < focused.height(); ++y)
+            for (int x = 0; x < focused.width(); ++x)
+                if (focused.pixel(x, y) != unfocused.pixel(x, y) &&
+                    focused.pixelColor(x, y) == color)
+                    ring |= QRect(x, y, 1, 1);
+        QVERIFY2(ring.width() > 2 * FocusRing::kWidth && ring.height() > 2 * FocusRing::kWidth,
+                 "the focus shows");
+        const QColor around = m_window.palette().color(QPalette::Window);
+        QVERIFY(Contrast(color, around) >= 3.0);
+        const QPoint middle = ring.center();
+        // Two pixels deep from each side of the ring, across the middle of the side.
+        const QList<QPoint> sides[] = {
+            {{middle.x(), ring.top()}, {middle.x(), ring.top() + 1}},
+            {{middle.x(), ring.bottom()}, {middle.x(), ring.bottom() - 1}},
+            {{ring.left(), middle.y()}, {ring.left() + 1, middle.y()}},
+            {{ring.right(), middle.y()}, {ring.right() - 1, middle.y()}},
+        };
+        for (const QList<QPoint>& side : sides) {
+            for (const QPoint& at : side) {
+                const QString where = QStringLiteral("%1,%2").arg(at.x()).arg(at.y());
+                QVERIFY2(focused.pixelColor(at) == color, qPrintable(where));
+                QVERIFY2(Contrast(color, unfocused.pixelColor(at)) >= 3.0, qPrintable(where));
+            }
+        }
         m_before->setFocus(Qt::TabFocusReason);
         QCOMPARE(control->grab().toImage(), unfocused);
         delete control;
