@@ -97,6 +97,7 @@ void MainWindow::CompleteConstruction()
     BuildOtherPages();
     ConnectCommands();
     StartUp();
+    emit Completed();
 }
 
 bool MainWindow::event(QEvent* event)

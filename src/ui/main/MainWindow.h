@@ -126,6 +126,10 @@ public:
     // The program ends without asking (TERM, HUP): unsaved work stays in the recovery file.
     void EndWithoutAsking();
 
+signals:
+    // The rest of the window is built: the first frame is on the screen, or input came first.
+    void Completed();
+
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
