@@ -43,6 +43,9 @@ namespace lumetrix {
 
 namespace {
 
+constexpr std::initializer_list<FaceState> kAllFaces = {FaceState::Normal, FaceState::Hot,
+                                                        FaceState::Pressed, FaceState::Disabled};
+
 // The About window names the same version with a capital V.
 QString Caption()
 {
@@ -85,7 +88,7 @@ void MainWindow::ShowFirstPage()
     m_state->SetPanelText(0, QString::fromStdString(m_marquee.First()));
 
     ColorSamples::DrawScrollStart(*m_scrollPage->Board());
-    PaintButtonFaces({FaceState::Normal});
+    PaintButtonFaces({FaceState::Normal}, ScrollPage);
 }
 
 void MainWindow::CompleteConstruction()
@@ -164,8 +167,9 @@ void MainWindow::StartUp()
     m_linkPage->Lines()[1]->SetTextColor(ToQColor(ColorValue::FromText("#0099FF")));
     m_previewPage->Panel()->ShowLinkBackground();
 
-    // 8. The button faces the first page did not need for its first frame.
-    PaintButtonFaces({FaceState::Normal, FaceState::Hot, FaceState::Pressed, FaceState::Disabled});
+    // 8. The button faces the shown page did not need for its first frame; the other pages get
+    // theirs when they are first shown.
+    PaintButtonFaces(kAllFaces, CurrentPage());
 
     // 9. The usage notes.
     m_codePanel->ShowNotes();
@@ -182,9 +186,9 @@ void MainWindow::StartUp()
     m_clock->start();
 }
 
-void MainWindow::PaintButtonFaces(std::initializer_list<FaceState> states)
+void MainWindow::PaintButtonFaces(std::initializer_list<FaceState> states, int page)
 {
-    m_faces.Paint(*m_faceBoard, states);
+    m_faces.Paint(*m_faceBoard, states, *m_tab->widget(page));
 }
 
 void MainWindow::CloseDown()
@@ -282,6 +286,7 @@ void MainWindow::ShowSection(Section section)
 
 void MainWindow::OnPageChanged(int page)
 {
+    PaintButtonFaces(kAllFaces, page);
     if (page == CodePage)
         m_codePanel->Rebuild();
     else if (page == PreviewPage)

@@ -162,7 +162,8 @@ private:
     // The commands behind the controls.
     void StepListField(Field field, int direction);
     void ResetField(Field field);
-    void PaintButtonFaces(std::initializer_list<FaceState> states);
+    // The faces of the buttons on a page, painted when it is first shown.
+    void PaintButtonFaces(std::initializer_list<FaceState> states, int page);
 
     Dialogs& m_dialogs;
     StyleDocument m_document;

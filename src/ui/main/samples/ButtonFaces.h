@@ -1,8 +1,11 @@
 #pragma once
 
+#include "ui/toolkit/ButtonFaceRenderer.h"
 #include "ui/toolkit/PictureButton.h"
 
+#include <array>
 #include <initializer_list>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -41,13 +44,17 @@ public:
         m_toggleCaptions = {codeCaption, notesCaption};
     }
 
-    // Paints the faces in `states` that the buttons do not have yet, on the hidden `scratch`.
-    void Paint(DrawingBoard& scratch, std::initializer_list<FaceState> states);
+    // Paints the faces in `states` that the buttons on `page` do not have yet, on the hidden
+    // `scratch`.
+    void Paint(DrawingBoard& scratch, std::initializer_list<FaceState> states, const QWidget& page);
 
 private:
     std::vector<std::pair<PictureButton*, ButtonFace>> m_buttons;
     PictureButton* m_notesToggle = nullptr;
     std::pair<QString, QString> m_toggleCaptions;
+    // What each face shows (its icon drawn from its file), kept for the pages painted later.
+    std::array<std::optional<FaceSpec>, static_cast<std::size_t>(ButtonFace::OpenScheme) + 1>
+        m_specs;
 };
 
 } // namespace lumetrix
