@@ -239,6 +239,9 @@ void ProgramTest::oneFileIsOpened()
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("TMPDIR"), folder.path());
+    // A cache of its own: work another run left in the user's would be offered first, and the
+    // question would hold the file back.
+    environment.insert(QStringLiteral("XDG_CACHE_HOME"), folder.filePath(QStringLiteral("cache")));
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(LUMETRIX_PROGRAM),
                   {scheme, folder.filePath(QStringLiteral("b.QVN"))});
