@@ -1,25 +1,26 @@
 #include "ui/main/MainWindow.h"
 
-#include "ui/main/access/Accessibility.h"
-#include "ui/main/pages/CodePanel.h"
-#include "ui/main/pages/CodeStyleChoice.h"
-#include "ui/main/fields/ColorFields.h"
-#include "ui/main/samples/ColorSamples.h"
-#include "ui/main/samples/ContrastMarks.h"
-#include "ui/main/editing/EditingSession.h"
-#include "ui/main/access/EnterKeyButtons.h"
-#include "ui/main/fields/FieldControls.h"
-#include "ui/main/fields/FontPointerTools.h"
-#include "ui/main/access/KeyboardNavigation.h"
-#include "ui/main/pages/PreviewPage.h"
-#include "ui/main/pages/PreviewPanel.h"
-#include "ui/main/editing/SchemeFileButtons.h"
-#include "ui/main/SecondaryWindows.h"
-#include "ui/main/pages/SectionPages.h"
-#include "ui/main/MakerTexts.h"
 #include "Version.h"
 #include "model/ColorValue.h"
 #include "scheme/SchemeCommands.h"
+#include "ui/main/MakerTexts.h"
+#include "ui/main/SecondaryWindows.h"
+#include "ui/main/access/Accessibility.h"
+#include "ui/main/access/EnterKeyButtons.h"
+#include "ui/main/access/KeyboardNavigation.h"
+#include "ui/main/editing/EditingSession.h"
+#include "ui/main/editing/SchemeFileButtons.h"
+#include "ui/main/fields/ColorCommands.h"
+#include "ui/main/fields/FieldBinder.h"
+#include "ui/main/fields/FontPointerTools.h"
+#include "ui/main/pages/CodePage.h"
+#include "ui/main/pages/CodeStyleChoice.h"
+#include "ui/main/pages/PreviewPage.h"
+#include "ui/main/pages/PreviewPanel.h"
+#include "ui/main/pages/SectionPages.h"
+#include "ui/main/samples/ColorSamples.h"
+#include "ui/main/samples/ContrastMarks.h"
+#include "ui/main/samples/SamplePainter.h"
 #include "ui/toolkit/ColorEdit.h"
 #include "ui/toolkit/Colors.h"
 #include "ui/toolkit/DrawingBoard.h"
@@ -55,12 +56,12 @@ QString Caption()
 } // namespace
 
 MainWindow::MainWindow(Dialogs& dialogs, QWidget* parent, Construction construction)
-    : QMainWindow(parent), m_dialogs(dialogs), m_fields(new FieldControls(this, m_document)),
+    : QMainWindow(parent), m_dialogs(dialogs), m_fields(new FieldBinder(this, m_document)),
       m_marquee(MakerTexts::CreditText())
 {
-    m_colorFields = new ColorFields(*this, *this, m_dialogs, [this] { WritePreview(); });
-    m_tools = new FontPointerTools(*this, *this, m_dialogs);
-    m_kit = std::make_unique<PageKit>(*m_fields, m_faces, *m_colorFields, *m_tools);
+    m_colors = new ColorCommands(*this, m_document, m_dialogs, [this] { WritePreview(); });
+    m_tools = new FontPointerTools(*this, m_document, m_dialogs);
+    m_kit = std::make_unique<PageKit>(*m_fields, m_faces, *m_colors, *m_tools);
     setWindowTitle(Caption());
     BuildWindow();
     ShowFirstPage();
@@ -87,7 +88,7 @@ void MainWindow::ShowFirstPage()
     // 2-3. The credit's first window goes to panel 0; the ticks go on from byte 2.
     m_state->SetPanelText(0, QString::fromStdString(m_marquee.First()));
 
-    ColorSamples::DrawScrollStart(*m_scrollPage->Board());
+    SamplePainter::DrawStart(SampleGeometry::Surface::ScrollBoard, *m_scrollPage->Board());
     PaintButtonFaces({FaceState::Normal}, ScrollPage);
 }
 
@@ -150,7 +151,7 @@ void MainWindow::StartUp()
     parts.button = m_buttonPage->Board();
     parts.edit = m_editPage->Board();
     parts.buttonCaption = m_buttonPage->Caption();
-    parts.editText = m_editPage->Text();
+    parts.editLetter = m_editPage->Text();
     parts.linkBack = m_linkPage->Sample();
     parts.scrollPage = m_scrollPage->Box();
     parts.lines = m_linkPage->Lines();
@@ -161,7 +162,7 @@ void MainWindow::StartUp()
     parts.field = [this](Field field) {
         return m_fields->Edit(field);
     };
-    m_colorFields->DrawSamples(parts);
+    m_colors->DrawSamples(parts);
 
     // 7. The hover sample and the link sample's background.
     m_linkPage->Lines()[1]->SetTextColor(ToQColor(ColorValue::FromText("#0099FF")));
@@ -172,7 +173,7 @@ void MainWindow::StartUp()
     PaintButtonFaces(kAllFaces, CurrentPage());
 
     // 9. The usage notes.
-    m_codePanel->ShowNotes();
+    m_codePage->ShowNotes();
 
     // 10. The tooltips.
     m_secondary->RegisterTooltips();
@@ -241,12 +242,12 @@ void MainWindow::MarqueeTick()
 
 PickerHost& MainWindow::AsPickerHost()
 {
-    return m_colorFields->AsPickerHost();
+    return m_colors->AsPickerHost();
 }
 
 ColorSamples* MainWindow::Samples() const
 {
-    return m_colorFields->Samples();
+    return m_colors->Samples();
 }
 
 PreviewController* MainWindow::Preview() const
@@ -288,7 +289,7 @@ void MainWindow::OnPageChanged(int page)
 {
     PaintButtonFaces(kAllFaces, page);
     if (page == CodePage)
-        m_codePanel->Rebuild();
+        m_codePage->Rebuild();
     else if (page == PreviewPage)
         WritePreview();
 }
@@ -316,20 +317,6 @@ QLineEdit* MainWindow::TextField(Field field)
     return m_fields->Edit(field);
 }
 
-void MainWindow::FollowChange(const StyleDocument::Change& change)
-{
-    const Field field = change.field;
-    if (Info(field).kind != FieldKind::Colour)
-        return;
-    if (Info(field).section == Section::Preview) {
-        // Every keystroke rebuilds the preview; the focus goes back to the field.
-        WritePreview();
-        ColorField(field)->setFocus();
-    } else {
-        m_colorFields->FieldChanged(field);
-    }
-}
-
 void MainWindow::StepListField(Field field, int direction)
 {
     const std::string_view word = m_listPositions.Step(field, direction);
@@ -347,7 +334,7 @@ void MainWindow::ResetField(Field field)
 CodeStyle MainWindow::Style() const
 {
     // Before the code page is built, the choice of the last run.
-    return m_codePanel ? m_codePanel->Style() : CodeStyleChoice::Remembered();
+    return m_codePage ? m_codePage->Style() : CodeStyleChoice::Remembered();
 }
 
 void MainWindow::ConnectCommands()
@@ -356,7 +343,6 @@ void MainWindow::ConnectCommands()
     m_secondary = new SecondaryWindows(
         *this, m_dialogs, [this] { return Settings(); }, [this] { return Style(); }, *m_state);
 
-    m_document.Observe([this](const StyleDocument::Change& change) { FollowChange(change); });
     for (const FieldInfo& info : AllFields()) {
         const Field field = info.field;
         QWidget* control = FieldControl(field);
@@ -379,11 +365,12 @@ void MainWindow::ConnectCommands()
     };
 
     // The colour fields' select and get buttons, the font and pointer tools.
-    m_colorFields->Connect();
+    m_colors->Connect();
     m_tools->Connect();
 
     // Each section page's commands: view its code, look at the preview, save and open.
-    m_schemeButtons = new SchemeFileButtons(*this, *this, *m_state, m_dialogs);
+    m_schemeButtons = new SchemeFileButtons(
+        *this, m_document, [this](Section section) { ShowSection(section); }, *m_state, m_dialogs);
     for (const SectionPage* page : SectionPages()) {
         const Section section = page->GetSection();
         const SectionPage::Commands& buttons = page->Buttons();
@@ -457,7 +444,7 @@ void MainWindow::FollowReplay(const StyleDocument::Edit& edit)
         if (!rebuilt)
             WritePreview();
     } else if (page == CodePage) {
-        m_codePanel->Rebuild();
+        m_codePage->Rebuild();
     } else if (Info(edit.front().field).section != Section::Preview) {
         // The page of what came back, when it is one page's.
         const Section section = Info(edit.front().field).section;

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "ui/main/samples/ButtonFaces.h"
-#include "ui/main/fields/ListPositions.h"
-#include "ui/main/pages/PageKit.h"
-#include "ui/main/WindowFields.h"
 #include "model/CodeStyle.h"
 #include "model/CreditMarquee.h"
 #include "model/Fields.h"
+#include "model/StyleDocument.h"
 #include "model/StyleSettings.h"
+#include "ui/main/fields/ListPositions.h"
+#include "ui/main/pages/PageKit.h"
+#include "ui/main/samples/ButtonFaces.h"
 #include "ui/toolkit/PictureButton.h"
 
 #include <QMainWindow>
@@ -23,15 +23,15 @@ namespace lumetrix {
 
 class ButtonPage;
 class ColorEdit;
-class ColorFields;
+class ColorCommands;
 class ColorSamples;
-class CodePanel;
+class CodePage;
 class ContrastMarks;
 class Dialogs;
 class DrawingBoard;
 class EditPage;
 class EditingSession;
-class FieldControls;
+class FieldBinder;
 class FontPointerTools;
 class LinkPage;
 class PickerHost;
@@ -47,7 +47,7 @@ class StatusBar;
 
 // The tabbed editor. Its style document is the only store of the style texts: the field
 // controls show it and write to it, and every builder reads a snapshot of it (Settings()).
-class MainWindow final : public QMainWindow, public WindowFields {
+class MainWindow final : public QMainWindow {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(MainWindow)
 
@@ -78,15 +78,23 @@ public:
     ColorEdit* ColorField(Field field); // nullptr unless a colour field
     SpinEdit* SpinField(Field field);   // nullptr unless a size, width, word or pointer
     QLineEdit* TextField(Field field);  // the line edit of any field
-    StyleDocument& Document() override { return m_document; }
+    StyleDocument& Document() { return m_document; }
     const StyleSettings& Settings() const { return m_document.Settings(); }
+    // A field's text in the document, and a write to it, which every view follows as it
+    // follows typing (for the window's own commands and for scripts and tests).
+    QString FieldText(Field field) const { return QString::fromStdString(m_document.Text(field)); }
+    void SetFieldText(Field field, const QString& text)
+    {
+        m_document.Set(field, text.toStdString());
+    }
 
     StatusBar* State() const { return m_state; }
     ColorSamples* Samples() const; // from start-up step 6 on
     QTabWidget* Tab() const { return m_tab; }
-    int CurrentPage() const override;
-    void SetCurrentPage(int page) override;
-    void ShowSection(Section section) override;
+    int CurrentPage() const;
+    void SetCurrentPage(int page);
+    // Brings the page of a section to the front, if it is not there already.
+    void ShowSection(Section section);
     // The window as its colour pickers see it, with the picking state it keeps for them.
     PickerHost& AsPickerHost();
     // The preview page behind page 4; nullptr before the first preview build.
@@ -146,8 +154,6 @@ private:
     void BuildOtherPages();
     // The section pages built so far, in page order.
     std::vector<SectionPage*> SectionPages() const;
-    // The views that draw a field follow its changes.
-    void FollowChange(const StyleDocument::Change& change);
 
     void ShowFirstPage();
     void StartUp();
@@ -167,16 +173,16 @@ private:
 
     Dialogs& m_dialogs;
     StyleDocument m_document;
-    FieldControls* m_fields; // the fields' controls, bound to the document
+    FieldBinder* m_fields; // the fields' controls, bound to the document
     QTabWidget* m_tab = nullptr;
     StatusBar* m_state = nullptr;
     QTimer* m_clock = nullptr;
     DrawingBoard* m_faceBoard = nullptr; // hidden scratch board of the button faces
     // The parts. The colour fields and the tools exist before the first page is built, since
     // its builder hands them their buttons; the panels are made with their pages.
-    ColorFields* m_colorFields = nullptr;
+    ColorCommands* m_colors = nullptr;
     FontPointerTools* m_tools = nullptr;
-    CodePanel* m_codePanel = nullptr; // page 5
+    lumetrix::CodePage* m_codePage = nullptr; // page 5
     SchemeFileButtons* m_schemeButtons = nullptr;
     SecondaryWindows* m_secondary = nullptr;
     ButtonFaces m_faces;

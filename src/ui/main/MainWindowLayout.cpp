@@ -1,9 +1,9 @@
 // The frame of the main window: the tab strip with its six pages, the status bar, and the
 // pages themselves, each a class of its own that makes its controls.
-#include "ui/main/pages/CodePanel.h"
-#include "ui/main/pages/FormLayout.h"
-#include "ui/main/access/Hints.h"
 #include "ui/main/MainWindow.h"
+#include "ui/main/access/Hints.h"
+#include "ui/main/pages/CodePage.h"
+#include "ui/main/pages/FormLayout.h"
 #include "ui/main/pages/PageKit.h"
 #include "ui/main/pages/PreviewPage.h"
 #include "ui/main/pages/SectionPages.h"
@@ -78,13 +78,13 @@ void MainWindow::BuildOtherPages()
     m_buttonPage = std::make_unique<lumetrix::ButtonPage>(m_tab->widget(ButtonPage), *m_kit);
     m_editPage = std::make_unique<lumetrix::EditPage>(m_tab->widget(EditPage), *m_kit);
     m_linkPage = std::make_unique<lumetrix::LinkPage>(m_tab->widget(LinkPage), *m_kit);
-    m_previewPage = std::make_unique<lumetrix::PreviewPage>(
-        m_tab->widget(PreviewPage), *m_kit, m_linkPage->Sample(), *this, *m_state,
-        [this] { return Settings(); }, [this] { return Style(); });
-    m_codePanel = new CodePanel(
-        m_tab->widget(CodePage), m_dialogs, [this] { return Settings(); }, m_faces);
-    connect(m_codePanel, &CodePanel::Copied, this,
-            [this] { m_state->SetPanelText(0, Utf8(CodePanel::kCopied)); });
+    // The code page first: the preview writes the code style chosen there.
+    m_codePage = new lumetrix::CodePage(m_tab->widget(CodePage), m_dialogs, m_document, m_faces);
+    connect(m_codePage, &lumetrix::CodePage::Copied, this,
+            [this] { m_state->SetPanelText(0, Utf8(lumetrix::CodePage::kCopied)); });
+    m_previewPage = std::make_unique<lumetrix::PreviewPage>(m_tab->widget(PreviewPage), *m_kit,
+                                                            m_linkPage->Sample(), m_document,
+                                                            *m_state, *m_codePage->StyleChoice());
 }
 
 } // namespace lumetrix

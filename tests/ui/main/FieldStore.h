@@ -1,6 +1,7 @@
 #pragma once
 
-#include "ui/main/WindowFields.h"
+#include "model/Fields.h"
+#include "model/StyleDocument.h"
 
 #include <QString>
 
@@ -8,8 +9,8 @@ namespace lumetrix::testing {
 
 // The window's document without the window, for testing a part alone. It counts the
 // changes the part makes, so that a test can tell a write from none; Put() sets a text
-// without counting.
-class FieldStore final : public WindowFields {
+// without counting. `page` is the page a part brought to the front (ShowSection).
+class FieldStore final {
 public:
     StyleDocument document;
     int page = 0;
@@ -22,12 +23,11 @@ public:
                 ++writes;
         });
     }
+    FieldStore(const FieldStore&) = delete;
+    FieldStore& operator=(const FieldStore&) = delete;
 
-    StyleDocument& Document() override { return document; }
-    int CurrentPage() const override { return page; }
-    void SetCurrentPage(int to) override { page = to; }
     // The section pages stand first, in section order.
-    void ShowSection(Section section) override { page = static_cast<int>(section); }
+    void ShowSection(Section section) { page = static_cast<int>(section); }
 
     QString Text(Field field) const { return QString::fromStdString(document.Text(field)); }
     void Put(Field field, const QString& text)

@@ -65,7 +65,7 @@ struct Tools {
     QWidget window;
     FieldStore fields;
     FakeDialogs dialogs;
-    FontPointerTools tools{window, fields, dialogs};
+    FontPointerTools tools{window, fields.document, dialogs};
     const ToolControls controls{window};
 
     Tools& Connected()

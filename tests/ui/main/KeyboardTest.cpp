@@ -2,9 +2,9 @@
 // from start-up to the copied code.
 #include "WindowFixture.h"
 #include "model/CssBuilder.h"
-#include "ui/main/pages/CodePanel.h"
 #include "ui/main/access/KeyboardNavigation.h"
 #include "ui/main/editing/SchemeStatus.h"
+#include "ui/main/pages/CodePage.h"
 #include "ui/toolkit/StatusBar.h"
 
 #include <QAbstractButton>
@@ -262,7 +262,7 @@ private slots:
         const std::string code = CssBuilder::BuildCodePage(StyleSettings());
         QCOMPARE(QGuiApplication::clipboard()->text(),
                  QString::fromStdString(code.substr(code.find("<!--"))));
-        QCOMPARE(window.State()->PanelText(0), QString::fromUtf8(CodePanel::kCopied.data()));
+        QCOMPARE(window.State()->PanelText(0), QString::fromUtf8(CodePage::kCopied.data()));
     }
 
     // Enter and Return press a focused button as Space does; the keypad's Enter too.
@@ -285,7 +285,7 @@ private slots:
         copy->setFocus(Qt::TabFocusReason);
         QTest::keyClick(copy, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QVERIFY(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("<!--")));
-        QCOMPARE(window.State()->PanelText(0), QString::fromUtf8(CodePanel::kCopied.data()));
+        QCOMPARE(window.State()->PanelText(0), QString::fromUtf8(CodePage::kCopied.data()));
         QVERIFY(copy->hasFocus());
 
         // A check box is pressed as Space presses it.

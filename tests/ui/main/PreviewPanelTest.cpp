@@ -3,6 +3,7 @@
 #include "ui/main/pages/PreviewPanel.h"
 
 #include "FieldStore.h"
+#include "ui/main/pages/CodeStyleChoice.h"
 #include "ui/preview/PreviewController.h"
 #include "ui/toolkit/StatusBar.h"
 
@@ -24,15 +25,8 @@ struct Panel {
     QWidget* linkBack = new QWidget(&window);
     FieldStore fields;
     StatusBar state{100, &window};
-    StyleSettings settings;
-    PreviewPanel panel{page,
-                       linkBack,
-                       fields,
-                       state,
-                       [this] { return settings; },
-                       [] {
-                           return CodeStyle::Classic;
-                       }};
+    CodeStyleChoice style{page, 0, 0, 100, 20};
+    PreviewPanel panel{page, linkBack, fields.document, state, style};
 };
 
 QByteArray FileText(const QString& path)
@@ -88,7 +82,6 @@ private slots:
     void BuildWritesTheFileOfTheMoment()
     {
         Panel p;
-        p.settings.SetText(Field::PreviewBackground, "#123456");
         p.fields.Put(Field::PreviewBackground, QStringLiteral("#123456"));
         p.panel.Write();
         PreviewController* controller = p.panel.Controller();
@@ -98,7 +91,6 @@ private slots:
         QVERIFY(FileText(path).contains("bgcolor=#123456"));
         QCOMPARE(p.linkBack->palette().color(QPalette::Window), QColor(0x12, 0x34, 0x56));
 
-        p.settings.SetText(Field::PreviewBackground, "#654321");
         p.fields.Put(Field::PreviewBackground, QStringLiteral("#654321"));
         p.panel.Write();
         QCOMPARE(p.panel.Controller(), controller); // one view for the window's life

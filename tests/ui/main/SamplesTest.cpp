@@ -2,7 +2,7 @@
 // main window with scripted dialogs; and where a picked colour goes.
 #include "WindowFixture.h"
 #include "model/ColorValue.h"
-#include "ui/main/fields/ColorFields.h"
+#include "ui/main/fields/ColorCommands.h"
 #include "ui/main/samples/ColorSamples.h"
 #include "ui/picker/PickerState.h"
 #include "ui/toolkit/ColorEdit.h"
@@ -282,7 +282,7 @@ void SamplesTest::startCaption()
     QVERIFY(CountPixels(QStringLiteral("画板3"), QRect(100, 2, 160, 109), kBlack) > 300);
     QCOMPARE(Label(QStringLiteral("XX"))->TextColor(), kBlack);
     QCOMPARE(Label(QStringLiteral("XX"))->text(), QStringLiteral("X"));
-    QCOMPARE(Samples().ArrowColor(), 0);
+    QCOMPARE(Samples().Painter().ArrowColor(), 0);
     QVERIFY(!Picking().currentSection.has_value());
 }
 
@@ -429,16 +429,16 @@ void SamplesTest::faceKeepsArrowColour()
     const std::int32_t green = ColorValue::FromRgb(0, 160, 0);
     const std::int32_t blue = ColorValue::FromRgb(0, 0, 200);
     Samples().Redraw(Field::ScrollArrow, green);
-    QCOMPARE(Samples().ArrowColor(), green);
+    QCOMPARE(Samples().Painter().ArrowColor(), green);
     Samples().Redraw(Field::ScrollFace, blue);
-    QCOMPARE(Samples().ArrowColor(), green);
+    QCOMPARE(Samples().Painter().ArrowColor(), green);
     DrawingBoard* b = Board(QStringLiteral("画板1"));
     QCOMPARE(b->Pixel(57, 48), ToQColor(green));
     QCOMPARE(b->Pixel(69, 66), ToQColor(green));
     QCOMPARE(b->Pixel(56, 48), ToQColor(blue));
     // A face redraw alone does not change the arrow colour; other tags leave it too.
     Samples().Redraw(Field::ScrollHighlight, blue);
-    QCOMPARE(Samples().ArrowColor(), green);
+    QCOMPARE(Samples().Painter().ArrowColor(), green);
 }
 
 void SamplesTest::buttonFaceRedrawsCaptionInTextColour()

@@ -1,7 +1,8 @@
 // The scheme buttons alone, over a plain field store instead of the main window.
+#include "ui/main/editing/SchemeFileButtons.h"
+
 #include "FieldStore.h"
 #include "scheme/SchemeCommands.h"
-#include "ui/main/editing/SchemeFileButtons.h"
 #include "ui/toolkit/FakeDialogs.h"
 #include "ui/toolkit/PictureButton.h"
 #include "ui/toolkit/StatusBar.h"
@@ -27,7 +28,9 @@ private slots:
         FieldStore fields;
         StatusBar state(100, &window);
         FakeDialogs dialogs;
-        SchemeFileButtons buttons(window, fields, state, dialogs);
+        SchemeFileButtons buttons(
+            window, fields.document, [&](Section section) { fields.ShowSection(section); }, state,
+            dialogs);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("button.QVN"));
 
@@ -61,7 +64,9 @@ private slots:
         FieldStore fields;
         StatusBar state(100, &window);
         FakeDialogs dialogs;
-        SchemeFileButtons buttons(window, fields, state, dialogs);
+        SchemeFileButtons buttons(
+            window, fields.document, [&](Section section) { fields.ShowSection(section); }, state,
+            dialogs);
 
         auto* open = new PictureButton(QString(), &window);
         buttons.Connect(open, SchemeButtonFor(SchemeAction::Open, SchemeKind::Link));

@@ -2,10 +2,10 @@
 // file and the view shows it, the preview colours keep the focus, panel 0 takes the view's
 // status, LinkBack takes the preview background, and closing removes the file.
 #include "model/TextCodec.h"
-#include "ui/main/fields/ColorFields.h"
-#include "ui/main/access/KeyboardNavigation.h"
 #include "ui/main/MainWindow.h"
+#include "ui/main/access/KeyboardNavigation.h"
 #include "ui/main/editing/SchemeStatus.h"
+#include "ui/main/fields/ColorCommands.h"
 #include "ui/preview/PreviewController.h"
 #include "ui/preview/PreviewSurface.h"
 #include "ui/toolkit/ColorEdit.h"

@@ -1,7 +1,7 @@
 // The nine scheme buttons, through the scheme commands.
 #include "ui/main/editing/SchemeFileButtons.h"
 
-#include "ui/main/WindowFields.h"
+#include "model/StyleDocument.h"
 #include "scheme/SchemeCommands.h"
 #include "ui/toolkit/Dialogs.h"
 #include "ui/toolkit/PictureButton.h"
@@ -9,6 +9,7 @@
 #include "ui/toolkit/Utf8.h"
 
 #include <QApplication>
+#include <QScopeGuard>
 #include <QStringList>
 #include <stdexcept>
 #include <string>
@@ -46,29 +47,13 @@ QString Suffix(std::string_view formExtension)
     return Utf8(formExtension);
 }
 
-// What the scheme commands need of the window and its dialogs, for one command.
-class WindowSchemeAdapter final : public SchemeEditor, public SchemeDialogs {
+// The dialogs of one scheme command, over the window: file dialogs and messages. It keeps the
+// file the last dialog chose.
+class SchemeFileDialogs final : public SchemeDialogs {
 public:
-    WindowSchemeAdapter(QWidget& window, WindowFields& fields, StatusBar& state, Dialogs& dialogs)
-        : m_window(window), m_fields(fields), m_state(state), m_dialogs(dialogs)
-    {}
-    ~WindowSchemeAdapter() override { SetWaitPointer(false); }
-    WindowSchemeAdapter(const WindowSchemeAdapter&) = delete;
-    WindowSchemeAdapter& operator=(const WindowSchemeAdapter&) = delete;
-
-    StyleDocument& Document() override { return m_fields.Document(); }
-    void ShowSection(Section section) override { m_fields.ShowSection(section); }
-    void SetStatusText(std::string_view text) override { m_state.SetPanelText(0, Utf8(text)); }
-    void SetWaitPointer(bool on) override
-    {
-        if (on == m_waiting)
-            return;
-        m_waiting = on;
-        if (on)
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-        else
-            QApplication::restoreOverrideCursor();
-    }
+    SchemeFileDialogs(QWidget& window, Dialogs& dialogs) : m_window(window), m_dialogs(dialogs) {}
+    SchemeFileDialogs(const SchemeFileDialogs&) = delete;
+    SchemeFileDialogs& operator=(const SchemeFileDialogs&) = delete;
 
     std::optional<std::string> AskFile(const SchemeFileRequest& request) override
     {
@@ -94,19 +79,34 @@ public:
 
 private:
     QWidget& m_window;
-    WindowFields& m_fields;
-    StatusBar& m_state;
     Dialogs& m_dialogs;
     QString m_chosen;
-    bool m_waiting = false;
 };
 
 } // namespace
 
-SchemeFileButtons::SchemeFileButtons(QWidget& window, WindowFields& fields, StatusBar& state,
+SchemeFileButtons::SchemeFileButtons(QWidget& window, StyleDocument& document,
+                                     std::function<void(Section)> showSection, StatusBar& state,
                                      Dialogs& dialogs)
-    : QObject(&window), m_window(window), m_fields(fields), m_state(state), m_dialogs(dialogs)
+    : QObject(&window), m_window(window), m_document(document),
+      m_showSection(std::move(showSection)), m_state(state), m_dialogs(dialogs)
 {}
+
+void SchemeFileButtons::SetStatusText(std::string_view text)
+{
+    m_state.SetPanelText(0, Utf8(text));
+}
+
+void SchemeFileButtons::SetWaitPointer(bool on)
+{
+    if (on == m_waiting)
+        return;
+    m_waiting = on;
+    if (on)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
 
 void SchemeFileButtons::Connect(PictureButton* button, const SchemeButton& command)
 {
@@ -117,18 +117,22 @@ SchemeOutcome SchemeFileButtons::Run(const SchemeButton& button)
 {
     if (button.action == SchemeAction::Open && m_beforeOpen && !m_beforeOpen())
         return SchemeOutcome::Cancelled;
-    WindowSchemeAdapter adapter(m_window, m_fields, m_state, m_dialogs);
-    SchemeCommands commands(adapter, adapter);
+    // A command leaves no wait pointer behind, however it ends.
+    const auto end = qScopeGuard([this] { SetWaitPointer(false); });
+    SchemeFileDialogs dialogs(m_window, m_dialogs);
+    SchemeCommands commands(*this, dialogs);
     const SchemeOutcome outcome = commands.Run(button);
     if (outcome == SchemeOutcome::Done && m_done)
-        m_done(button.action, adapter.Chosen());
+        m_done(button.action, dialogs.Chosen());
     return outcome;
 }
 
 SchemeOutcome SchemeFileButtons::OpenFile(const QString& path)
 {
-    WindowSchemeAdapter adapter(m_window, m_fields, m_state, m_dialogs);
-    SchemeCommands commands(adapter, adapter);
+    // A command leaves no wait pointer behind, however it ends.
+    const auto end = qScopeGuard([this] { SetWaitPointer(false); });
+    SchemeFileDialogs dialogs(m_window, m_dialogs);
+    SchemeCommands commands(*this, dialogs);
     const SchemeOutcome outcome = commands.OpenFile(path.toStdString());
     if (outcome == SchemeOutcome::Done && m_done)
         m_done(SchemeAction::Open, path);

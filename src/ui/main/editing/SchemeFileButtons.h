@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scheme/SchemeCommands.h"
+#include "scheme/SchemeEditor.h"
 
 #include <QObject>
 #include <QString>
@@ -14,17 +15,20 @@ namespace lumetrix {
 class Dialogs;
 class PictureButton;
 class StatusBar;
-class WindowFields;
+class StyleDocument;
 
 // The nine scheme buttons: saving and opening scheme files through the scheme commands, with
-// the window's fields, its status panel 0 and its dialogs.
-class SchemeFileButtons final : public QObject {
+// the style document, the window's status panel 0 and its dialogs. It is the editor the
+// commands work on.
+class SchemeFileButtons final : public QObject, private SchemeEditor {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(SchemeFileButtons)
 
 public:
-    // `window` is the dialogs' parent and the owner of this part.
-    SchemeFileButtons(QWidget& window, WindowFields& fields, StatusBar& state, Dialogs& dialogs);
+    // `window` is the dialogs' parent and the owner of this part; `showSection` brings a
+    // section's page to the front.
+    SchemeFileButtons(QWidget& window, StyleDocument& document,
+                      std::function<void(Section)> showSection, StatusBar& state, Dialogs& dialogs);
 
     // The button runs the command (one of the scheme commands' own table).
     void Connect(PictureButton* button, const SchemeButton& command);
@@ -42,12 +46,20 @@ public:
     }
 
 private:
+    // SchemeEditor
+    StyleDocument& Document() override { return m_document; }
+    void ShowSection(Section section) override { m_showSection(section); }
+    void SetStatusText(std::string_view text) override;
+    void SetWaitPointer(bool on) override;
+
     QWidget& m_window;
-    WindowFields& m_fields;
+    StyleDocument& m_document;
+    std::function<void(Section)> m_showSection;
     StatusBar& m_state;
     Dialogs& m_dialogs;
     std::function<bool()> m_beforeOpen;
     std::function<void(SchemeAction, const QString&)> m_done;
+    bool m_waiting = false;
 };
 
 } // namespace lumetrix

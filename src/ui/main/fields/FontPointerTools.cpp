@@ -1,7 +1,7 @@
 // The font tool (append to or replace a font list) and the pointer-file tool.
 #include "ui/main/fields/FontPointerTools.h"
 
-#include "ui/main/WindowFields.h"
+#include "model/StyleDocument.h"
 #include "ui/toolkit/Dialogs.h"
 #include "ui/toolkit/PictureButton.h"
 
@@ -13,9 +13,19 @@
 
 namespace lumetrix {
 
-FontPointerTools::FontPointerTools(QWidget& window, WindowFields& fields, Dialogs& dialogs)
-    : QObject(&window), m_window(window), m_fields(fields), m_dialogs(dialogs)
+FontPointerTools::FontPointerTools(QWidget& window, StyleDocument& document, Dialogs& dialogs)
+    : QObject(&window), m_window(window), m_document(document), m_dialogs(dialogs)
 {}
+
+QString FontPointerTools::Text(Field field) const
+{
+    return QString::fromStdString(m_document.Text(field));
+}
+
+void FontPointerTools::SetText(Field field, const QString& text)
+{
+    m_document.Set(field, text.toStdString());
+}
 
 void FontPointerTools::AddFontTool(Field fontList, PictureButton* button, QRadioButton* append,
                                    QWidget* list)
@@ -71,13 +81,13 @@ void FontPointerTools::ChooseFontInto(Field fontList)
     const Tool* tool = Find(fontList);
     if (tool == nullptr || tool->append == nullptr)
         return;
-    const auto face = m_dialogs.ChooseFont(&m_window, m_fields.FieldText(fontList));
+    const auto face = m_dialogs.ChooseFont(&m_window, Text(fontList));
     if (!face)
         return;
     if (tool->append->isChecked())
-        m_fields.SetFieldText(fontList, m_fields.FieldText(fontList) + QLatin1Char(',') + *face);
+        SetText(fontList, Text(fontList) + QLatin1Char(',') + *face);
     else
-        m_fields.SetFieldText(fontList, *face);
+        SetText(fontList, *face);
 }
 
 void FontPointerTools::ChoosePointerInto(Field pointerField)
@@ -89,7 +99,7 @@ void FontPointerTools::ChoosePointerInto(Field pointerField)
     if (!path)
         return;
     // The path goes in as it stands, without escaping.
-    m_fields.SetFieldText(pointerField, QStringLiteral("Url('") + *path + QStringLiteral("')"));
+    SetText(pointerField, QStringLiteral("Url('") + *path + QStringLiteral("')"));
 }
 
 } // namespace lumetrix

@@ -12,7 +12,7 @@ namespace lumetrix {
 
 class Dialogs;
 class PictureButton;
-class WindowFields;
+class StyleDocument;
 
 // The font tools beside the two font lists (append to or replace the list, by the page's
 // radio choice) and the pointer-file tools beside the three pointer fields.
@@ -22,7 +22,7 @@ class FontPointerTools final : public QObject {
 
 public:
     // `window` is the dialogs' parent and the owner of this part.
-    FontPointerTools(QWidget& window, WindowFields& fields, Dialogs& dialogs);
+    FontPointerTools(QWidget& window, StyleDocument& document, Dialogs& dialogs);
 
     // The page builders hand over each tool's controls as they make them: the button, and
     // for a font list the "添加到..." choice (its group holds the replace choice) and the list.
@@ -44,9 +44,11 @@ private:
         QWidget* list;        // font lists only
     };
     const Tool* Find(Field field) const;
+    QString Text(Field field) const;
+    void SetText(Field field, const QString& text);
 
     QWidget& m_window;
-    WindowFields& m_fields;
+    StyleDocument& m_document;
     Dialogs& m_dialogs;
     std::vector<Tool> m_tools;
 };

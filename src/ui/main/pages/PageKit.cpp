@@ -1,7 +1,7 @@
 #include "ui/main/pages/PageKit.h"
 
-#include "ui/main/fields/ColorFields.h"
-#include "ui/main/fields/FieldControls.h"
+#include "ui/main/fields/ColorCommands.h"
+#include "ui/main/fields/FieldBinder.h"
 #include "ui/main/fields/FontPointerTools.h"
 #include "ui/main/pages/FormLayout.h"
 #include "ui/toolkit/ColorEdit.h"
@@ -35,7 +35,7 @@ QString Spoken(std::string_view action, const FieldInfo& info)
 
 } // namespace
 
-PageKit::PageKit(FieldControls& fields, ButtonFaces& faces, ColorFields& colors,
+PageKit::PageKit(FieldBinder& fields, ButtonFaces& faces, ColorCommands& colors,
                  FontPointerTools& tools)
     : m_fields(fields), m_faces(faces), m_colors(colors), m_tools(tools)
 {}

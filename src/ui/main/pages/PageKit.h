@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/main/samples/ButtonFaces.h"
 #include "model/Fields.h"
+#include "ui/main/samples/ButtonFaces.h"
 #include "ui/toolkit/Hint.h"
 
 #include <QRect>
@@ -12,8 +12,8 @@ class QWidget;
 
 namespace lumetrix {
 
-class ColorFields;
-class FieldControls;
+class ColorCommands;
+class FieldBinder;
 class FontPointerTools;
 class HoverLabel;
 class PictureButton;
@@ -24,7 +24,7 @@ class PictureButton;
 // font and pointer buttons go to the parts that run them.
 class PageKit final {
 public:
-    PageKit(FieldControls& fields, ButtonFaces& faces, ColorFields& colors,
+    PageKit(FieldBinder& fields, ButtonFaces& faces, ColorCommands& colors,
             FontPointerTools& tools);
 
     static QLabel* Label(QWidget* parent, const char* name, std::string_view text, int x, int y,
@@ -48,9 +48,9 @@ public:
     FontPointerTools& Tools() { return m_tools; }
 
 private:
-    FieldControls& m_fields;
+    FieldBinder& m_fields;
     ButtonFaces& m_faces;
-    ColorFields& m_colors;
+    ColorCommands& m_colors;
     FontPointerTools& m_tools;
 };
 

@@ -4,10 +4,11 @@
 // the file's end at closing.
 #include "ui/main/pages/PreviewPanel.h"
 
-#include "ui/main/samples/ColorSamples.h"
-#include "ui/main/pages/FormLayout.h"
+#include "model/StyleDocument.h"
 #include "ui/main/access/KeyboardNavigation.h"
-#include "ui/main/WindowFields.h"
+#include "ui/main/pages/CodeStyleChoice.h"
+#include "ui/main/pages/FormLayout.h"
+#include "ui/main/samples/SamplePainter.h"
 #include "ui/preview/PreviewController.h"
 #include "ui/toolkit/Colors.h"
 #include "ui/toolkit/Hint.h"
@@ -58,11 +59,10 @@ const QKeySequence kVisionKey(Qt::ALT | Qt::Key_V);
 
 } // namespace
 
-PreviewPanel::PreviewPanel(QWidget* page, QWidget* linkBack, WindowFields& fields, StatusBar& state,
-                           std::function<StyleSettings()> settings,
-                           std::function<CodeStyle()> style)
+PreviewPanel::PreviewPanel(QWidget* page, QWidget* linkBack, const StyleDocument& document,
+                           StatusBar& state, const CodeStyleChoice& style)
     : QObject(page), m_host(form::Named(new QWidget(page), "IeHost")), m_linkBack(linkBack),
-      m_fields(fields), m_state(state), m_settings(std::move(settings)), m_style(std::move(style))
+      m_document(document), m_state(state), m_style(style)
 {
     // The HTML view is created by the preview code inside this host, 421 x 297.
     m_host->setGeometry(7, 25 - form::kStripHeight, 421, 297);
@@ -116,7 +116,7 @@ void PreviewPanel::Write()
                    QKeySequence(QKeyCombination(modifiers, Qt::Key(key))) == kVisionKey;
         });
     }
-    m_controller->WritePreview(m_settings(), m_style());
+    m_controller->WritePreview(m_document.Settings(), m_style.Style());
 
     ShowLinkBackground();
 }
@@ -151,9 +151,9 @@ void PreviewPanel::ShowLinkBackground()
     QPalette palette = m_linkBack->palette();
     const QWidget* page = m_linkBack->parentWidget();
     palette.setColor(QPalette::Window,
-                     ColorSamples::ShownColor(m_fields.FieldText(Field::PreviewBackground),
-                                              page ? page->palette().color(QPalette::Window)
-                                                   : DefaultFaceColor()));
+                     SamplePainter::ShownColor(
+                         QString::fromStdString(m_document.Text(Field::PreviewBackground)),
+                         page ? page->palette().color(QPalette::Window) : DefaultFaceColor()));
     m_linkBack->setPalette(palette);
 }
 

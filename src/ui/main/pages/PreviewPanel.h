@@ -1,11 +1,8 @@
 #pragma once
 
-#include "model/CodeStyle.h"
 #include "model/ColorVision.h"
-#include "model/StyleSettings.h"
 
 #include <QObject>
-#include <functional>
 
 class QMenu;
 class QToolButton;
@@ -13,9 +10,10 @@ class QWidget;
 
 namespace lumetrix {
 
+class CodeStyleChoice;
 class PreviewController;
 class StatusBar;
-class WindowFields;
+class StyleDocument;
 
 // Page 4, " 预览": the host of the HTML view, the preview build behind every trigger of the
 // page, the view's status in panel 0, the link samples' background (page 3 shows the links
@@ -28,10 +26,9 @@ class PreviewPanel final : public QObject {
 
 public:
     // Makes the view's host and the vision button on `page`. `linkBack` is the link samples'
-    // area of page 3. `settings` and `style` give the field texts and the code style at the
-    // moment of a build.
-    PreviewPanel(QWidget* page, QWidget* linkBack, WindowFields& fields, StatusBar& state,
-                 std::function<StyleSettings()> settings, std::function<CodeStyle()> style);
+    // area of page 3. A build writes the document's texts in the code page's code style.
+    PreviewPanel(QWidget* page, QWidget* linkBack, const StyleDocument& document, StatusBar& state,
+                 const CodeStyleChoice& style);
 
     // Writes the preview file and shows it; the first call creates the view.
     void Write();
@@ -59,10 +56,9 @@ private:
 
     QWidget* m_host;
     QWidget* m_linkBack;
-    WindowFields& m_fields;
+    const StyleDocument& m_document;
     StatusBar& m_state;
-    std::function<StyleSettings()> m_settings;
-    std::function<CodeStyle()> m_style;
+    const CodeStyleChoice& m_style;
     PreviewController* m_controller = nullptr;
     QToolButton* m_visionButton = nullptr;
     QMenu* m_visionMenu = nullptr;

@@ -1,13 +1,14 @@
 // The code page: rebuild on showing, copy, save as a style sheet, and the notes slide.
-#include "ui/main/pages/CodePanel.h"
+#include "ui/main/pages/CodePage.h"
 
-#include "ui/main/samples/ButtonFaces.h"
+#include "model/CodeStyle.h"
+#include "model/StyleDocument.h"
+#include "model/TextCodec.h"
+#include "ui/dialogs/CssSave.h"
 #include "ui/main/pages/CodeStyleChoice.h"
 #include "ui/main/pages/FormLayout.h"
 #include "ui/main/pages/UsageNotes.h"
-#include "model/CodeStyle.h"
-#include "model/TextCodec.h"
-#include "ui/dialogs/CssSave.h"
+#include "ui/main/samples/ButtonFaces.h"
 #include "ui/toolkit/Hint.h"
 #include "ui/toolkit/PictureButton.h"
 #include "ui/toolkit/Utf8.h"
@@ -33,9 +34,9 @@ constexpr int kNotesSlideEnd = 313;
 
 } // namespace
 
-CodePanel::CodePanel(QWidget* page, Dialogs& dialogs, std::function<StyleSettings()> settings,
-                     ButtonFaces& faces)
-    : QObject(page), m_page(page), m_dialogs(dialogs), m_settings(std::move(settings))
+CodePage::CodePage(QWidget* page, Dialogs& dialogs, const StyleDocument& document,
+                   ButtonFaces& faces)
+    : QObject(page), m_page(page), m_dialogs(dialogs), m_document(document)
 {
     QWidget* box = form::PageBox(page, "图片框5", 427, 304);
 
@@ -76,31 +77,31 @@ CodePanel::CodePanel(QWidget* page, Dialogs& dialogs, std::function<StyleSetting
     faces.AddNotesToggle(m_ud, Utf8(kCodeCaption), Utf8(kNotesCaption));
     m_styleChoice = new CodeStyleChoice(page, 178, y, 196, 21);
     // The page is shown while the choice changes: it follows at once.
-    connect(m_styleChoice, &CodeStyleChoice::Changed, this, &CodePanel::Rebuild);
+    connect(m_styleChoice, &CodeStyleChoice::Changed, this, &CodePage::Rebuild);
 
-    connect(save, &PictureButton::clicked, this, &CodePanel::Save);
-    connect(copy, &PictureButton::clicked, this, &CodePanel::Copy);
+    connect(save, &PictureButton::clicked, this, &CodePage::Save);
+    connect(copy, &PictureButton::clicked, this, &CodePage::Copy);
     connect(m_ud, &PictureButton::toggled, this,
             [this](bool pressed) { m_ud->setText(Utf8(pressed ? kNotesCaption : kCodeCaption)); });
-    connect(m_ud, &PictureButton::clicked, this, &CodePanel::SlideNotes);
+    connect(m_ud, &PictureButton::clicked, this, &CodePage::SlideNotes);
 }
 
-void CodePanel::Rebuild()
+void CodePage::Rebuild()
 {
-    m_code->setPlainText(QString::fromStdString(BuildCodePage(m_settings(), Style())));
+    m_code->setPlainText(QString::fromStdString(BuildCodePage(m_document.Settings(), Style())));
 }
 
-CodeStyle CodePanel::Style() const
+CodeStyle CodePage::Style() const
 {
     return m_styleChoice->Style();
 }
 
-void CodePanel::ShowNotes()
+void CodePage::ShowNotes()
 {
     m_moveTo->setPlainText(QString::fromStdString(UsageNotes()));
 }
 
-void CodePanel::Copy()
+void CodePage::Copy()
 {
     const QString text = m_code->toPlainText();
     const qsizetype first = text.indexOf(QStringLiteral("<!--"));
@@ -111,7 +112,7 @@ void CodePanel::Copy()
     Q_EMIT Copied();
 }
 
-CssSaveForm CodePanel::SaveForm()
+CssSaveForm CodePage::SaveForm()
 {
     return {{kSaveTitle, QStringLiteral("CSS文件 (*.css *.CSS)"), QStringLiteral("CSS")},
             [](const QString& path, const QString& reason) {
@@ -122,17 +123,18 @@ CssSaveForm CodePanel::SaveForm()
             MessageIcon::Error};
 }
 
-void CodePanel::Save()
+void CodePage::Save()
 {
     // The style sheet as the fields say now, whatever the code box was edited to.
-    SaveCssFile(m_dialogs, m_page->window(), SaveForm(), BuildCssFile(m_settings(), Style()));
+    SaveCssFile(m_dialogs, m_page->window(), SaveForm(),
+                BuildCssFile(m_document.Settings(), Style()));
 }
 
-void CodePanel::SlideNotes()
+void CodePage::SlideNotes()
 {
     // Pending events run after every step so that the box is seen to move; they may close
     // the window or start the opposite slide inside this one.
-    QPointer<CodePanel> alive(this);
+    QPointer<CodePage> alive(this);
     const auto moveTo = [this, &alive](int top) {
         m_moveTo->move(m_moveTo->x(), top);
         QCoreApplication::processEvents();

@@ -1,5 +1,5 @@
 // The colour fields' commands alone, over a plain field store instead of the main window.
-#include "ui/main/fields/ColorFields.h"
+#include "ui/main/fields/ColorCommands.h"
 
 #include "FieldStore.h"
 #include "model/ColorValue.h"
@@ -23,9 +23,9 @@ struct Part {
     FieldStore fields;
     FakeDialogs dialogs;
     int rebuilds = 0;
-    ColorFields colors{window, fields, dialogs, [this] {
-                           ++rebuilds;
-                       }};
+    ColorCommands colors{window, fields.document, dialogs, [this] {
+                             ++rebuilds;
+                         }};
     std::array<PictureButton*, kFieldCount> select{};
 
     explicit Part(std::optional<Field> skipped = std::nullopt)
@@ -42,7 +42,7 @@ struct Part {
 
 } // namespace
 
-class ColorFieldsTest : public QObject {
+class ColorCommandsTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -143,5 +143,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ColorFieldsTest)
-#include "ColorFieldsTest.moc"
+QTEST_MAIN(ColorCommandsTest)
+#include "ColorCommandsTest.moc"

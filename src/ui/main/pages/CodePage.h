@@ -1,11 +1,9 @@
 #pragma once
 
 #include "model/CodeStyle.h"
-#include "model/StyleSettings.h"
 #include "ui/dialogs/CssSave.h"
 
 #include <QObject>
-#include <functional>
 #include <string_view>
 
 class QPlainTextEdit;
@@ -16,18 +14,18 @@ namespace lumetrix {
 class ButtonFaces;
 class CodeStyleChoice;
 class PictureButton;
+class StyleDocument;
 
 // Page 5, "全部代码": the whole style sheet, its copy and save buttons, the choice between
 // classic and standard code, and the usage notes that UD slides over the code and back.
-class CodePanel final : public QObject {
+class CodePage final : public QObject {
     Q_OBJECT
-    Q_DISABLE_COPY_MOVE(CodePanel)
+    Q_DISABLE_COPY_MOVE(CodePage)
 
 public:
-    // Builds the page's controls on `page` and hands their buttons to `faces`. `settings`
-    // gives the field texts at the moment of a build or a save.
-    CodePanel(QWidget* page, Dialogs& dialogs, std::function<StyleSettings()> settings,
-              ButtonFaces& faces);
+    // Builds the page's controls on `page` and hands their buttons to `faces`. A build or a
+    // save writes the document's texts of that moment.
+    CodePage(QWidget* page, Dialogs& dialogs, const StyleDocument& document, ButtonFaces& faces);
 
     void Rebuild();   // the code box from the fields, as showing the page does
     void Copy();      // the code from its first "<!--" on, to the clipboard
@@ -54,7 +52,7 @@ private:
 
     QWidget* m_page;
     Dialogs& m_dialogs;
-    std::function<StyleSettings()> m_settings;
+    const StyleDocument& m_document;
     QPlainTextEdit* m_code;
     QPlainTextEdit* m_moveTo;
     PictureButton* m_ud;

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ui/main/fields/RecentColors.h"
-#include "ui/main/fields/WindowPickerHost.h"
 #include "model/ColorValue.h"
 #include "model/Fields.h"
+#include "ui/main/fields/RecentColors.h"
+#include "ui/main/fields/WindowPickerHost.h"
 
 #include <QObject>
 #include <QString>
@@ -19,25 +19,25 @@ class ColorSamples;
 struct SampleParts;
 class Dialogs;
 class PictureButton;
-class WindowFields;
+class StyleDocument;
 
 // Shows the negative-colour notice over the window: a message box with no icon and the
 // default title, waited for.
 ColorValue::NoticeFn NegativeColorNotice(QWidget& window, Dialogs& dialogs);
 
 // The colour fields' commands: the select button (the colour dialog) and the get button (the
-// screen picker) beside each colour field, the sample drawings that show the section colours,
-// and the window's picking state that the pickers share.
-class ColorFields final : public QObject {
+// screen picker) beside each colour field, and the window's picking state that the pickers
+// and the sample drawings share. The chosen colours go to the document.
+class ColorCommands final : public QObject {
     Q_OBJECT
-    Q_DISABLE_COPY_MOVE(ColorFields)
+    Q_DISABLE_COPY_MOVE(ColorCommands)
 
 public:
-    // `window` is the dialogs' and pickers' parent and the owner of this part; the samples
-    // are found by name under it. `rebuildPreview` runs when a preview colour is chosen.
-    ColorFields(QWidget& window, WindowFields& fields, Dialogs& dialogs,
-                std::function<void()> rebuildPreview);
-    ~ColorFields() override;
+    // `window` is the dialogs' and pickers' parent and the owner of this part.
+    // `rebuildPreview` runs when a preview colour is chosen.
+    ColorCommands(QWidget& window, StyleDocument& document, Dialogs& dialogs,
+                  std::function<void()> rebuildPreview);
+    ~ColorCommands() override;
 
     // The page builders hand over the two buttons beside each colour field.
     void AddButtons(Field field, PictureButton* select, PictureButton* get);
@@ -45,10 +45,8 @@ public:
     // naming it, so that a page builder that forgets one fails at start, not at a click.
     void Connect();
 
-    // Start-up: the sample drawings, once every page exists.
+    // Start-up: the sample drawings, once every page exists; they follow the document.
     void DrawSamples(const SampleParts& parts);
-    // A section colour field's text changed: its sample element follows.
-    void FieldChanged(Field field);
 
     // The select button: the colour dialog's answer goes into the field.
     void ChooseColorFor(Field field);
@@ -69,7 +67,7 @@ private:
     };
 
     QWidget& m_window;
-    WindowFields& m_fields;
+    StyleDocument& m_document;
     Dialogs& m_dialogs;
     std::function<void()> m_rebuildPreview;
     std::unique_ptr<WindowPickerHost> m_pickerHost;

@@ -16,12 +16,12 @@ class HoverLabel;
 // The controls that show the fields, bound to the style document both ways: typing goes to
 // the document, and every change of the document, wherever it comes from, shows in its
 // control. The pages register each field's control and caption as they make them.
-class FieldControls final : public QObject {
+class FieldBinder final : public QObject {
     Q_OBJECT
-    Q_DISABLE_COPY_MOVE(FieldControls)
+    Q_DISABLE_COPY_MOVE(FieldBinder)
 
 public:
-    FieldControls(QObject* owner, StyleDocument& document);
+    FieldBinder(QObject* owner, StyleDocument& document);
 
     // Binds a field's control: its text is the document's, and what is typed into it goes
     // to the document.

@@ -1,10 +1,10 @@
 // The colour fields of the pages: their select and get buttons, the sample drawings at
 // start-up and the change handling of the section colours.
-#include "ui/main/fields/ColorFields.h"
+#include "ui/main/fields/ColorCommands.h"
 
-#include "ui/main/samples/ColorSamples.h"
-#include "ui/main/WindowFields.h"
 #include "model/Contrast.h"
+#include "model/StyleDocument.h"
+#include "ui/main/samples/ColorSamples.h"
 #include "ui/picker/PickerWindow.h"
 #include "ui/toolkit/Colors.h"
 #include "ui/toolkit/Dialogs.h"
@@ -32,15 +32,15 @@ ColorValue::NoticeFn NegativeColorNotice(QWidget& window, Dialogs& dialogs)
     };
 }
 
-ColorFields::ColorFields(QWidget& window, WindowFields& fields, Dialogs& dialogs,
-                         std::function<void()> rebuildPreview)
-    : QObject(&window), m_window(window), m_fields(fields), m_dialogs(dialogs),
+ColorCommands::ColorCommands(QWidget& window, StyleDocument& document, Dialogs& dialogs,
+                             std::function<void()> rebuildPreview)
+    : QObject(&window), m_window(window), m_document(document), m_dialogs(dialogs),
       m_rebuildPreview(std::move(rebuildPreview))
 {
     m_pickerHost = std::make_unique<WindowPickerHost>(
         window,
         PickedColorActions{[this](Field field, const QString& text) {
-                               m_fields.SetFieldText(field, text);
+                               m_document.Set(field, text.toStdString());
                                RememberColor(text);
                            },
                            [this](Field field, std::int32_t value) {
@@ -50,14 +50,14 @@ ColorFields::ColorFields(QWidget& window, WindowFields& fields, Dialogs& dialogs
                            [this] { m_rebuildPreview(); }, NegativeColorNotice(window, dialogs)});
 }
 
-ColorFields::~ColorFields() = default;
+ColorCommands::~ColorCommands() = default;
 
-void ColorFields::AddButtons(Field field, PictureButton* select, PictureButton* get)
+void ColorCommands::AddButtons(Field field, PictureButton* select, PictureButton* get)
 {
     m_buttons[Index(field)] = {select, get};
 }
 
-void ColorFields::Connect()
+void ColorCommands::Connect()
 {
     for (const FieldInfo& info : AllFields()) {
         if (info.kind != FieldKind::Colour)
@@ -75,24 +75,16 @@ void ColorFields::Connect()
 
 // Start-up steps 5-6: the arrow colour starts black, then the button, text-box and scrollbar
 // samples are drawn.
-void ColorFields::DrawSamples(const SampleParts& parts)
+void ColorCommands::DrawSamples(const SampleParts& parts)
 {
-    m_samples = new ColorSamples(this, parts, m_pickerHost->Picking().currentSection);
-    m_samples->DrawInitial();
+    m_samples = new ColorSamples(this, parts, m_document, m_pickerHost->Picking().currentSection);
 }
 
-void ColorFields::FieldChanged(Field field)
-{
-    if (m_samples != nullptr)
-        m_samples->FieldChanged(field, m_fields.FieldText(field));
-}
-
-void ColorFields::ChooseColorFor(Field field)
+void ColorCommands::ChooseColorFor(Field field)
 {
     ColorDialogStart start{std::nullopt, m_recent.List()};
     // "transparent" is a colour of no hue: nothing to start from.
-    if (const auto shown = Contrast::ReadColor(m_fields.FieldText(field).toStdString());
-        shown && shown->a > 0)
+    if (const auto shown = Contrast::ReadColor(m_document.Text(field)); shown && shown->a > 0)
         start.initial = QColor(qRound(shown->r), qRound(shown->g), qRound(shown->b));
     const std::int32_t chosen = m_dialogs.ChooseColor(&m_window, start);
     if (chosen == -1)
@@ -100,25 +92,25 @@ void ColorFields::ChooseColorFor(Field field)
     m_recent.Add(ToQColor(chosen));
     const QString text = QString::fromStdString(
         ColorValue::ToText(chosen, NegativeColorNotice(m_window, m_dialogs)));
-    // The write runs the field's own change handling; the element is painted here as well,
-    // since an unchanged text runs nothing.
-    m_fields.SetFieldText(field, text);
+    // The views follow the write; the element is painted here as well, since an unchanged
+    // text tells nobody.
+    m_document.Set(field, text.toStdString());
     if (Info(field).section == Section::Preview) {
         m_rebuildPreview();
         return;
     }
     // What the field now says: for a negative answer that is its absolute value.
     if (m_samples != nullptr)
-        m_samples->Paint(field, ColorValue::FromText(text.toStdString()));
+        m_samples->Painter().Paint(field, ColorValue::FromText(text.toStdString()));
 }
 
-void ColorFields::RememberColor(const QString& text)
+void ColorCommands::RememberColor(const QString& text)
 {
     if (const auto picked = Contrast::ReadColor(text.toStdString()))
         m_recent.Add(QColor(qRound(picked->r), qRound(picked->g), qRound(picked->b)));
 }
 
-void ColorFields::OpenPicker(Field field)
+void ColorCommands::OpenPicker(Field field)
 {
     PickerWindow::Open(*m_pickerHost, field);
 }

@@ -1,10 +1,10 @@
-#include "ui/main/fields/FieldControls.h"
+#include "ui/main/fields/FieldBinder.h"
 
 #include <QLineEdit>
 
 namespace lumetrix {
 
-FieldControls::FieldControls(QObject* owner, StyleDocument& document)
+FieldBinder::FieldBinder(QObject* owner, StyleDocument& document)
     : QObject(owner), m_document(document)
 {
     // Made before any view observes the document, so that the views that follow find every
@@ -12,7 +12,7 @@ FieldControls::FieldControls(QObject* owner, StyleDocument& document)
     document.Observe([this](const StyleDocument::Change& change) { Show(change); });
 }
 
-QLineEdit* FieldControls::Edit(Field field) const
+QLineEdit* FieldBinder::Edit(Field field) const
 {
     QWidget* control = Control(field);
     if (control == nullptr)
@@ -22,7 +22,7 @@ QLineEdit* FieldControls::Edit(Field field) const
     return control->findChild<QLineEdit*>();
 }
 
-void FieldControls::Bind(Field field, QWidget* control)
+void FieldBinder::Bind(Field field, QWidget* control)
 {
     m_controls[Index(field)] = control;
     QLineEdit* edit = Edit(field);
@@ -32,7 +32,7 @@ void FieldControls::Bind(Field field, QWidget* control)
             [this, field](const QString& typed) { m_document.Set(field, typed.toStdString()); });
 }
 
-void FieldControls::Show(const StyleDocument::Change& change)
+void FieldBinder::Show(const StyleDocument::Change& change)
 {
     // A page not built yet takes the document's text when its fields are made.
     QLineEdit* edit = Edit(change.field);
