@@ -7,11 +7,13 @@
 #include "TerminationSignals.h"
 #include "Version.h"
 #include "ui/main/MainWindow.h"
+#include "ui/preview/PreviewFile.h"
 #include "ui/toolkit/Dialogs.h"
 #include "ui/toolkit/Fonts.h"
 
 #include <QApplication>
 #include <QTimer>
+#include <cstdlib>
 #include <optional>
 
 namespace lumetrix {
@@ -43,13 +45,16 @@ int RunLumetrix(int& argc, char** argv, const std::function<void(QWidget& window
         window.EndWithoutAsking();
         CloseProgram(window);
     });
-    // After the first frame, once the rest of the window is built: first the work a previous
-    // run left unsaved, then the file asked for. The window is on the screen by then, placed by
-    // the window manager, so that a question or a message about a file stands over it; queued,
-    // so that no question opens inside the input that completed the window.
+    // After the first frame, once the rest of the window is built: first what killed runs left
+    // (their preview files go, their unsaved work is offered back), then the file asked for.
+    // The window is on the screen by then, placed by the window manager, so that a question or
+    // a message about a file stands over it; queued, so that no question opens inside the
+    // input that completed the window.
     QObject::connect(
         &window, &MainWindow::Completed, &window,
         [&window, file] {
+            PreviewFile::RemoveLeftOvers(
+                PreviewFile::TemporaryDirectories(std::getenv("TMPDIR")));
             window.OfferAndKeepRecovery();
             if (!file.isEmpty())
                 window.OpenSchemeFile(file);

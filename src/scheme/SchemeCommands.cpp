@@ -96,12 +96,16 @@ SchemeOutcome SchemeCommands::Save(SchemeKind kind, std::string_view title)
         m_dialogs.AskFile({FileDialogKind::Save, title, kFilter, kDefaultExtension});
     if (!chosen)
         return SchemeOutcome::Cancelled;
-    const std::string path = CompleteExtension(*chosen);
+    return SaveTo(CompleteExtension(*chosen), kind);
+}
 
+SchemeOutcome SchemeCommands::SaveTo(const std::string& path, SchemeKind kind)
+{
     m_editor.SetWaitPointer(true);
     m_editor.SetStatusText(kSaving);
     const SchemeWriteResult result = SchemeFile::Write(path, kind, m_editor.Document().Settings());
     if (result.Ok()) {
+        m_fileKind = kind;
         Finish(kSaved);
         return SchemeOutcome::Done;
     }
@@ -144,16 +148,17 @@ SchemeOutcome SchemeCommands::OpenFile(const std::string& path)
         return SchemeOutcome::Failed;
     }
     const SchemeContents& contents = read.contents;
-
-    // One edit: the preview colours (even of a file that is no scheme) and the kind's
-    // fields. A text that is already there changes nothing, so no needless rebuild follows.
-    m_editor.Document().SetMany(SchemeFile::OpenedTexts(contents));
-
     if (contents.kind == SchemeFileKind::Err) {
+        // A refused file changes nothing, not even the preview colours it would give.
         m_dialogs.ShowMessage(NotSchemeMessage(path), kOpenBoxTitle, MessageIcon::Error);
         Finish(kOpenFailed);
         return SchemeOutcome::NotScheme;
     }
+
+    // One edit: the preview colours and the kind's fields. A text that is already there
+    // changes nothing, so no needless rebuild follows.
+    m_editor.Document().SetMany(SchemeFile::OpenedTexts(contents));
+    m_fileKind = LoadedKind(contents.kind);
     if (const auto section = SectionOfKind(contents.kind))
         m_editor.ShowSection(*section);
     Finish(kOpened);

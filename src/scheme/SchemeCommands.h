@@ -58,6 +58,8 @@ public:
     SchemeCommands(SchemeEditor& editor, SchemeDialogs& dialogs);
 
     SchemeOutcome Save(SchemeKind kind, std::string_view title);
+    // Saves into a file the work already belongs to: no dialog.
+    SchemeOutcome SaveTo(const std::string& path, SchemeKind kind);
     SchemeOutcome Open();
     // The open command for a file chosen elsewhere (the command line): no dialog.
     SchemeOutcome OpenFile(const std::string& path);
@@ -67,11 +69,15 @@ public:
     static std::string CompleteExtension(std::string path);
     static std::string NotSchemeMessage(std::string_view path);
 
+    // The kind of the last file opened or saved; nothing for a file of another kind word.
+    std::optional<SchemeKind> FileKind() const { return m_fileKind; }
+
 private:
     void Finish(std::string_view status);
 
     SchemeEditor& m_editor;
     SchemeDialogs& m_dialogs;
+    std::optional<SchemeKind> m_fileKind;
 };
 
 } // namespace lumetrix

@@ -79,6 +79,7 @@ private Q_SLOTS:
     void signalEndsTheProgramAsAClose();
     void signalClosesAModalMessageFirst();
     void previewFileFallsBackToTmp();
+    void previewFileOfAKilledRunGoesAtTheNextStart();
     void qtTextsAreChinese();
     void withoutADisplay_data();
     void withoutADisplay();
@@ -152,6 +153,55 @@ void ProgramTest::previewFileFallsBackToTmp()
     QCOMPARE(::kill(static_cast<pid_t>(program.process.processId()), SIGTERM), 0);
     QVERIFY(program.process.waitForFinished(kTimeout));
     QVERIFY(!QFileInfo::exists(preview));
+}
+
+// A run killed with SIGKILL leaves its preview file; the next start removes it, while the
+// file of a run that still runs, started before it, stays.
+void ProgramTest::previewFileOfAKilledRunGoesAtTheNextStart()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString tmp = folder.filePath(QStringLiteral("tmp"));
+    QVERIFY(QDir().mkpath(tmp));
+    const QString scheme = WriteScheme(folder.path(), true);
+    const auto previewOf = [](Program& program) {
+        QString preview;
+        [&] {
+            QTRY_VERIFY_WITH_TIMEOUT(
+                !(preview = OpenPreviewFile(program.process.processId())).isEmpty(), kTimeout);
+        }();
+        return preview;
+    };
+
+    Program killed;
+    killed.Start(tmp, {scheme});
+    QVERIFY(killed.process.waitForStarted(kTimeout));
+    const QString left = previewOf(killed);
+    QVERIFY(!left.isEmpty());
+    killed.process.kill();
+    QVERIFY(killed.process.waitForFinished(kTimeout));
+    QVERIFY(QFileInfo::exists(left));
+
+    Program running;
+    running.Start(tmp, {scheme});
+    QVERIFY(running.process.waitForStarted(kTimeout));
+    const QString runningPreview = previewOf(running);
+    QVERIFY(!runningPreview.isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(left), kTimeout);
+
+    Program next;
+    next.Start(tmp, {scheme});
+    QVERIFY(next.process.waitForStarted(kTimeout));
+    const QString nextPreview = previewOf(next);
+    QVERIFY(!nextPreview.isEmpty());
+    QVERIFY(QFileInfo::exists(runningPreview));
+    QCOMPARE(QDir(tmp).entryList({QStringLiteral("lumetrix-preview-*")}, QDir::Files).size(), 2);
+
+    for (Program* program : {&running, &next}) {
+        QCOMPARE(::kill(static_cast<pid_t>(program->process.processId()), SIGTERM), 0);
+        QVERIFY(program->process.waitForFinished(kTimeout));
+    }
+    QVERIFY(QDir(tmp).entryList({QStringLiteral("lumetrix-preview-*")}, QDir::Files).isEmpty());
 }
 
 // Qt's dialogs speak Chinese whatever the system's language.
@@ -239,8 +289,7 @@ void ProgramTest::oneFileIsOpened()
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("TMPDIR"), folder.path());
-    // A cache of its own: work another run left in the user's would be offered first, and the
-    // question would hold the file back.
+    // Work a real run left unsaved would be offered first, and the file opened only after.
     environment.insert(QStringLiteral("XDG_CACHE_HOME"), folder.filePath(QStringLiteral("cache")));
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(LUMETRIX_PROGRAM),

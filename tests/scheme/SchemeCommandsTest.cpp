@@ -145,6 +145,34 @@ TEST_F(SchemeCommandsTest, SaveWritesTheFileAndSaysSo)
     EXPECT_EQ(SchemeFile::Read(path).contents.kind, SchemeFileKind::All);
 }
 
+// The save into the file the work belongs to: no dialog, the same texts, the file's kind
+// remembered as after any save or open.
+TEST_F(SchemeCommandsTest, SaveToWritesTheFileWithoutADialog)
+{
+    const std::string path = m_dir.File("mine.QVN");
+    test::WriteBytes(path, "; my notes\r\n[KIND]\r\nVALUE=all\r\n");
+    EXPECT_EQ(m_commands.FileKind(), std::nullopt);
+    m_editor.document.Set(Field::LinkColor, "#0A0B0C");
+    m_log.clear();
+    EXPECT_EQ(m_commands.SaveTo(path, SchemeKind::All), SchemeOutcome::Done);
+    EXPECT_EQ(m_log, (Log{"wait on", Status("请稍候，正在保存文件..."), "wait off",
+                          Status("文件保存完成...")}));
+    EXPECT_TRUE(m_dialogs.requests.empty());
+    EXPECT_EQ(m_commands.FileKind(), SchemeKind::All);
+    const SchemeReadResult read = SchemeFile::Read(path);
+    EXPECT_EQ(read.contents.kind, SchemeFileKind::All);
+    ASSERT_EQ(read.contents.values.size(), kSectionFieldCount);
+    for (const auto& [field, text] : SchemeFile::OpenedTexts(read.contents))
+        EXPECT_EQ(text, m_editor.document.Text(field)) << Info(field).name;
+    EXPECT_EQ(test::ReadBytes(path).rfind("; my notes\r\n", 0), 0U);
+
+    // A file that cannot be written is reported, as by the save buttons.
+    const std::string folder = m_dir.Path().string();
+    EXPECT_EQ(m_commands.SaveTo(folder, SchemeKind::All), SchemeOutcome::Failed);
+    ASSERT_EQ(m_dialogs.messages.size(), 1U);
+    EXPECT_EQ(m_dialogs.messages[0].title, "保存文件...");
+}
+
 TEST_F(SchemeCommandsTest, SaveCompletesANameWithoutExtension)
 {
     EXPECT_EQ(Click(SchemeAction::Save, SchemeKind::Link, m_dir.File("links")),
@@ -243,25 +271,45 @@ TEST_F(SchemeCommandsTest, PreviewColourEqualToTheFileIsNotSetAgain)
     EXPECT_EQ(m_editor.page, 0);
 }
 
-TEST_F(SchemeCommandsTest, TextFileIsRejectedAfterThePreviewColours)
+// A file that is no scheme is refused whole: not even the preview colours it would give
+// (#000000 and #FFB84D where it has none) are taken.
+TEST_F(SchemeCommandsTest, AFileThatIsNoSchemeIsRefusedAndChangesNothing)
 {
-    const std::string path = m_dir.File("notes \"v2\".txt");
-    test::WriteBytes(path, "just some notes\r\n");
-    m_editor.document.Set(Field::PreviewText, "#123456");
-    m_editor.document.Set(Field::ScrollHighlight, "#ABCDEF");
-    m_editor.page = 1;
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"notes \"v2\".txt", "just some notes\r\n"},
+        {"empty.QVN", ""},
+        {"binary.QVN", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\xFF\xD8\xFF\0", 20)},
+        {"colours only.QVN", "[COLORSETTING]\r\nFORECOLORVALUE=#111111\r\nVALUE1=#222222\r\n"},
+    };
+    for (const Case& c : cases) {
+        const std::string path = m_dir.File(c.name);
+        test::WriteBytes(path, c.bytes);
+        m_editor.document.Set(Field::PreviewText, "#123456");
+        m_editor.document.Set(Field::PreviewBackground, "#FFFFFF");
+        m_editor.document.Set(Field::ScrollHighlight, "#ABCDEF");
+        m_editor.page = 1;
+        m_dialogs.messages.clear();
 
-    EXPECT_EQ(Click(SchemeAction::Open, SchemeKind::Button, path), SchemeOutcome::NotScheme);
-    ASSERT_EQ(m_dialogs.messages.size(), 1U);
-    EXPECT_EQ(m_dialogs.messages[0].text,
-              "文件:\"" + path + "\"不是有效的QVN文件，文件类型格式错误。");
-    EXPECT_EQ(m_dialogs.messages[0].title, "打开文件...");
-    EXPECT_EQ(m_dialogs.messages[0].icon, MessageIcon::Error);
-    EXPECT_EQ(m_log, (Log{"ask open 打开设置方案文件...", "wait on",
-                          Status("请稍候，正在打开文件..."), "set ForeColor=#000000",
-                          "message 打开文件...", "wait off", Status("文件打开失败...")}));
-    EXPECT_EQ(m_editor.document.Text(Field::ScrollHighlight), "#ABCDEF");
-    EXPECT_EQ(m_editor.page, 1);
+        EXPECT_EQ(Click(SchemeAction::Open, SchemeKind::Button, path), SchemeOutcome::NotScheme)
+            << c.name;
+        ASSERT_EQ(m_dialogs.messages.size(), 1U) << c.name;
+        EXPECT_EQ(m_dialogs.messages[0].text,
+                  "文件:\"" + path + "\"不是有效的QVN文件，文件类型格式错误。");
+        EXPECT_EQ(m_dialogs.messages[0].title, "打开文件...");
+        EXPECT_EQ(m_dialogs.messages[0].icon, MessageIcon::Error);
+        EXPECT_EQ(m_log,
+                  (Log{"ask open 打开设置方案文件...", "wait on", Status("请稍候，正在打开文件..."),
+                       "message 打开文件...", "wait off", Status("文件打开失败...")}))
+            << c.name;
+        EXPECT_EQ(m_editor.document.Text(Field::PreviewText), "#123456") << c.name;
+        EXPECT_EQ(m_editor.document.Text(Field::PreviewBackground), "#FFFFFF") << c.name;
+        EXPECT_EQ(m_editor.document.Text(Field::ScrollHighlight), "#ABCDEF") << c.name;
+        EXPECT_EQ(m_editor.page, 1) << c.name;
+    }
 }
 
 TEST_F(SchemeCommandsTest, UnknownKindTakesOnlyThePreviewColours)

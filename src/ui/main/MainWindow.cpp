@@ -423,8 +423,8 @@ void MainWindow::OpenSchemeFile(const QString& path)
 void MainWindow::OfferAndKeepRecovery()
 {
     CompleteConstruction();
-    m_session->OfferRecovery();
     m_session->KeepRecovery();
+    m_session->OfferRecovery();
 }
 
 void MainWindow::EndWithoutAsking()

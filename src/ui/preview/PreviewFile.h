@@ -9,7 +9,9 @@ namespace lumetrix {
 
 // The preview page's temporary file. Its name is new and unpredictable; it is created
 // owner-only and never through a symbolic link, and written only through the descriptor
-// that created it, so nothing planted at the path can redirect a write.
+// that created it, so nothing planted at the path can redirect a write. The descriptor holds
+// a lock on the file for as long as the run lives: the kernel lets go of it when the process
+// ends, however it ends, so a later run can tell a killed run's file from a live one's.
 class PreviewFile final {
 public:
     using NameSource = std::function<std::string()>;
@@ -34,8 +36,14 @@ public:
     // Empty until a file exists.
     const std::string& Path() const { return m_path; }
 
-    // "lumetrix-preview-" + 32 hexadecimal digits of system randomness + ".htm".
+    // "lumetrix-preview-" + the process id + "-" + 32 hexadecimal digits of system
+    // randomness + ".htm".
     static std::string RandomName();
+
+    // Removes the preview files that killed runs left in directories: only files of this
+    // name form, regular, owned by this user, owner-only and with one link, whose process
+    // is gone and whose lock nobody holds. Returns the paths removed.
+    static std::vector<std::string> RemoveLeftOvers(const std::vector<std::string>& directories);
 
     // Where temporary files go: the folder TMPDIR names (tmpdir, the variable's value or
     // null), then /tmp. A TMPDIR that is empty or not an absolute path is passed over.

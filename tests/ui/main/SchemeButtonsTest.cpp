@@ -156,8 +156,8 @@ private slots:
                                    QStringLiteral("\"不是有效的QVN文件，文件类型格式错误。"));
         QCOMPARE(message.title, QStringLiteral("打开文件..."));
         QCOMPARE(message.icon, MessageIcon::Error);
-        // The preview colours come from the file's defaults; nothing else changes.
-        QCOMPARE(window.FieldText(Field::PreviewBackground), QStringLiteral("#FFB84D"));
+        // A refused file changes nothing, not even the preview colours it would give.
+        QCOMPARE(window.FieldText(Field::PreviewBackground), QStringLiteral("#111111"));
         QCOMPARE(window.FieldText(Field::PreviewText), QStringLiteral("#000000"));
         QCOMPARE(window.FieldText(Field::ScrollHighlight), QStringLiteral("#222222"));
         QCOMPARE(window.CurrentPage(), 3);

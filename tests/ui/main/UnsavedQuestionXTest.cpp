@@ -1,10 +1,15 @@
 // The unsaved-changes question as a user meets it, under an X server with a window manager
 // (openbox, from scripts/install-deps): the title bar's close button, Alt+F4 and 打开方案,
-// each answered in the real question box by its keys: save, discard, cancel.
+// each answered in the real question box by its keys: save, discard, cancel. Also by keys: a
+// restored work undone and the window closed, Ctrl+S into the work's file, and Ctrl+O on a
+// file that is no scheme.
 #include "../PrivateSettings.h"
+#include "scheme/RecoveryText.h"
 #include "scheme/SchemeFile.h"
-#include "ui/main/editing/EditingSession.h"
 #include "ui/main/MainWindow.h"
+#include "ui/main/editing/EditingSession.h"
+#include "ui/main/editing/RecoveryFile.h"
+#include "ui/main/editing/SchemeStatus.h"
 #include "ui/main/editing/UndoHistory.h"
 #include "ui/toolkit/FakeDialogs.h"
 #include "ui/toolkit/Fonts.h"
@@ -12,8 +17,10 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -85,6 +92,41 @@ bool Key(const QString& key)
 }
 
 enum class Way { CloseButton, AltF4, OpenButton };
+
+// What opening a scheme file over the start-up texts gives.
+StyleSettings OpenedOverStart(const QString& path)
+{
+    StyleSettings settings;
+    for (const auto& [field, text] :
+         SchemeFile::OpenedTexts(SchemeFile::Read(QFile::encodeName(path).toStdString()).contents))
+        settings.SetText(field, text);
+    return settings;
+}
+
+// Answers each message box that comes up with the next of its keys, as a user would, and
+// keeps the boxes' texts.
+class BoxAnswerer final {
+public:
+    explicit BoxAnswerer(QStringList keys) : m_keys(std::move(keys))
+    {
+        m_timer.setInterval(50);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr || !box->isActiveWindow() || box == m_last || m_keys.isEmpty())
+                return;
+            m_last = box;
+            texts << box->text();
+            Key(m_keys.takeFirst());
+        });
+        m_timer.start();
+    }
+    QStringList texts;
+
+private:
+    QTimer m_timer;
+    QStringList m_keys;
+    QPointer<QMessageBox> m_last;
+};
 
 } // namespace
 
@@ -232,6 +274,134 @@ private slots:
                                       QStringLiteral("#ABCDEF"), kTimeout);
             QVERIFY(!window.Session()->History().IsModified());
         }
+    }
+
+    // The work of a killed run restored, then one Ctrl+Z and Alt+F4, all by keys: back at the
+    // file's texts the window closes without a question; with the file gone the work still
+    // differs from any file, so the real box asks, and cancelled, the recovery stays.
+    void restoredUndoneAndClosedByKeys_data()
+    {
+        QTest::addColumn<bool>("fileGone");
+        QTest::newRow("file on disk") << false;
+        QTest::newRow("file gone") << true;
+    }
+    void restoredUndoneAndClosedByKeys()
+    {
+        QFETCH(bool, fileGone);
+        MainWindow& window = *m_window;
+        QTemporaryDir cache;
+        QVERIFY(cache.isValid());
+        const QByteArray userCache = qgetenv("XDG_CACHE_HOME");
+        qputenv("XDG_CACHE_HOME", cache.path().toLocal8Bit());
+        const auto restoreCache = qScopeGuard([&userCache] {
+            if (userCache.isEmpty())
+                qunsetenv("XDG_CACHE_HOME");
+            else
+                qputenv("XDG_CACHE_HOME", userCache);
+        });
+        const QString file = m_dir.filePath(QStringLiteral("深色 主题.QVN"));
+        QFile::remove(file);
+        QVERIFY(QFile::copy(Incoming(), file));
+        StyleSettings work = OpenedOverStart(file);
+        work.SetText(Field::ScrollFace, "#00FF00");
+        // Left by a run that cannot be running (above the kernel's largest process id).
+        QVERIFY(QDir().mkpath(cache.filePath(QStringLiteral("lumetrix"))));
+        const QString leftOver = cache.filePath(QStringLiteral("lumetrix/recovery-4194305.txt"));
+        {
+            QFile out(leftOver);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(QByteArray::fromStdString(
+                RecoveryText::Write({work, QFile::encodeName(file).toStdString()})));
+        }
+        if (fileGone)
+            QVERIFY(QFile::remove(file));
+        const StyleSettings before = fileGone ? StyleSettings() : OpenedOverStart(file);
+
+        BoxAnswerer answerer({QStringLiteral("alt+r"), QStringLiteral("Escape")});
+        window.OfferAndKeepRecovery();
+        QCOMPARE(answerer.texts, QStringList{QString::fromUtf8(EditingSession::kRestoreText)
+                                                 .arg(QStringLiteral("深色 主题.QVN"))});
+        QVERIFY(window.Settings() == work);
+        QVERIFY(!QFile::exists(leftOver));
+        const QString own = window.Session()->Recovery()->Path();
+        QVERIFY(QFile::exists(own));
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+
+        QVERIFY(Key(QStringLiteral("ctrl+z")));
+        QTRY_VERIFY_WITH_TIMEOUT(window.Settings() == before, kTimeout);
+        QCOMPARE(window.Session()->Status().Shown(),
+                 (fileGone ? QStringLiteral("*") : QString()) + QStringLiteral("深色 主题.QVN"));
+        QCOMPARE(QFile::exists(own), fileGone);
+
+        QVERIFY(Key(QStringLiteral("alt+F4")));
+        if (!fileGone) {
+            QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible(), kTimeout);
+            QCOMPARE(m_dialogs->asked, 0);
+            return;
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(answerer.texts.size(), 2, kTimeout);
+        QCOMPARE(
+            answerer.texts.last(),
+            QString::fromUtf8(EditingSession::kUnsavedNamed).arg(QStringLiteral("深色 主题.QVN")));
+        QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeModalWidget() == nullptr, kTimeout);
+        QTest::qWait(200);
+        QVERIFY(window.isVisible());
+        QVERIFY(QFile::exists(own));
+        QVERIFY(window.Settings() == before);
+        // Closed without asking by the test's own end: the recovery is the next start's.
+        window.EndWithoutAsking();
+    }
+
+    // Ctrl+S into the "all" file the work came from, typed on the keyboard: no dialog, the
+    // file holds the work, the mark goes; Ctrl+Shift+S asks all the same.
+    void ctrlSSavesIntoTheFileByKeys()
+    {
+        MainWindow& window = *m_window;
+        const QString file = m_dir.filePath(QStringLiteral("mine.QVN"));
+        QFile::remove(file);
+        QVERIFY(QFile::copy(Incoming(), file));
+        window.OpenSchemeFile(file);
+        window.SetFieldText(Field::ScrollFace, QStringLiteral("#00FF00"));
+        QCOMPARE(window.Session()->Status().Shown(), QStringLiteral("*mine.QVN"));
+
+        QVERIFY(Key(QStringLiteral("ctrl+s")));
+        QTRY_COMPARE_WITH_TIMEOUT(OpenedOverStart(file).Text(Field::ScrollFace),
+                                  std::string("#00FF00"), kTimeout);
+        QVERIFY(m_dialogs->fake.saveRequests.empty());
+        QCOMPARE(window.Session()->Status().Shown(), QStringLiteral("mine.QVN"));
+
+        const QString other = m_dir.filePath(QStringLiteral("other.QVN"));
+        m_dialogs->fake.saveFiles.push_back(other);
+        QVERIFY(Key(QStringLiteral("ctrl+shift+s")));
+        QTRY_COMPARE_WITH_TIMEOUT(m_dialogs->fake.saveRequests.size(), std::size_t(1), kTimeout);
+        QTRY_COMPARE_WITH_TIMEOUT(window.Session()->CurrentFile(), other, kTimeout);
+    }
+
+    // Ctrl+O, typed, on a file that is no scheme: the message, and nothing else changes.
+    void ctrlOOnARefusedFileByKeys()
+    {
+        MainWindow& window = *m_window;
+        const QString refused = m_dir.filePath(QStringLiteral("empty.QVN"));
+        {
+            QFile out(refused);
+            QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        }
+        window.SetFieldText(Field::PreviewText, QStringLiteral("#336699"));
+        const StyleSettings before = window.Settings();
+        const int steps = window.Session()->History().Count();
+        // The question about the unsaved colour, then the open dialog.
+        BoxAnswerer answerer({QStringLiteral("alt+n")});
+        m_dialogs->fake.openFiles.push_back(refused);
+        QVERIFY(Key(QStringLiteral("ctrl+o")));
+        QTRY_COMPARE_WITH_TIMEOUT(m_dialogs->fake.messages.size(), std::size_t(1), kTimeout);
+        QVERIFY(
+            m_dialogs->fake.messages.front().text.contains(QStringLiteral("不是有效的QVN文件")));
+        QVERIFY(window.Settings() == before);
+        QCOMPARE(window.Session()->History().Count(), steps);
+        QCOMPARE(window.Session()->Status().Shown(),
+                 QStringLiteral("*") + QString::fromUtf8(SchemeStatus::kUnnamed));
+        window.EndWithoutAsking();
     }
 };
 

@@ -4,7 +4,9 @@
 
 #include <QStringList>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -12,7 +14,9 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -63,7 +67,7 @@ protected:
 
 TEST_F(PreviewFileTest, RandomNamesAreLongUnpredictableAndHtml)
 {
-    const std::regex form("lumetrix-preview-[0-9a-f]{32}\\.htm");
+    const std::regex form("lumetrix-preview-" + std::to_string(::getpid()) + "-[0-9a-f]{32}\\.htm");
     std::set<std::string> seen;
     for (int i = 0; i < 200; ++i) {
         const std::string name = PreviewFile::RandomName();
@@ -193,6 +197,131 @@ TEST_F(PreviewFileTest, TheFirstFolderThatTakesItHoldsIt)
         else
             EXPECT_TRUE(file.Path().empty());
     }
+}
+
+// A run that made its preview file and was killed (SIGKILL: nothing of its own ran); its
+// process is gone and reaped. Returns the file's path; pid is the run's process.
+std::string KilledRun(const fs::path& folder, pid_t& pid)
+{
+    int channel[2];
+    if (::pipe(channel) != 0)
+        return {};
+    pid = ::fork();
+    if (pid == 0) {
+        ::close(channel[0]);
+        PreviewFile file(folder.string());
+        file.Write("page");
+        const std::string path = file.Path();
+        (void)!::write(channel[1], path.data(), path.size());
+        ::close(channel[1]);
+        ::kill(::getpid(), SIGKILL);
+    }
+    ::close(channel[1]);
+    std::string path;
+    char buffer[512];
+    for (ssize_t got; (got = ::read(channel[0], buffer, sizeof buffer)) > 0;)
+        path.append(buffer, static_cast<std::size_t>(got));
+    ::close(channel[0]);
+    ::waitpid(pid, nullptr, 0);
+    return path;
+}
+
+// A run that is still running: its file stays until the test lets it end.
+class LiveRun {
+public:
+    explicit LiveRun(const fs::path& folder)
+    {
+        int ready[2];
+        if (::pipe(ready) != 0 || ::pipe(m_hold) != 0)
+            return;
+        m_pid = ::fork();
+        if (m_pid == 0) {
+            ::close(ready[0]);
+            ::close(m_hold[1]);
+            PreviewFile file(folder.string());
+            file.Write("page");
+            (void)!::write(ready[1], file.Path().data(), file.Path().size());
+            ::close(ready[1]);
+            char byte;
+            (void)!::read(m_hold[0], &byte, 1); // until the test closes its end
+            ::_exit(0);
+        }
+        ::close(ready[1]);
+        ::close(m_hold[0]);
+        char buffer[512];
+        for (ssize_t got; (got = ::read(ready[0], buffer, sizeof buffer)) > 0;)
+            path.append(buffer, static_cast<std::size_t>(got));
+        ::close(ready[0]);
+    }
+    ~LiveRun()
+    {
+        ::close(m_hold[1]);
+        ::waitpid(m_pid, nullptr, 0);
+    }
+    LiveRun(const LiveRun&) = delete;
+    LiveRun& operator=(const LiveRun&) = delete;
+
+    std::string path;
+
+private:
+    pid_t m_pid = -1;
+    int m_hold[2] = {-1, -1};
+};
+
+// Only what a killed run of this user provably left goes: never a live run's file, another
+// user's, a file whose lock someone holds, nor anything that merely looks like one.
+TEST_F(PreviewFileTest, LeftOversOfKilledRunsAreRemovedAndNothingElse)
+{
+    pid_t dead = 0;
+    const std::string killed = KilledRun(m_dir, dead);
+    ASSERT_FALSE(killed.empty());
+    ASSERT_TRUE(fs::exists(killed)) << "a killed run leaves its file";
+    const std::string deadName = "lumetrix-preview-" + std::to_string(dead) + "-";
+    const auto like = [&](char digit) {
+        return In(deadName + std::string(32, digit) + ".htm");
+    };
+    const auto copy = [&](const std::string& to) {
+        fs::copy_file(killed, to);
+        ::chmod(to.c_str(), 0600);
+        return to;
+    };
+
+    LiveRun live(m_dir);
+    ASSERT_FALSE(live.path.empty());
+    PreviewFile own(m_dir.string());
+    ASSERT_TRUE(own.Write("page"));
+
+    const std::string locked = copy(like('1'));
+    const int lockHolder = ::open(locked.c_str(), O_RDONLY);
+    ASSERT_EQ(::flock(lockHolder, LOCK_EX), 0); // a run of the same id elsewhere, still alive
+
+    const std::string others = copy(like('2'));
+    ASSERT_EQ(::chown(others.c_str(), 65534, 65534), 0) << "the tests run as root";
+
+    const std::string readable = copy(like('3'));
+    ::chmod(readable.c_str(), 0644);
+
+    const std::string linked = copy(like('4'));
+    ASSERT_EQ(::link(linked.c_str(), In("second name").c_str()), 0);
+
+    const std::string symlink = like('5');
+    ASSERT_EQ(::symlink(copy(In("target")).c_str(), symlink.c_str()), 0);
+
+    const std::string olderForm = copy(In("lumetrix-preview-" + std::string(32, 'a') + ".htm"));
+    const std::string otherName = copy(In(deadName + std::string(31, 'a') + ".htm"));
+    const std::string directory = like('6');
+    fs::create_directory(directory);
+
+    const std::vector<std::string> removed = PreviewFile::RemoveLeftOvers({m_dir.string()});
+    EXPECT_EQ(removed, std::vector<std::string>{killed});
+    EXPECT_FALSE(fs::exists(killed));
+    for (const std::string& kept : {live.path, own.Path(), locked, others, readable, linked,
+                                    symlink, In("target"), olderForm, otherName, directory})
+        EXPECT_TRUE(fs::exists(fs::symlink_status(kept))) << kept;
+    ::close(lockHolder);
+
+    // Relative or empty folders are never searched.
+    EXPECT_TRUE(PreviewFile::RemoveLeftOvers({"", "relative"}).empty());
 }
 
 TEST(PreviewFileFolders, TmpdirFirstThenTmp)

@@ -1,5 +1,7 @@
 #include "ui/main/editing/EditingSession.h"
 
+#include "scheme/RecoveryText.h"
+#include "scheme/SchemeFile.h"
 #include "ui/main/editing/RecoveryFile.h"
 #include "ui/main/editing/SchemeFileButtons.h"
 #include "ui/main/editing/SchemeStatus.h"
@@ -36,7 +38,9 @@ EditingSession::EditingSession(const Window& window, StyleDocument& document, Di
     connect(m_history, &UndoHistory::ModifiedChanged, this, &EditingSession::WorkChanged);
 
     m_schemes.SetBeforeOpen([this] { return Settle(); });
-    m_schemes.SetDone([this](SchemeAction action, const QString& path) { FileDone(action, path); });
+    m_schemes.SetDone([this](SchemeAction, const QString& path, std::optional<SchemeKind> kind) {
+        FileDone(path, kind);
+    });
     connect(m_status, &SchemeStatus::OpenRequested, this, &EditingSession::OpenAsked);
 
     // A scheme file dropped anywhere on the window, fields included.
@@ -49,9 +53,10 @@ EditingSession::~EditingSession()
     qApp->removeEventFilter(this);
 }
 
-void EditingSession::FileDone(SchemeAction, const QString& path)
+void EditingSession::FileDone(const QString& path, std::optional<SchemeKind> kind)
 {
     m_file = QFileInfo(path).absoluteFilePath();
+    m_fileKind = kind;
     m_status->SetFile(m_file);
     m_recent.Add(m_file);
     m_status->SetRecent(m_recent.List());
@@ -77,6 +82,8 @@ bool EditingSession::Settle()
     switch (m_dialogs.AskUnsaved(m_window.widget, text)) {
     case UnsavedAnswer::Save:
         // Only an "all" file holds every field: saving one section would lose the others.
+        if (SavesInPlace())
+            return SaveInPlace() == SchemeOutcome::Done;
         return m_schemes.Run(SchemeButtonFor(SchemeAction::Save, SchemeKind::All)) ==
                SchemeOutcome::Done;
     case UnsavedAnswer::Discard:
@@ -105,6 +112,24 @@ void EditingSession::EndUnasked()
         m_recovery->WriteNow();
 }
 
+bool EditingSession::SavesInPlace() const
+{
+    return !m_file.isEmpty() && m_fileKind == SchemeKind::All;
+}
+
+SchemeOutcome EditingSession::SaveInPlace()
+{
+    return m_schemes.SaveTo(m_file, SchemeKind::All);
+}
+
+void EditingSession::Save()
+{
+    if (SavesInPlace())
+        SaveInPlace();
+    else
+        m_window.saveShownPage();
+}
+
 void EditingSession::OpenAsked(const QString& path)
 {
     if (Settle())
@@ -124,32 +149,70 @@ void EditingSession::KeepRecovery()
         return RecoveredWork{m_document.Settings(), QFile::encodeName(m_file).toStdString()};
     });
     WorkChanged();
-    // Ended while the restore question was open: the restored work must not be lost.
-    if (m_ending)
-        m_recovery->WriteNow();
 }
 
 void EditingSession::OfferRecovery()
 {
-    const auto leftOver = RecoveryFile::FindLeftOver();
-    if (!leftOver)
-        return;
-    const QString file = QFile::decodeName(QByteArray::fromStdString(leftOver->work.schemePath));
-    const QString named =
-        file.isEmpty() ? QString::fromUtf8(SchemeStatus::kUnnamed) : QFileInfo(file).fileName();
-    const bool restore =
-        m_dialogs.AskRestore(m_window.widget, QString::fromUtf8(kRestoreText).arg(named));
-    if (restore) {
-        std::vector<std::pair<Field, std::string>> texts;
-        for (const FieldInfo& info : AllFields())
-            texts.emplace_back(info.field, leftOver->work.settings.Text(info.field));
-        // One step: undoing it comes back to the start-up texts.
-        m_history->Seal();
-        m_document.SetMany(texts);
-        m_file = file;
-        m_status->SetFile(m_file);
+    const std::vector<RecoveryFile::LeftOver> leftOvers = RecoveryFile::FindLeftOvers();
+    const auto count = static_cast<int>(leftOvers.size());
+    for (int i = 0; i < count && !m_ending; ++i) {
+        const RecoveryFile::LeftOver& leftOver = leftOvers[static_cast<std::size_t>(i)];
+        const QString file = QFile::decodeName(QByteArray::fromStdString(leftOver.work.schemePath));
+        const QString named =
+            file.isEmpty() ? QString::fromUtf8(SchemeStatus::kUnnamed) : QFileInfo(file).fileName();
+        const QString text =
+            count == 1 ? QString::fromUtf8(kRestoreText).arg(named)
+                       : QString::fromUtf8(kRestoreOneOfText).arg(count).arg(i + 1).arg(named);
+        if (!m_dialogs.AskRestore(m_window.widget, text)) {
+            QFile::remove(leftOver.path);
+            continue;
+        }
+        // Work restored a moment ago is saved or knowingly given up before the next comes
+        // in; cancelled, this file and the ones after it wait for the next start, as they
+        // do when the program is ended meanwhile with work of its own.
+        if ((m_ending && m_history->IsModified()) || !Settle())
+            break;
+        Restore(leftOver.work);
+        // The work is on disk or in this run's own recovery file before the old file goes.
+        if (m_recovery == nullptr || m_recovery->WriteNow())
+            QFile::remove(leftOver.path);
     }
-    QFile::remove(leftOver->path);
+    WorkChanged();
+}
+
+void EditingSession::Restore(const RecoveredWork& work)
+{
+    const QString file = QFile::decodeName(QByteArray::fromStdString(work.schemePath));
+    m_history->Seal();
+    // Before the work comes what it was made from: the file's texts as opening it gives
+    // them (a step of its own), so that undoing the restore comes back to them.
+    std::optional<SchemeKind> kind;
+    bool onDisk = false;
+    if (!file.isEmpty()) {
+        const SchemeReadResult read = SchemeFile::Read(work.schemePath);
+        if (read.file && read.contents.kind != SchemeFileKind::Err) {
+            m_document.SetMany(SchemeFile::OpenedTexts(read.contents));
+            kind = LoadedKind(read.contents.kind);
+            onDisk = true;
+        }
+    }
+    // The saved mark follows the disk: the file's texts are saved; a file that is gone (or
+    // work that leaves another file behind) has no saved state until the next save.
+    if (onDisk)
+        m_history->MarkSaved();
+    else if (!file.isEmpty() || !m_file.isEmpty())
+        m_history->MarkUnsaved();
+    m_file = file;
+    m_fileKind = kind;
+    m_status->SetFile(m_file);
+
+    std::vector<std::pair<Field, std::string>> texts;
+    for (const FieldInfo& info : AllFields())
+        texts.emplace_back(info.field, work.settings.Text(info.field));
+    // One step, whatever the work changed.
+    m_history->Seal();
+    m_document.SetMany(texts);
+    m_history->Seal();
     WorkChanged();
 }
 
@@ -181,6 +244,10 @@ bool EditingSession::HandleKey(QKeyEvent* key)
         return true;
     }
     if (modifiers == Qt::ControlModifier && k == Qt::Key_S) {
+        Save();
+        return true;
+    }
+    if (modifiers == (Qt::ControlModifier | Qt::ShiftModifier) && k == Qt::Key_S) {
         m_window.saveShownPage();
         return true;
     }

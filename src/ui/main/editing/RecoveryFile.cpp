@@ -70,23 +70,23 @@ void RecoveryFile::Changed(bool unsaved)
     m_timer->start(static_cast<int>(std::max<qint64>(0, kIntervalMs - since)));
 }
 
-void RecoveryFile::WriteNow()
+bool RecoveryFile::WriteNow()
 {
     m_timer->stop();
-    if (m_unsaved)
-        Write();
+    return !m_unsaved || Write();
 }
 
-void RecoveryFile::Write()
+bool RecoveryFile::Write()
 {
     if (m_path.isEmpty() || !m_unsaved)
-        return;
+        return false;
     m_sinceWrite.start();
     const QString folder = QFileInfo(m_path).absolutePath();
     if (!QDir(folder).exists() && QDir().mkpath(folder))
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     // A failed write keeps the last good file; the next change tries again.
-    SafeFile::Write(QFile::encodeName(m_path).toStdString(), RecoveryText::Write(m_work()));
+    return SafeFile::Write(QFile::encodeName(m_path).toStdString(), RecoveryText::Write(m_work()))
+        .Ok();
 }
 
 void RecoveryFile::Remove()
@@ -97,11 +97,12 @@ void RecoveryFile::Remove()
         QFile::remove(m_path);
 }
 
-std::optional<RecoveryFile::LeftOver> RecoveryFile::FindLeftOver()
+std::vector<RecoveryFile::LeftOver> RecoveryFile::FindLeftOvers()
 {
+    std::vector<LeftOver> found;
     const QString folder = Folder();
     if (folder.isEmpty() || !QDir(folder).exists())
-        return std::nullopt;
+        return found;
     const QFileInfoList files = QDir(folder).entryInfoList(
         {kPrefix + QStringLiteral("*") + kSuffix}, QDir::Files, QDir::Time);
     for (const QFileInfo& file : files) {
@@ -115,9 +116,9 @@ std::optional<RecoveryFile::LeftOver> RecoveryFile::FindLeftOver()
         if (!bytes.result)
             continue;
         if (auto work = RecoveryText::Read(bytes.bytes))
-            return LeftOver{file.absoluteFilePath(), std::move(*work)};
+            found.push_back({file.absoluteFilePath(), std::move(*work)});
     }
-    return std::nullopt;
+    return found;
 }
 
 } // namespace lumetrix

@@ -6,7 +6,7 @@
 #include <QObject>
 #include <QString>
 #include <functional>
-#include <optional>
+#include <vector>
 
 class QTimer;
 
@@ -34,20 +34,21 @@ public:
 
     // The work changed: `unsaved` whether it now differs from the last file saved or opened.
     void Changed(bool unsaved);
-    // Writes at once if the work is unsaved (the program is about to end unasked).
-    void WriteNow();
+    // Writes at once if the work is unsaved (the program is about to end unasked, or takes
+    // over work another file kept). False when unsaved work could not be written.
+    bool WriteNow();
     void Remove();
 
     struct LeftOver {
         QString path;
         RecoveredWork work;
     };
-    // The newest file left by a program that is no longer running; a file that cannot be
-    // read as recovery text is skipped.
-    static std::optional<LeftOver> FindLeftOver();
+    // The files left by programs that are no longer running, newest first; a file that cannot
+    // be read as recovery text is skipped.
+    static std::vector<LeftOver> FindLeftOvers();
 
 private:
-    void Write();
+    bool Write();
 
     std::function<RecoveredWork()> m_work;
     QString m_path;

@@ -9,6 +9,7 @@
 #include "ui/toolkit/Utf8.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QScopeGuard>
 #include <QStringList>
 #include <stdexcept>
@@ -123,7 +124,7 @@ SchemeOutcome SchemeFileButtons::Run(const SchemeButton& button)
     SchemeCommands commands(*this, dialogs);
     const SchemeOutcome outcome = commands.Run(button);
     if (outcome == SchemeOutcome::Done && m_done)
-        m_done(button.action, dialogs.Chosen());
+        m_done(button.action, dialogs.Chosen(), commands.FileKind());
     return outcome;
 }
 
@@ -135,7 +136,19 @@ SchemeOutcome SchemeFileButtons::OpenFile(const QString& path)
     SchemeCommands commands(*this, dialogs);
     const SchemeOutcome outcome = commands.OpenFile(path.toStdString());
     if (outcome == SchemeOutcome::Done && m_done)
-        m_done(SchemeAction::Open, path);
+        m_done(SchemeAction::Open, path, commands.FileKind());
+    return outcome;
+}
+
+SchemeOutcome SchemeFileButtons::SaveTo(const QString& path, SchemeKind kind)
+{
+    // A command leaves no wait pointer behind, however it ends.
+    const auto end = qScopeGuard([this] { SetWaitPointer(false); });
+    SchemeFileDialogs dialogs(m_window, m_dialogs);
+    SchemeCommands commands(*this, dialogs);
+    const SchemeOutcome outcome = commands.SaveTo(QFile::encodeName(path).toStdString(), kind);
+    if (outcome == SchemeOutcome::Done && m_done)
+        m_done(SchemeAction::Save, path, commands.FileKind());
     return outcome;
 }
 

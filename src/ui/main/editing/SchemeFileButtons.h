@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QWidget;
@@ -36,14 +37,15 @@ public:
     SchemeOutcome Run(const SchemeButton& button);
     // Applies a scheme file exactly as the open buttons do, without their dialog or question.
     SchemeOutcome OpenFile(const QString& path);
+    // Saves the work into a file it belongs to, as a save button would, without the dialog.
+    SchemeOutcome SaveTo(const QString& path, SchemeKind kind);
 
     // Asked before an open button shows its dialog; false cancels the open.
     void SetBeforeOpen(std::function<bool()> beforeOpen) { m_beforeOpen = std::move(beforeOpen); }
-    // Told of each file saved or opened, with its path.
-    void SetDone(std::function<void(SchemeAction, const QString&)> done)
-    {
-        m_done = std::move(done);
-    }
+    // Told of each file saved or opened: its path and the kind it holds (nothing for a file
+    // of another kind word).
+    using Done = std::function<void(SchemeAction, const QString&, std::optional<SchemeKind>)>;
+    void SetDone(Done done) { m_done = std::move(done); }
 
 private:
     // SchemeEditor
@@ -58,7 +60,7 @@ private:
     StatusBar& m_state;
     Dialogs& m_dialogs;
     std::function<bool()> m_beforeOpen;
-    std::function<void(SchemeAction, const QString&)> m_done;
+    Done m_done;
     bool m_waiting = false;
 };
 

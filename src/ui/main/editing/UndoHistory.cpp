@@ -159,4 +159,9 @@ void UndoHistory::MarkSaved()
     m_stack->setClean();
 }
 
+void UndoHistory::MarkUnsaved()
+{
+    m_stack->resetClean();
+}
+
 } // namespace lumetrix

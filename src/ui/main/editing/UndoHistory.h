@@ -47,6 +47,8 @@ public:
     // Unsaved changes: the document differs from the last file saved or opened.
     bool IsModified() const;
     void MarkSaved();
+    // No state of the history is on disk (its file is gone): modified until the next save.
+    void MarkUnsaved();
 
     QUndoStack& Stack() const { return *m_stack; }
 
