@@ -53,8 +53,7 @@ int RunLumetrix(int& argc, char** argv, const std::function<void(QWidget& window
     QObject::connect(
         &window, &MainWindow::Completed, &window,
         [&window, file] {
-            PreviewFile::RemoveLeftOvers(
-                PreviewFile::TemporaryDirectories(std::getenv("TMPDIR")));
+            PreviewFile::RemoveLeftOvers(PreviewFile::TemporaryDirectories(std::getenv("TMPDIR")));
             window.OfferAndKeepRecovery();
             if (!file.isEmpty())
                 window.OpenSchemeFile(file);
