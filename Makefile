@@ -6,8 +6,10 @@ ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= $(BUILD)-fuzz
 JOBS       ?= $(shell nproc)
 GENERATOR  ?= Ninja
-# Seconds the scheme reader is fuzzed for in `make test`.
+# Seconds each reader of outside input is fuzzed for in `make test`, FUZZ_JOBS at a time.
 FUZZ_TIME  ?= 60
+FUZZ_JOBS  ?= 2
+FUZZ_TARGETS = scheme css_color recovery cli palette_gpl palette_dtcg
 
 # Warnings are errors in every build made here (and so in CI).
 CONFIGURE = cmake -S . -G $(GENERATOR) -DLUMETRIX_WERROR=ON
@@ -44,7 +46,7 @@ run: build
 	else $(BUILD)/src/cli/lumetrix-css --help; fi
 
 # Every test, then every test again under AddressSanitizer + UndefinedBehaviorSanitizer, then
-# the scheme reader fuzzed for a minute from its seed corpus.
+# each reader of outside input fuzzed for a minute from its seed corpus.
 test: test-fast test-sanitize test-fuzz
 
 test-fast: build-tests
@@ -63,12 +65,17 @@ fuzz: deps-test
 	cmake -S fuzz -B $(FUZZ_BUILD) -G $(GENERATOR) -DCMAKE_CXX_COMPILER=clang++ -DLUMETRIX_WERROR=ON
 	cmake --build $(FUZZ_BUILD) -j$(JOBS)
 
-# New inputs go to the build folder; the seed corpus in the tree is only read. A crash, a
-# broken invariant, a leak or an input slower than 10 s ends it with an error.
+# New inputs go to the build folder; the seed corpora in the tree are only read. The targets
+# run FUZZ_JOBS at a time, each into its own log, shown when it fails. A crash, a broken
+# invariant, a leak or an input slower than 10 s ends it with an error.
 test-fuzz: fuzz
-	mkdir -p $(FUZZ_BUILD)/corpus-scheme
-	$(FUZZ_BUILD)/fuzz_scheme -max_total_time=$(FUZZ_TIME) -timeout=10 -rss_limit_mb=2048 \
-	    -print_final_stats=1 $(FUZZ_BUILD)/corpus-scheme fuzz/corpus/scheme
+	@printf '%s\n' $(FUZZ_TARGETS) | xargs -P $(FUZZ_JOBS) -I '{}' sh -c '\
+	    mkdir -p $(FUZZ_BUILD)/corpus-{}; \
+	    if $(FUZZ_BUILD)/fuzz_{} -max_total_time=$(FUZZ_TIME) -timeout=10 -rss_limit_mb=2048 \
+	        -print_final_stats=1 $(FUZZ_BUILD)/corpus-{} fuzz/corpus/{} \
+	        >$(FUZZ_BUILD)/fuzz_{}.log 2>&1; \
+	    then echo "fuzz_{}: $$(grep -m1 "DONE" $(FUZZ_BUILD)/fuzz_{}.log)"; \
+	    else cat $(FUZZ_BUILD)/fuzz_{}.log; echo "fuzz_{} failed"; exit 255; fi'
 
 # dpkg-shlibdeps (dpkg-dev) is in the test list.
 package: build-tests

@@ -119,7 +119,7 @@ double Automatic(PickerWindow& picker, double seconds, const char* what)
     loop.exec();
     const double cpu = CpuSeconds() - cpu0;
     const double elapsed = static_cast<double>(wall.nsecsElapsed()) / 1e9;
-    timer->stop();
+    picker.findChild<QRadioButton*>(QStringLiteral("Drag"))->click();
     QObject::disconnect(counter);
     QObject::disconnect(shown);
     const double share = 100.0 * cpu / elapsed;
@@ -165,8 +165,8 @@ Figures Measure(PickerWindow& picker, const QPoint (&spots)[2], QRect flickerPla
     const std::unique_ptr<ScreenPixel> session = ScreenPixel::ForSession();
     ScreenPixel& screen = *session;
     auto* timer = picker.findChild<QTimer*>(QStringLiteral("时钟1"));
-    timer->setInterval(1000000); // running, so that the picker is picking, but not ticking
-    timer->start();
+    timer->setInterval(1000000); // sampling automatically, so that it is picking, but not ticking
+    picker.findChild<QRadioButton*>(QStringLiteral("AutoGet"))->click();
     std::vector<double> ratios;
     for (int run = 0; run < kRuns; ++run) {
         const std::size_t samplesBefore = sample.size();
@@ -196,7 +196,7 @@ Figures Measure(PickerWindow& picker, const QPoint (&spots)[2], QRect flickerPla
                 .median);
         QCoreApplication::processEvents();
     }
-    timer->stop();
+    picker.findChild<QRadioButton*>(QStringLiteral("Drag"))->click();
     timer->setInterval(PickerWindow::kAutoInterval);
     Figures figures;
     figures.sample = bench::Summarize(sample);

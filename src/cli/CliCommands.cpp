@@ -1,11 +1,14 @@
 #include "CliCommands.h"
 
+#include "ContrastReport.h"
 #include "Version.h"
 #include "model/CodeStyle.h"
+#include "model/ColorExport.h"
 #include "model/ColorValue.h"
 #include "model/ColorVision.h"
 #include "model/Contrast.h"
 #include "model/CssBuilder.h"
+#include "model/CssColor.h"
 #include "model/LightnessFix.h"
 #include "model/PreviewPageBuilder.h"
 #include "model/SectionCode.h"
@@ -48,11 +51,13 @@ struct Refusal {
 struct Context {
     StyleDocument document; // the texts, as the window keeps them
     CodeStyle style = CodeStyle::Classic;
+    bool utf8 = false; // the output's encoding: UTF-8, else GBK
     std::ostream* err = nullptr;
     // contrast's own options.
     std::vector<ColorVision::Vision> visions;
     bool check = false;
     int status = 0;
+    std::string schemeName; // the --scheme file's name without its folder and extension
 };
 
 struct Command {
@@ -63,6 +68,7 @@ struct Command {
     // Returns the UTF-8 text to emit. Document texts carry their own line ends.
     std::function<std::string(Context&, const std::vector<std::string>& arguments)> run;
     std::string_view options = {}; // the command's own, after its name; shown in the usage
+    bool utf8Only = false;         // today's formats: UTF-8 whatever --encoding says
 };
 
 std::string Line(std::string text)
@@ -93,13 +99,16 @@ std::string_view ListedWord(Section section)
     return {};
 }
 
-// Any other word prints an empty text, as the viewer has none for it.
+// Any other word prints an empty text, as the viewer has none for it, and says so on stderr:
+// a misspelt word in a build script would otherwise pass unnoticed.
 std::string SectionText(const Context& c, std::string_view word)
 {
     for (const SectionWords& words : kSectionWords) {
         if (!words.code.empty() && words.code == word)
             return SectionCode::Build(words.section, c.document.Settings(), {}, c.style);
     }
+    *c.err << kProgram << ": no section \"" << word
+           << "\" (Scroll, Button, Edit or Link): nothing printed\n";
     return {};
 }
 
@@ -115,21 +124,22 @@ std::string FieldsTable()
     return text;
 }
 
+// A scheme file as --scheme and read-scheme take it: one that cannot be read, or that has no
+// kind item (an empty or a binary file), is refused alike.
 SchemeContents ReadSchemeFile(const std::string& path)
 {
     SchemeReadResult read = SchemeFile::Read(path);
     if (!read.file)
         throw Failure{"cannot read " + path + ": " + read.file.Reason()};
+    if (read.contents.kind == SchemeFileKind::Err)
+        throw Failure{path + " is not a scheme file (it has no [KIND] VALUE item)"};
     return std::move(read.contents);
 }
 
 // The same order as the open command: preview colours first, then the kind's fields.
 void ApplyScheme(StyleDocument& document, const std::string& path)
 {
-    SchemeContents contents = ReadSchemeFile(path);
-    if (contents.kind == SchemeFileKind::Err)
-        throw Failure{path + " is not a scheme file (it has no [KIND] VALUE item)"};
-    document.SetMany(SchemeFile::OpenedTexts(contents));
+    document.SetMany(SchemeFile::OpenedTexts(ReadSchemeFile(path)));
 }
 
 std::string WriteScheme(const Context& c, const std::string& word, const std::string& path)
@@ -173,28 +183,22 @@ std::string ContrastText(Context& c)
     if (c.visions.empty())
         c.visions.push_back(ColorVision::Vision::Normal);
     if (!c.check)
-        return Contrast::Report(c.document.Settings(), c.visions.front());
-    for (const ColorVision::Vision vision : c.visions) {
-        for (const Contrast::Rating& rating : Contrast::RateScheme(c.document.Settings(), vision)) {
-            if (!rating.Fails())
-                continue;
-            *c.err << kProgram << ": " << rating.pair.name << ' '
-                   << Contrast::FormatRatio(*rating.measure.ratio) << ":1 is below "
-                   << Contrast::Threshold(rating.pair.kind) << ":1 ("
-                   << Contrast::KindWord(rating.pair.kind) << ", " << ColorVision::Word(vision)
-                   << ")\n";
-            c.status = kExitFailed;
-        }
+        return ContrastReport::Table(c.document.Settings(), c.visions.front());
+    for (const std::string& line : ContrastReport::Shortfalls(c.document.Settings(), c.visions)) {
+        *c.err << kProgram << ": " << line << '\n';
+        c.status = kExitFailed;
     }
     return {};
 }
 
+// A colour given on the command line as shown over an opaque one. A transparent colour shows
+// nothing of its own, so there is nothing to fix or fix against.
 Contrast::Rgb ShownColor(const std::string& text, const Contrast::Rgb& below)
 {
-    const auto color = Contrast::LayOver(text, below);
-    if (!color)
+    const auto color = CssColor::Read(text);
+    if (!color || color->a <= 0)
         throw UsageError{"not a colour: " + text};
-    return *color;
+    return Contrast::CompositeOver(*color, below);
 }
 
 // contrast-fix: the window's fix for one pair. The background lies on a white page and the
@@ -224,6 +228,36 @@ std::string ContrastFix(const std::vector<std::string>& a)
     return Line(Contrast::ToHex(*fixed));
 }
 
+std::string FormatWords()
+{
+    std::string words;
+    for (const ColorExport::FormatInfo& info : ColorExport::Formats())
+        words = JoinTexts({words, words.empty() ? "" : ", ", info.word});
+    return words;
+}
+
+// export: the colour fields in another program's format; a field the format cannot carry
+// is named on stderr and the rest is written.
+std::string ExportText(const Context& c, const std::string& word)
+{
+    const auto format = ColorExport::FormatByWord(word);
+    if (!format)
+        throw UsageError{"unknown export format: " + word + " (" + FormatWords() + ")"};
+    ColorExport::Output output = ColorExport::Write(
+        *format, c.document.Settings(), c.schemeName.empty() ? "Lumetrix" : c.schemeName);
+    for (const ColorExport::LeftOut& left : output.leftOut)
+        *c.err << kProgram << ": export " << word << ": " << ColorExport::Describe(left) << '\n';
+    return std::move(output.text);
+}
+
+std::string SchemeName(const std::string& path)
+{
+    std::string name = path.substr(path.find_last_of('/') + 1);
+    if (const std::size_t dot = name.find_last_of('.'); dot != std::string::npos && dot > 0)
+        name.resize(dot);
+    return name;
+}
+
 const std::vector<Command>& Commands()
 {
     static const std::vector<Command> commands = {
@@ -233,10 +267,12 @@ const std::vector<Command>& Commands()
          }},
         {"css", "", "the CSS file text", true,
          [](Context& c, const std::vector<std::string>&) {
-             return BuildCssFile(c.document.Settings(), c.style);
+             return BuildCssFile(c.document.Settings(), c.style, c.utf8 ? "UTF-8" : kGbkCharset);
          }},
         {"section", "WORD",
-         "the code-viewer text for Scroll, Button, Edit or Link (any other word: empty text)", true,
+         "the code-viewer text for Scroll, Button, Edit or Link (any other\n"
+         "                        word: empty text, and a note on stderr)",
+         true,
          [](Context& c, const std::vector<std::string>& a) {
              return SectionText(c, a[0]);
          }},
@@ -276,10 +312,22 @@ const std::vector<Command>& Commands()
              return WriteScheme(c, a[0], a[1]);
          }},
         {"read-scheme", "PATH",
-         "print kind=, ForeColor=, BackColor=, then FIELD=TEXT for each pair read", true,
+         "print kind=, ForeColor=, BackColor=, then FIELD=TEXT for each pair read\n"
+         "                        (a file with no kind item is refused, as by --scheme)",
+         true,
          [](Context&, const std::vector<std::string>& a) {
              return PrintScheme(a[0]);
          }},
+        {"export",
+         "FORMAT",
+         "the colour fields for other programs, in UTF-8: css-vars\n"
+         "                        (custom properties), css-vars-code (those and the standard\n"
+         "                        code using var()), dtcg (design tokens) or gpl (GIMP\n"
+         "                        palette); fields a format cannot hold are named on stderr",
+         true,
+         [](Context& c, const std::vector<std::string>& a) { return ExportText(c, a[0]); },
+         {},
+         true},
         {"fields", "", "every field: name, section, kind, start-up text (tab-separated)", true,
          [](Context&, const std::vector<std::string>&) {
              return FieldsTable();
@@ -310,7 +358,9 @@ std::string Usage()
             "-o PATH puts the printed output into PATH, created or replaced only when the\n"
             "command succeeds; write-scheme prints nothing and takes no -o.\n"
             "--standard writes code-page, css, section and preview in the form today's\n"
-            "browsers accept in standards mode instead of the classic code.\n";
+            "browsers accept in standards mode instead of the classic code.\n"
+            "export writes UTF-8 with the line ends of its format (CR LF for CSS, LF for\n"
+            "dtcg and gpl), whatever --encoding says.\n";
     return text;
 }
 
@@ -335,7 +385,6 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         std::string schemePath;
         std::string outputPath;
         std::vector<std::pair<std::string, std::string>> sets;
-        bool utf8 = false;
 
         std::size_t i = 0;
         auto value = [&](const std::string& option) -> const std::string& {
@@ -366,7 +415,7 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
             } else if (arg == "--encoding") {
                 const std::string& name = value(arg);
                 if (name == "utf-8" || name == "utf8" || name == "UTF-8")
-                    utf8 = true;
+                    context.utf8 = true;
                 else if (name != "gbk" && name != "GBK")
                     throw UsageError{"unknown encoding: " + name + " (gbk or utf-8)"};
             } else if (arg == "-o" || arg == "--output") {
@@ -424,8 +473,10 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         if (rest.size() > wanted)
             throw UsageError{"unexpected argument: " + rest[wanted]};
 
-        if (!schemePath.empty())
+        if (!schemePath.empty()) {
             ApplyScheme(context.document, schemePath);
+            context.schemeName = SchemeName(schemePath);
+        }
         for (const auto& [fieldName, text] : sets) {
             const std::optional<Field> field = FieldByName(fieldName);
             if (!field)
@@ -434,7 +485,7 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         }
 
         const std::string text = command->run(context, rest);
-        WriteOutput(utf8 ? text : TextCodec::ToGbk(text), outputPath, out);
+        WriteOutput(context.utf8 || command->utf8Only ? text : TextCodec::ToGbk(text), outputPath, out);
         return context.status;
     } catch (const UsageError& error) {
         err << kProgram << ": " << error.message << '\n';

@@ -3,6 +3,7 @@
 #include "StyleSettings.h"
 
 #include <string>
+#include <string_view>
 
 namespace lumetrix {
 
@@ -11,8 +12,13 @@ namespace lumetrix {
 // honour in standards mode.
 enum class CodeStyle { Classic, Standard };
 
-// The code page text and the .css file text in either style.
+// The name of the encoding files are written in, as a style sheet's @charset gives it.
+inline constexpr std::string_view kGbkCharset = "GBK";
+
+// The code page text and the .css file text in either style. The standard file names charset,
+// the encoding it will be written in (the classic file names none).
 std::string BuildCodePage(const StyleSettings& settings, CodeStyle style);
-std::string BuildCssFile(const StyleSettings& settings, CodeStyle style);
+std::string BuildCssFile(const StyleSettings& settings, CodeStyle style,
+                         std::string_view charset = kGbkCharset);
 
 } // namespace lumetrix

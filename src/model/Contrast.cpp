@@ -2,363 +2,19 @@
 
 #include "Apca.h"
 #include "ColorVision.h"
-#include "CssBuilder.h"
-#include "CssColor.h"
 #include "LightnessFix.h"
 
 #include <algorithm>
-#include <cctype>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <vector>
 
 namespace lumetrix::Contrast {
 
 namespace {
 
-struct NamedColor {
-    std::string_view name;
-    std::uint32_t rgb;
-};
-
-// The named colours of CSS Color 4.
-constexpr NamedColor kNamedColors[] = {
-    {"aliceblue", 0xF0F8FF},
-    {"antiquewhite", 0xFAEBD7},
-    {"aqua", 0x00FFFF},
-    {"aquamarine", 0x7FFFD4},
-    {"azure", 0xF0FFFF},
-    {"beige", 0xF5F5DC},
-    {"bisque", 0xFFE4C4},
-    {"black", 0x000000},
-    {"blanchedalmond", 0xFFEBCD},
-    {"blue", 0x0000FF},
-    {"blueviolet", 0x8A2BE2},
-    {"brown", 0xA52A2A},
-    {"burlywood", 0xDEB887},
-    {"cadetblue", 0x5F9EA0},
-    {"chartreuse", 0x7FFF00},
-    {"chocolate", 0xD2691E},
-    {"coral", 0xFF7F50},
-    {"cornflowerblue", 0x6495ED},
-    {"cornsilk", 0xFFF8DC},
-    {"crimson", 0xDC143C},
-    {"cyan", 0x00FFFF},
-    {"darkblue", 0x00008B},
-    {"darkcyan", 0x008B8B},
-    {"darkgoldenrod", 0xB8860B},
-    {"darkgray", 0xA9A9A9},
-    {"darkgreen", 0x006400},
-    {"darkgrey", 0xA9A9A9},
-    {"darkkhaki", 0xBDB76B},
-    {"darkmagenta", 0x8B008B},
-    {"darkolivegreen", 0x556B2F},
-    {"darkorange", 0xFF8C00},
-    {"darkorchid", 0x9932CC},
-    {"darkred", 0x8B0000},
-    {"darksalmon", 0xE9967A},
-    {"darkseagreen", 0x8FBC8F},
-    {"darkslateblue", 0x483D8B},
-    {"darkslategray", 0x2F4F4F},
-    {"darkslategrey", 0x2F4F4F},
-    {"darkturquoise", 0x00CED1},
-    {"darkviolet", 0x9400D3},
-    {"deeppink", 0xFF1493},
-    {"deepskyblue", 0x00BFFF},
-    {"dimgray", 0x696969},
-    {"dimgrey", 0x696969},
-    {"dodgerblue", 0x1E90FF},
-    {"firebrick", 0xB22222},
-    {"floralwhite", 0xFFFAF0},
-    {"forestgreen", 0x228B22},
-    {"fuchsia", 0xFF00FF},
-    {"gainsboro", 0xDCDCDC},
-    {"ghostwhite", 0xF8F8FF},
-    {"gold", 0xFFD700},
-    {"goldenrod", 0xDAA520},
-    {"gray", 0x808080},
-    {"green", 0x008000},
-    {"greenyellow", 0xADFF2F},
-    {"grey", 0x808080},
-    {"honeydew", 0xF0FFF0},
-    {"hotpink", 0xFF69B4},
-    {"indianred", 0xCD5C5C},
-    {"indigo", 0x4B0082},
-    {"ivory", 0xFFFFF0},
-    {"khaki", 0xF0E68C},
-    {"lavender", 0xE6E6FA},
-    {"lavenderblush", 0xFFF0F5},
-    {"lawngreen", 0x7CFC00},
-    {"lemonchiffon", 0xFFFACD},
-    {"lightblue", 0xADD8E6},
-    {"lightcoral", 0xF08080},
-    {"lightcyan", 0xE0FFFF},
-    {"lightgoldenrodyellow", 0xFAFAD2},
-    {"lightgray", 0xD3D3D3},
-    {"lightgreen", 0x90EE90},
-    {"lightgrey", 0xD3D3D3},
-    {"lightpink", 0xFFB6C1},
-    {"lightsalmon", 0xFFA07A},
-    {"lightseagreen", 0x20B2AA},
-    {"lightskyblue", 0x87CEFA},
-    {"lightslategray", 0x778899},
-    {"lightslategrey", 0x778899},
-    {"lightsteelblue", 0xB0C4DE},
-    {"lightyellow", 0xFFFFE0},
-    {"lime", 0x00FF00},
-    {"limegreen", 0x32CD32},
-    {"linen", 0xFAF0E6},
-    {"magenta", 0xFF00FF},
-    {"maroon", 0x800000},
-    {"mediumaquamarine", 0x66CDAA},
-    {"mediumblue", 0x0000CD},
-    {"mediumorchid", 0xBA55D3},
-    {"mediumpurple", 0x9370DB},
-    {"mediumseagreen", 0x3CB371},
-    {"mediumslateblue", 0x7B68EE},
-    {"mediumspringgreen", 0x00FA9A},
-    {"mediumturquoise", 0x48D1CC},
-    {"mediumvioletred", 0xC71585},
-    {"midnightblue", 0x191970},
-    {"mintcream", 0xF5FFFA},
-    {"mistyrose", 0xFFE4E1},
-    {"moccasin", 0xFFE4B5},
-    {"navajowhite", 0xFFDEAD},
-    {"navy", 0x000080},
-    {"oldlace", 0xFDF5E6},
-    {"olive", 0x808000},
-    {"olivedrab", 0x6B8E23},
-    {"orange", 0xFFA500},
-    {"orangered", 0xFF4500},
-    {"orchid", 0xDA70D6},
-    {"palegoldenrod", 0xEEE8AA},
-    {"palegreen", 0x98FB98},
-    {"paleturquoise", 0xAFEEEE},
-    {"palevioletred", 0xDB7093},
-    {"papayawhip", 0xFFEFD5},
-    {"peachpuff", 0xFFDAB9},
-    {"peru", 0xCD853F},
-    {"pink", 0xFFC0CB},
-    {"plum", 0xDDA0DD},
-    {"powderblue", 0xB0E0E6},
-    {"purple", 0x800080},
-    {"rebeccapurple", 0x663399},
-    {"red", 0xFF0000},
-    {"rosybrown", 0xBC8F8F},
-    {"royalblue", 0x4169E1},
-    {"saddlebrown", 0x8B4513},
-    {"salmon", 0xFA8072},
-    {"sandybrown", 0xF4A460},
-    {"seagreen", 0x2E8B57},
-    {"seashell", 0xFFF5EE},
-    {"sienna", 0xA0522D},
-    {"silver", 0xC0C0C0},
-    {"skyblue", 0x87CEEB},
-    {"slateblue", 0x6A5ACD},
-    {"slategray", 0x708090},
-    {"slategrey", 0x708090},
-    {"snow", 0xFFFAFA},
-    {"springgreen", 0x00FF7F},
-    {"steelblue", 0x4682B4},
-    {"tan", 0xD2B48C},
-    {"teal", 0x008080},
-    {"thistle", 0xD8BFD8},
-    {"tomato", 0xFF6347},
-    {"turquoise", 0x40E0D0},
-    {"violet", 0xEE82EE},
-    {"wheat", 0xF5DEB3},
-    {"white", 0xFFFFFF},
-    {"whitesmoke", 0xF5F5F5},
-    {"yellow", 0xFFFF00},
-    {"yellowgreen", 0x9ACD32},
-};
-
-double Clamp(double value, double low, double high)
-{
-    return std::min(high, std::max(low, value));
-}
-
-std::optional<double> Number(std::string_view text)
-{
-    if (!text.empty() && text.front() == '+')
-        text.remove_prefix(1);
-    double value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return value;
-}
-
-bool EndsWith(std::string_view text, std::string_view suffix)
-{
-    return text.size() >= suffix.size() &&
-           text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
-}
-
-// A channel or alpha token of the canonical text: a number, or a number with "%".
-std::optional<double> Scaled(std::string_view token, double percentScale)
-{
-    if (EndsWith(token, "%")) {
-        const auto percent = Number(token.substr(0, token.size() - 1));
-        return percent ? std::optional<double>(*percent * percentScale / 100.0) : std::nullopt;
-    }
-    return Number(token);
-}
-
-std::optional<double> HueDegrees(std::string_view token)
-{
-    constexpr double kPi = 3.14159265358979323846;
-    const struct {
-        std::string_view unit;
-        double degrees;
-    } units[] = {{"grad", 0.9}, {"turn", 360.0}, {"rad", 180.0 / kPi}, {"deg", 1.0}};
-    for (const auto& unit : units) {
-        if (EndsWith(token, unit.unit)) {
-            const auto value = Number(token.substr(0, token.size() - unit.unit.size()));
-            return value ? std::optional<double>(*value * unit.degrees) : std::nullopt;
-        }
-    }
-    return Number(token);
-}
-
-// Hue in degrees, saturation and lightness 0..1, to channels 0..255.
-Rgba FromHsl(double hue, double saturation, double lightness)
-{
-    hue = std::fmod(hue, 360.0);
-    if (hue < 0)
-        hue += 360.0;
-    const auto channel = [&](double n) {
-        const double k = std::fmod(n + hue / 30.0, 12.0);
-        const double a = saturation * std::min(lightness, 1.0 - lightness);
-        return 255.0 * (lightness - a * std::max(-1.0, std::min({k - 3.0, 9.0 - k, 1.0})));
-    };
-    return {channel(0), channel(8), channel(4), 1.0};
-}
-
-std::optional<Rgba> FromFunction(std::string_view name, std::string_view arguments)
-{
-    std::vector<std::string_view> tokens;
-    while (!arguments.empty()) {
-        const std::size_t end = std::min(arguments.find_first_of(", /"), arguments.size());
-        if (end > 0)
-            tokens.push_back(arguments.substr(0, end));
-        arguments.remove_prefix(std::min(end + 1, arguments.size()));
-    }
-    if (tokens.size() != 3 && tokens.size() != 4)
-        return std::nullopt;
-    double alpha = 1.0;
-    if (tokens.size() == 4) {
-        const auto a = Scaled(tokens[3], 1.0);
-        if (!a)
-            return std::nullopt;
-        alpha = Clamp(*a, 0.0, 1.0);
-    }
-    Rgba color;
-    if (name == "rgb" || name == "rgba") {
-        double* channels[] = {&color.r, &color.g, &color.b};
-        for (int i = 0; i < 3; ++i) {
-            const auto value = Scaled(tokens[static_cast<std::size_t>(i)], 255.0);
-            if (!value)
-                return std::nullopt;
-            *channels[i] = Clamp(*value, 0.0, 255.0);
-        }
-    } else {
-        const auto hue = HueDegrees(tokens[0]);
-        const auto saturation = Scaled(tokens[1], 1.0);
-        const auto lightness = Scaled(tokens[2], 1.0);
-        if (!hue || !saturation || !lightness)
-            return std::nullopt;
-        color = FromHsl(*hue, Clamp(*saturation, 0.0, 1.0), Clamp(*lightness, 0.0, 1.0));
-    }
-    color.a = alpha;
-    return color;
-}
-
-int HexDigit(char c)
-{
-    return c <= '9' ? c - '0' : c - 'a' + 10;
-}
-
-Rgba FromHex(std::string_view digits)
-{
-    const bool shortForm = digits.size() <= 4;
-    const auto channel = [&](std::size_t i) {
-        if (shortForm)
-            return HexDigit(digits[i]) * 17.0;
-        return HexDigit(digits[2 * i]) * 16.0 + HexDigit(digits[2 * i + 1]);
-    };
-    Rgba color{channel(0), channel(1), channel(2), 1.0};
-    if (digits.size() == 4 || digits.size() == 8)
-        color.a = channel(3) / 255.0;
-    return color;
-}
-
 std::uint8_t Round(double channel)
 {
-    return static_cast<std::uint8_t>(std::lround(Clamp(channel, 0.0, 255.0)));
-}
-
-// A colour laid over an opaque one, as the page shows it.
-Rgb Over(const Rgba& top, const Rgba& below)
-{
-    const auto mix = [&](double a, double b) {
-        return a * top.a + b * (1.0 - top.a);
-    };
-    return {Round(mix(top.r, below.r)), Round(mix(top.g, below.g)), Round(mix(top.b, below.b))};
-}
-
-bool SameWord(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
-std::string_view Trimmed(std::string_view text)
-{
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
-// Large text is 18 pt, or 14 pt and bold (700 or more); a size that is no number reads as
-// small, the stricter guess.
-bool LargeText(const StyleSettings& s, Field size, std::optional<Field> weight)
-{
-    const auto points = Number(Trimmed(s.Text(size)));
-    if (!points)
-        return false;
-    if (*points >= 18)
-        return true;
-    if (*points < 14 || !weight)
-        return false;
-    const std::string_view word = Trimmed(s.Text(*weight));
-    const auto numeric = Number(word);
-    return SameWord(word, "bold") || SameWord(word, "bolder") || (numeric && *numeric >= 700);
-}
-
-// A border is drawn unless its style is none or hidden or its width is zero.
-bool BorderDrawn(const StyleSettings& s, Field width, Field style)
-{
-    const std::string_view word = Trimmed(s.Text(style));
-    if (SameWord(word, "none") || SameWord(word, "hidden"))
-        return false;
-    const auto pixels = Number(Trimmed(s.Text(width)));
-    return !pixels || *pixels > 0;
-}
-
-std::string PairName(const std::vector<Field>& fores, Field back)
-{
-    std::string name;
-    for (const Field fore : fores) {
-        if (!name.empty())
-            name += '+';
-        name += Info(fore).name;
-    }
-    return JoinTexts({name, "/", Info(back).name});
+    return static_cast<std::uint8_t>(std::lround(std::min(255.0, std::max(0.0, channel))));
 }
 
 double Linear(std::uint8_t channel)
@@ -367,43 +23,64 @@ double Linear(std::uint8_t channel)
     return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
 }
 
-} // namespace
-
-Rgb LaidOver(const Rgba& top, Rgb below)
+// A field's colour as the page shows it: over the field beneath it (ContrastPairs::Beneath),
+// or over the canvas. An opaque colour needs nothing beneath; a translucent one over a text
+// that is no colour cannot be told.
+std::optional<Rgb> ShownField(const StyleSettings& s, Field field)
 {
-    return Over(top, Rgba{double(below.r), double(below.g), double(below.b), 1});
-}
-
-std::optional<Rgba> ReadColor(std::string_view text)
-{
-    const auto normal = CssColor::Normalize(text);
-    if (!normal)
+    const auto color = CssColor::Read(s.Text(field));
+    if (!color)
         return std::nullopt;
-    const std::string_view canonical = *normal;
-    if (canonical.front() == '#')
-        return FromHex(canonical.substr(1));
-    const std::size_t open = canonical.find('(');
-    if (open != std::string_view::npos)
-        return FromFunction(canonical.substr(0, open),
-                            canonical.substr(open + 1, canonical.size() - open - 2));
-    if (canonical == "transparent")
-        return Rgba{0, 0, 0, 0};
-    for (const NamedColor& named : kNamedColors) {
-        if (named.name == canonical) {
-            return Rgba{static_cast<double>((named.rgb >> 16) & 0xFF),
-                        static_cast<double>((named.rgb >> 8) & 0xFF),
-                        static_cast<double>(named.rgb & 0xFF), 1.0};
-        }
-    }
-    return std::nullopt; // a system colour or currentcolor
+    std::optional<Rgb> below = kCanvas;
+    if (const auto beneath = ContrastPairs::Beneath(field); beneath && color->a < 1)
+        below = ShownField(s, *beneath);
+    if (!below)
+        return std::nullopt;
+    return CompositeOver(*color, *below);
 }
 
-std::optional<Rgb> LayOver(std::string_view text, Rgb below)
+// A foreground drawn over below; a transparent one draws nothing.
+std::optional<Rgb> DrawnOver(std::string_view text, Rgb below)
 {
-    const auto color = ReadColor(text);
+    const auto color = CssColor::Read(text);
     if (!color || color->a <= 0)
         return std::nullopt;
-    return LaidOver(*color, below);
+    return CompositeOver(*color, below);
+}
+
+// The candidate fore of a pair: drawn over its under field where it has one, else over back;
+// with no back to judge against, an opaque colour is still shown (over the canvas).
+Measure Measured(const StyleSettings& s, Field fore, Field back, std::optional<Field> under)
+{
+    Measure m;
+    m.back = ShownField(s, back);
+    if (m.back) {
+        Rgb below = *m.back;
+        if (under && *under != fore)
+            below = ShownOver(s.Text(*under), *m.back).value_or(*m.back);
+        m.fore = DrawnOver(s.Text(fore), below);
+    } else if (const auto color = CssColor::Read(s.Text(fore)); color && color->a >= 1) {
+        m.fore = CompositeOver(*color, kCanvas); // shown, though not judged
+    }
+    return m;
+}
+
+} // namespace
+
+Rgb CompositeOver(const Rgba& top, Rgb below)
+{
+    const auto mix = [&](double a, std::uint8_t b) {
+        return a * top.a + b * (1.0 - top.a);
+    };
+    return {Round(mix(top.r, below.r)), Round(mix(top.g, below.g)), Round(mix(top.b, below.b))};
+}
+
+std::optional<Rgb> ShownOver(std::string_view text, Rgb below)
+{
+    const auto color = CssColor::Read(text);
+    if (!color)
+        return std::nullopt;
+    return CompositeOver(*color, below);
 }
 
 std::string ToHex(Rgb color)
@@ -444,35 +121,9 @@ std::string FormatRatio(double ratio)
     return text;
 }
 
-const std::array<Pair, 7>& ReadingPairs()
+Measure MeasurePair(const StyleSettings& settings, ContrastPairs::Pair pair)
 {
-    static const std::array<Pair, 7> pairs = {{
-        {Field::ButtonText, Field::ButtonBackground},
-        {Field::EditText, Field::EditBackground},
-        {Field::HoverColor, Field::PreviewBackground},
-        {Field::LinkColor, Field::PreviewBackground},
-        {Field::ActiveColor, Field::PreviewBackground},
-        {Field::VisitedColor, Field::PreviewBackground},
-        {Field::PreviewText, Field::PreviewBackground},
-    }};
-    return pairs;
-}
-
-Measure MeasurePair(const StyleSettings& settings, Pair pair)
-{
-    Measure measure;
-    const auto back = ReadColor(settings.Text(pair.back));
-    const auto fore = ReadColor(settings.Text(pair.fore));
-    const Rgba white{255, 255, 255, 1};
-    // A fully transparent colour shows whatever lies beneath: no pair to judge.
-    if (back && back->a > 0)
-        measure.back = Over(*back, white);
-    if (fore && fore->a > 0 && measure.back) {
-        const Rgb below = *measure.back;
-        measure.fore = Over(*fore, Rgba{double(below.r), double(below.g), double(below.b), 1});
-    } else if (fore && fore->a >= 1) {
-        measure.fore = Over(*fore, white);
-    }
+    Measure measure = Measured(settings, pair.fore, pair.back, std::nullopt);
     if (measure.fore && measure.back)
         measure.ratio = Ratio(*measure.fore, *measure.back);
     return measure;
@@ -487,100 +138,13 @@ Rgb NearestReadable(Rgb fore, Rgb back, double target)
     return Ratio(black, back) >= Ratio(white, back) ? black : white;
 }
 
-std::string_view KindWord(PairKind kind)
-{
-    constexpr std::string_view kWords[] = {"text", "large-text", "non-text", "link-vs-text"};
-    return kWords[static_cast<std::size_t>(kind)];
-}
-
-double Threshold(PairKind kind)
-{
-    return kind == PairKind::Text ? kReadable : 3.0;
-}
-
-std::string_view Level(PairKind kind, double ratio)
-{
-    switch (kind) {
-    case PairKind::Text:
-        return Level(ratio);
-    case PairKind::LargeText:
-        return ratio >= 4.5 ? "AAA" : ratio >= 3.0 ? "AA" : "fail";
-    case PairKind::NonText:
-        return ratio >= 3.0 ? "AA" : "fail";
-    case PairKind::LinkVsText:
-        break;
-    }
-    // Telling a link from its text by colour alone is a level A matter.
-    return ratio >= 3.0 ? "A" : "fail";
-}
-
-std::vector<SchemePair> SchemePairs(const StyleSettings& s)
-{
-    std::vector<SchemePair> pairs;
-    const auto add = [&](std::vector<Field> fores, Field back, std::optional<Field> under,
-                         PairKind kind) {
-        std::string name = PairName(fores, back);
-        pairs.push_back({std::move(name), std::move(fores), back, under, kind});
-    };
-    const auto text = [&](bool large) {
-        return large ? PairKind::LargeText : PairKind::Text;
-    };
-    struct Link {
-        Field color, size, decoration;
-    };
-    constexpr Link kLinks[] = {{Field::HoverColor, Field::HoverFontSize, Field::HoverDecoration},
-                               {Field::LinkColor, Field::LinkFontSize, Field::LinkDecoration},
-                               {Field::ActiveColor, Field::ActiveFontSize, Field::ActiveDecoration},
-                               {Field::VisitedColor, Field::VisitedFontSize, Field::VisitedDecoration}};
-
-    add({Field::ButtonText}, Field::ButtonBackground, {}, text(LargeText(s, Field::ButtonFontSize, Field::ButtonFontWeight)));
-    add({Field::EditText}, Field::EditBackground, {}, text(LargeText(s, Field::EditFontSize, Field::EditFontWeight)));
-    for (const Link& link : kLinks)
-        add({link.color}, Field::PreviewBackground, {}, text(LargeText(s, link.size, {})));
-    // The preview's page text is 9 pt bold.
-    add({Field::PreviewText}, Field::PreviewBackground, {}, PairKind::Text);
-
-    // A link must stand out from the text around it by colour alone when nothing else, an
-    // underline, marks it.
-    for (const Link& link : kLinks) {
-        if (!SameWord(Trimmed(s.Text(link.decoration)), "underline"))
-            add({link.color}, Field::PreviewText, {}, PairKind::LinkVsText);
-    }
-
-    // The colours as given: a browser shades the groove, ridge, inset and outset styles
-    // from them.
-    if (BorderDrawn(s, Field::ButtonBorderWidth, Field::ButtonBorderStyle)) {
-        add({Field::ButtonTopLeftBorder, Field::ButtonBottomRightBorder}, Field::ButtonBackground, {}, PairKind::NonText);
-        add({Field::ButtonTopLeftBorder, Field::ButtonBottomRightBorder}, Field::PreviewBackground, Field::ButtonBackground, PairKind::NonText);
-    }
-    if (BorderDrawn(s, Field::EditBorderWidth, Field::EditBorderStyle)) {
-        add({Field::EditTopLeftBorder, Field::EditBottomRightBorder}, Field::EditBackground, {}, PairKind::NonText);
-        add({Field::EditTopLeftBorder, Field::EditBottomRightBorder}, Field::PreviewBackground, Field::EditBackground, PairKind::NonText);
-    }
-    // The thumb shows against its track by its face or by either outer edge (the inner
-    // edges lie between those and never touch the track).
-    add({Field::ScrollFace, Field::ScrollHighlight, Field::ScrollDarkShadow}, Field::ScrollBase, Field::ScrollFace, PairKind::NonText);
-    add({Field::ScrollArrow}, Field::ScrollFace, {}, PairKind::NonText);
-    return pairs;
-}
-
 std::vector<Rating> RateScheme(const StyleSettings& s, ColorVision::Vision vision)
 {
-    const Rgb white{255, 255, 255};
     std::vector<Rating> ratings;
-    for (SchemePair& pair : SchemePairs(s)) {
+    for (ContrastPairs::SchemePair& pair : ContrastPairs::SchemePairs(s)) {
         std::optional<Rating> best;
         for (const Field fore : pair.fores) {
-            Measure m;
-            m.back = LayOver(s.Text(pair.back), white);
-            if (m.back) {
-                std::optional<Rgb> below = m.back;
-                if (pair.under && *pair.under != fore)
-                    below = LayOver(s.Text(*pair.under), *m.back).value_or(*m.back);
-                m.fore = LayOver(s.Text(fore), *below);
-            } else if (const auto color = ReadColor(s.Text(fore)); color && color->a >= 1) {
-                m.fore = Over(*color, Rgba{255, 255, 255, 1}); // shown, though not judged
-            }
+            Measure m = Measured(s, fore, pair.back, pair.under);
             std::optional<double> apca;
             if (m.fore && m.back) {
                 m.fore = ColorVision::Simulate(*m.fore, vision);
@@ -601,34 +165,6 @@ std::vector<Rating> RateScheme(const StyleSettings& s, ColorVision::Vision visio
 std::vector<Rating> RateScheme(const StyleSettings& settings)
 {
     return RateScheme(settings, ColorVision::Vision::Normal);
-}
-
-std::string Report(const StyleSettings& settings, ColorVision::Vision vision)
-{
-    std::string text;
-    for (const Rating& rating : RateScheme(settings, vision)) {
-        const Measure& m = rating.measure;
-        const auto column = [&](const std::optional<Rgb>& color, Field field) {
-            return color ? ToHex(*color) : settings.Text(field);
-        };
-        std::string lc = "n/a";
-        if (rating.apca) {
-            char number[32];
-            std::snprintf(number, sizeof number, "%.1f", *rating.apca);
-            lc = number;
-        }
-        text += JoinTexts({rating.pair.name, "\t", column(m.fore, rating.fore), "\t",
-                           column(m.back, rating.pair.back), "\t",
-                           m.ratio ? FormatRatio(*m.ratio) + ":1" : "n/a", "\t",
-                           m.ratio ? Level(rating.pair.kind, *m.ratio) : "n/a", "\t", lc, "\t",
-                           KindWord(rating.pair.kind), "\n"});
-    }
-    return text;
-}
-
-std::string Report(const StyleSettings& settings)
-{
-    return Report(settings, ColorVision::Vision::Normal);
 }
 
 } // namespace lumetrix::Contrast

@@ -3,6 +3,7 @@
 #include "CssBuilder.h"
 #include "CssColor.h"
 #include "StandardCss.h"
+#include "WebkitScrollbar.h"
 
 namespace lumetrix::PreviewPageBuilder {
 
@@ -68,17 +69,6 @@ std::string ScrollColor(const StyleSettings& settings, Field field)
     return *CssColor::Normalize(Info(field).startText);
 }
 
-// A small arrow head of two 4×4 triangles drawn with hard-edged gradients (no image, which
-// the content policy would refuse). first/second name the corner each triangle fills.
-std::string Arrow(std::string_view color, std::string_view first, std::string_view second,
-                  std::string_view positions)
-{
-    return JoinTexts({"background-image:linear-gradient(to ", first, ",", color,
-                      " 50%,transparent 50%),linear-gradient(to ", second, ",", color,
-                      " 50%,transparent 50%);background-size:4px 4px;background-position:",
-                      positions, ";background-repeat:no-repeat"});
-}
-
 } // namespace
 
 std::string ContentPolicy()
@@ -130,40 +120,25 @@ std::string BuildFile(const StyleSettings& s, CodeStyle style)
 
 std::string ScrollbarEmulationCss(const StyleSettings& s)
 {
-    const std::string light = ScrollColor(s, Field::ScrollHighlight);     // 3D light: outer top-left edge
-    const std::string highlight = ScrollColor(s, Field::Scroll3dLight); // highlight: inner top-left edge
-    const std::string face = ScrollColor(s, Field::ScrollFace);
-    const std::string arrow = ScrollColor(s, Field::ScrollArrow);
-    const std::string shadow = ScrollColor(s, Field::ScrollShadow);     // inner bottom-right edge
-    const std::string darkShadow = ScrollColor(s, Field::ScrollDarkShadow); // outer bottom-right edge
-    const std::string track = ScrollColor(s, Field::ScrollBase);
-
-    // Arrow heads sit centred in the 14×14 inside of a 16 px button with a 1 px border.
-    return JoinTexts({
-        "::-webkit-scrollbar{width:16px;height:16px;background-color:", track, "}\n",
-        "::-webkit-scrollbar-track,::-webkit-scrollbar-track-piece{background-color:", track,
-        "}\n",
-        "::-webkit-scrollbar-thumb,::-webkit-scrollbar-button{background-color:", face,
-        ";border:1px solid;border-color:", light, " ", darkShadow, " ", darkShadow, " ", light,
-        ";box-shadow:inset 1px 1px 0 ", highlight, ",inset -1px -1px 0 ", shadow, "}\n",
-        "::-webkit-scrollbar-thumb{min-width:8px;min-height:8px}\n",
-        "::-webkit-scrollbar-button:single-button{display:block;width:16px;height:16px}\n",
-        "::-webkit-scrollbar-button:vertical:start:increment,"
-        "::-webkit-scrollbar-button:vertical:end:decrement,"
-        "::-webkit-scrollbar-button:horizontal:start:increment,"
-        "::-webkit-scrollbar-button:horizontal:end:decrement{display:none}\n",
-        "::-webkit-scrollbar-button:vertical:decrement{",
-        Arrow(arrow, "top left", "top right", "3px 5px,7px 5px"), "}\n",
-        "::-webkit-scrollbar-button:vertical:increment{",
-        Arrow(arrow, "bottom left", "bottom right", "3px 5px,7px 5px"), "}\n",
-        "::-webkit-scrollbar-button:horizontal:decrement{",
-        Arrow(arrow, "top left", "bottom left", "5px 3px,5px 7px"), "}\n",
-        "::-webkit-scrollbar-button:horizontal:increment{",
-        Arrow(arrow, "top right", "bottom right", "5px 3px,5px 7px"), "}\n",
-        // A pressed button looks flat, framed in the shadow colour.
-        "::-webkit-scrollbar-button:active{border-color:", shadow, ";box-shadow:none}\n",
-        "::-webkit-scrollbar-corner{background-color:", face, "}\n",
-    });
+    const WebkitScrollbar::Colors colors =
+        WebkitScrollbar::ColorsOf([&s](Field field) { return ScrollColor(s, field); });
+    std::string text;
+    for (const WebkitScrollbar::Rule& rule :
+         WebkitScrollbar::Rules(colors, WebkitScrollbar::Target::Viewer)) {
+        text += rule.selector;
+        text += '{';
+        bool first = true;
+        for (const WebkitScrollbar::Declaration& declaration : rule.declarations) {
+            if (declaration.value.empty())
+                continue;
+            if (!first)
+                text += ';';
+            first = false;
+            text += JoinTexts({declaration.property, ":", declaration.value});
+        }
+        text += "}\n";
+    }
+    return text;
 }
 
 // clang-format on

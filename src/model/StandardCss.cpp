@@ -1,6 +1,7 @@
 #include "StandardCss.h"
 
 #include "CssBuilder.h"
+#include "WebkitScrollbar.h"
 
 #include <algorithm>
 #include <vector>
@@ -13,9 +14,9 @@ std::string BuildCodePage(const StyleSettings& settings, CodeStyle style)
                                         : CssBuilder::BuildCodePage(settings);
 }
 
-std::string BuildCssFile(const StyleSettings& settings, CodeStyle style)
+std::string BuildCssFile(const StyleSettings& settings, CodeStyle style, std::string_view charset)
 {
-    return style == CodeStyle::Standard ? StandardCss::BuildCssFile(settings)
+    return style == CodeStyle::Standard ? StandardCss::BuildCssFile(settings, charset)
                                         : CssBuilder::BuildCssFile(settings);
 }
 
@@ -140,10 +141,7 @@ bool IsPlainFontName(std::string_view name)
     return words > 0;
 }
 
-struct Declaration {
-    std::string_view property;
-    std::string value; // empty: left out
-};
+using WebkitScrollbar::Declaration;
 
 // One rule: the head as the classic code writes it, one declaration per line, the closing
 // line ("}" or the body rule's indented one).
@@ -164,20 +162,6 @@ std::string Rule(std::string_view head, const std::vector<Declaration>& declarat
     return text;
 }
 
-// Parts joined by blanks, or nothing when any part is missing.
-std::string AllOf(std::initializer_list<std::string_view> parts, std::string_view separator = " ")
-{
-    std::string text;
-    for (const std::string_view part : parts) {
-        if (part.empty())
-            return {};
-        if (!text.empty())
-            text += separator;
-        text += part;
-    }
-    return text;
-}
-
 // Width, style and colour of one border side; missing parts are left out, which the border
 // shorthand allows.
 std::string Border(const std::string& width, const std::string& style, const std::string& color)
@@ -193,74 +177,25 @@ std::string Border(const std::string& width, const std::string& style, const std
     return text;
 }
 
-// Two triangles drawn with hard-edged gradients make the arrow head; no image, so that the
-// rules need no file beside the page.
-std::string ArrowImage(const std::string& color, std::string_view first, std::string_view second)
-{
-    if (color.empty())
-        return {};
-    return JoinTexts({"linear-gradient(to ", first, ",", color,
-                      " 50%,transparent 50%),linear-gradient(to ", second, ",", color,
-                      " 50%,transparent 50%)"});
-}
-
-std::string ArrowRule(std::string_view selector, const std::string& color, std::string_view first,
-                      std::string_view second, std::string_view positions)
-{
-    return Rule(JoinTexts({selector, "{\r\n"}),
-                {{"background-image", ArrowImage(color, first, second)},
-                 {"background-size", "4px 4px"},
-                 {"background-position", std::string(positions)},
-                 {"background-repeat", "no-repeat"}});
-}
-
-// The 3D edges and arrows of the classic scrollbar for engines without scrollbar-color.
+// The 3D edges and arrows of the classic scrollbar for engines without scrollbar-color, in
+// the colours as the fields give them.
 std::string WebkitScrollbarRules(const StyleSettings& s)
 {
-    const std::string& light = s.Text(Field::ScrollHighlight);   // outer top-left edge
-    const std::string& highlight = s.Text(Field::Scroll3dLight); // inner top-left edge
-    const std::string& face = s.Text(Field::ScrollFace);
-    const std::string& arrow = s.Text(Field::ScrollArrow);
-    const std::string& shadow = s.Text(Field::ScrollShadow);         // inner bottom-right edge
-    const std::string& darkShadow = s.Text(Field::ScrollDarkShadow); // outer bottom-right edge
-    const std::string& track = s.Text(Field::ScrollBase);
+    const WebkitScrollbar::Colors colors =
+        WebkitScrollbar::ColorsOf([&s](Field field) { return s.Text(field); });
+    std::string text;
+    for (const WebkitScrollbar::Rule& rule :
+         WebkitScrollbar::Rules(colors, WebkitScrollbar::Target::StandardCode))
+        text += Rule(JoinTexts({rule.selector, "{\r\n"}), rule.declarations);
+    return text;
+}
 
-    // clang-format off
-    return JoinTexts({
-        Rule("::-webkit-scrollbar{\r\n", {
-            {"width", "16px"},
-            {"height", "16px"},
-            {"background-color", track}}),
-        Rule("::-webkit-scrollbar-track{\r\n", {
-            {"background-color", track}}),
-        Rule("::-webkit-scrollbar-thumb,::-webkit-scrollbar-button{\r\n", {
-            {"background-color", face},
-            {"border-width", "1px"},
-            {"border-style", "solid"},
-            {"border-color", AllOf({light, darkShadow, darkShadow, light})},
-            {"box-shadow", AllOf({AllOf({"inset 1px 1px 0", highlight}),
-                                  AllOf({"inset -1px -1px 0", shadow})}, ",")}}),
-        Rule("::-webkit-scrollbar-button:single-button{\r\n", {
-            {"display", "block"},
-            {"width", "16px"},
-            {"height", "16px"}}),
-        Rule("::-webkit-scrollbar-button:vertical:start:increment,"
-             "::-webkit-scrollbar-button:vertical:end:decrement,"
-             "::-webkit-scrollbar-button:horizontal:start:increment,"
-             "::-webkit-scrollbar-button:horizontal:end:decrement{\r\n", {
-            {"display", "none"}}),
-        ArrowRule("::-webkit-scrollbar-button:vertical:decrement", arrow,
-                  "top left", "top right", "3px 5px,7px 5px"),
-        ArrowRule("::-webkit-scrollbar-button:vertical:increment", arrow,
-                  "bottom left", "bottom right", "3px 5px,7px 5px"),
-        ArrowRule("::-webkit-scrollbar-button:horizontal:decrement", arrow,
-                  "top left", "bottom left", "5px 3px,5px 7px"),
-        ArrowRule("::-webkit-scrollbar-button:horizontal:increment", arrow,
-                  "top right", "bottom right", "5px 3px,5px 7px"),
-        Rule("::-webkit-scrollbar-corner{\r\n", {
-            {"background-color", face}}),
-    });
-    // clang-format on
+// The thumb's colour and the track's, or nothing when either is missing.
+std::string ScrollbarColor(const StyleSettings& s)
+{
+    const std::string& thumb = s.Text(Field::ScrollFace);
+    const std::string& track = s.Text(Field::ScrollBase);
+    return thumb.empty() || track.empty() ? std::string() : JoinTexts({thumb, " ", track});
 }
 
 std::string ScrollRules(const StyleSettings& s)
@@ -268,9 +203,7 @@ std::string ScrollRules(const StyleSettings& s)
     // Today's engines colour the viewport's scrollbar from the root element, not from body.
     return JoinTexts({
         Rule("body{\r\n", {{"cursor", CursorValue(s.Text(Field::PageCursor))}}, "\r\n    }\r\n"),
-        Rule("html{\r\n",
-             {{"scrollbar-color", AllOf({s.Text(Field::ScrollFace), s.Text(Field::ScrollBase)})}},
-             "\r\n    }\r\n"),
+        Rule("html{\r\n", {{"scrollbar-color", ScrollbarColor(s)}}, "\r\n    }\r\n"),
         "@supports not (scrollbar-color: auto){\r\n",
         WebkitScrollbarRules(s),
         "}\r\n",
@@ -415,10 +348,10 @@ std::string LinkRules(const StyleSettings& s)
         LinkRule("A:link {\r\n", s, Field::LinkFontSize, Field::LinkColor, Field::LinkDecoration),
         LinkRule("A:visited {\r\n", s, Field::VisitedFontSize, Field::VisitedColor,
                  Field::VisitedDecoration),
-        LinkRule("A:active {\r\n", s, Field::ActiveFontSize, Field::ActiveColor,
-                 Field::ActiveDecoration),
         LinkRule("A:hover {\r\n", s, Field::HoverFontSize, Field::HoverColor,
                  Field::HoverDecoration),
+        LinkRule("A:active {\r\n", s, Field::ActiveFontSize, Field::ActiveColor,
+                 Field::ActiveDecoration),
     });
 }
 
@@ -442,10 +375,12 @@ std::string BuildCodePage(const StyleSettings& s)
     });
 }
 
-std::string BuildCssFile(const StyleSettings& s)
+std::string BuildCssFile(const StyleSettings& s, std::string_view charset)
 {
     // A linked style sheet holds rules only: markup around them would spoil the first rule.
+    // @charset counts only as the file's very first bytes.
     return JoinTexts({
+        "@charset \"", charset, "\";\r\n",
         ScrollRules(s),
         "\r\n",
         ButtonRule(s),

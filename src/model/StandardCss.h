@@ -26,11 +26,14 @@ std::string ScrollBlock(const StyleSettings& s);
 std::string ButtonBlock(const StyleSettings& s);
 std::string MultiLineBlock(const StyleSettings& s);
 std::string SingleLineBlock(const StyleSettings& s);
-// The four link rules in the order link, visited, active, hover.
+// The four link rules in the order link, visited, hover, active, so that a link being
+// activated shows its active colour while the pointer is over it.
 std::string LinkRules(const StyleSettings& s);
 
 std::string BuildCodePage(const StyleSettings& s);
-// A style sheet file: rules only, no style element around them.
-std::string BuildCssFile(const StyleSettings& s);
+// A style sheet file: first the @charset rule naming the encoding it is written in (a page
+// of another encoding would misread the font names otherwise), then rules only, no style
+// element around them.
+std::string BuildCssFile(const StyleSettings& s, std::string_view charset = kGbkCharset);
 
 } // namespace lumetrix::StandardCss

@@ -1,6 +1,9 @@
 // The standard code in a current browser: every declaration written survives the parser, the
 // computed styles carry the settings, and the viewport's scrollbar shows the chosen colours.
+#include "model/ColorRoles.h"
 #include "model/Contrast.h"
+#include "model/CssColor.h"
+#include "model/CssVarsExport.h"
 #include "model/StandardCss.h"
 #include "model/TextCodec.h"
 
@@ -63,7 +66,9 @@ std::vector<WrittenRule> RulesOf(const std::string& css)
             break;
         const std::string head = Trimmed(css.substr(pos, open - pos));
         if (!head.empty() && head[0] == '@') {
-            pos = open + 1;
+            // A statement (@charset) ends at its semicolon; a grouping rule opens a block.
+            const std::size_t semicolon = css.find(';', pos);
+            pos = semicolon < open ? semicolon + 1 : open + 1;
             continue;
         }
         const std::size_t end = css.find('}', open);
@@ -82,6 +87,17 @@ std::vector<WrittenRule> RulesOf(const std::string& css)
         pos = end + 1;
     }
     return rules;
+}
+
+// The custom property name of every colour field, as the export writes them.
+std::vector<std::pair<Field, std::string>> CustomProperties()
+{
+    std::vector<std::pair<Field, std::string>> names;
+    for (const FieldInfo& info : AllFields()) {
+        if (const auto role = RoleOf(info.field))
+            names.emplace_back(info.field, "--" + role->Name());
+    }
+    return names;
 }
 
 // The contents of every style element of an HTML fragment.
@@ -127,6 +143,7 @@ document.getElementById('result').textContent = JSON.stringify({
   declared: rules.map((r, i) => ({selector: r.selectorText,
     values: (want[i] || []).map(p => r.style.getPropertyValue(p))})),
   root: pick('root', ['scrollbar-color']),
+  custom: pick('root', window.customNames || []),
   body: pick('body', ['cursor']),
   button: pick('button', box), multi: pick('multi', box), single: pick('single', box),
   link: pick('link', ['color', 'font-size', 'text-decoration-line']),
@@ -199,7 +216,7 @@ QByteArray RunChromium(const QString& profile, const QStringList& extra, const Q
 
 std::string ComputedColor(const std::string& text)
 {
-    const auto c = Contrast::ReadColor(text);
+    const auto c = CssColor::Read(text);
     if (!c)
         return "<no colour: " + text + ">";
     const auto channel = [](double v) {
@@ -444,7 +461,10 @@ TEST_F(StandardCssInBrowser, EveryDeclarationIsKeptAndTheComputedStylesCarryTheS
         WriteFile(
             Path(name + QStringLiteral("-page.html")),
             Page(QString::fromStdString(pasted), written[std::string(c.name) + "-page"]).toUtf8());
-        WriteFile(Path(name + QStringLiteral(".css")), QByteArray::fromStdString(css));
+        // The file as it is saved, in GBK, linked from a UTF-8 page: its @charset alone
+        // keeps the font names.
+        WriteFile(Path(name + QStringLiteral(".css")),
+                  QByteArray::fromStdString(TextCodec::ToGbk(css)));
         WriteFile(Path(name + QStringLiteral("-file.html")),
                   Page(QStringLiteral("<link rel=\"stylesheet\" href=\"") + name +
                            QStringLiteral(".css\">"),
@@ -515,6 +535,104 @@ TEST_F(StandardCssInBrowser, ViewportScrollbarIsDrawnInTheFaceAndTrackColours)
     }
     EXPECT_GT(track, image.height() / 3) << "track pixels";
     EXPECT_GT(face, 10) << "face pixels";
+}
+
+} // namespace
+} // namespace lumetrix
+
+namespace lumetrix {
+namespace {
+
+// The custom properties loaded into the browser: each computed as written, and the standard
+// code that refers to them with var() styles every element exactly as the literal code does.
+TEST_F(StandardCssInBrowser, VarFormStylesAsTheLiteralFormWithTheCustomProperties)
+{
+    std::vector<std::pair<std::string, StyleSettings>> schemes;
+    for (const Case& c : kCases)
+        schemes.emplace_back(c.name, SettingsOf(c));
+    StyleSettings odd; // texts a browser drops or resolves late stay literal, or go through alike
+    odd.SetText(Field::ButtonBackground, "ButtonFace");
+    odd.SetText(Field::ButtonText, "currentcolor");
+    odd.SetText(Field::ButtonTopLeftBorder, "#12345");
+    odd.SetText(Field::EditBackground, "");
+    odd.SetText(Field::EditText, "  Crimson ");
+    odd.SetText(Field::ScrollFace, "#80ff0080");
+    odd.SetText(Field::VisitedColor, "hsla(200, 50%, 40%, 0.7)");
+    schemes.emplace_back("odd", odd);
+
+    QStringList names;
+    for (const auto& [field, name] : CustomProperties())
+        names << QString::fromStdString(name);
+    const QString customNames = QStringLiteral("<script>window.customNames = ['") +
+                                names.join(QStringLiteral("','")) +
+                                QStringLiteral("'];</script>\n");
+
+    QString frames;
+    for (const auto& [name, s] : schemes) {
+        const QString id = QString::fromStdString(name);
+        // The literal sheet as the program saves it, in GBK; the export is UTF-8.
+        const std::string literal = TextCodec::ToGbk(StandardCss::BuildCssFile(s));
+        const std::string vars = CssVarsExport::Code(s).text;
+        WriteFile(Path(id + QStringLiteral("-literal.css")), QByteArray::fromStdString(literal));
+        WriteFile(Path(id + QStringLiteral("-vars.css")), QByteArray::fromStdString(vars));
+        for (const char* kind : {"-literal", "-vars"}) {
+            const QString frame = id + QString::fromLatin1(kind);
+            WriteFile(Path(frame + QStringLiteral(".html")),
+                      Page(customNames + QStringLiteral("<link rel=\"stylesheet\" href=\"") +
+                               frame + QStringLiteral(".css\">"),
+                           {})
+                          .toUtf8());
+            frames += QStringLiteral("<iframe id=\"%1\" src=\"%1.html\"></iframe>\n").arg(frame);
+        }
+    }
+    WriteFile(Path(QStringLiteral("all.html")),
+              (QStringLiteral("<!DOCTYPE html><html><body>\n") + frames +
+               QStringLiteral("<pre id=\"all\"></pre><script>addEventListener('load', () => {"
+                              "const all = {}; for (const f of document.querySelectorAll('iframe'))"
+                              " all[f.id] = JSON.parse(f.contentDocument.getElementById('result')"
+                              ".textContent); document.getElementById('all').textContent ="
+                              " JSON.stringify(all); });</script></body></html>\n"))
+                  .toUtf8());
+    const QByteArray dom = RunChromium(
+        Path(QStringLiteral("profile")),
+        {QStringLiteral("--allow-file-access-from-files"), QStringLiteral("--dump-dom")},
+        Path(QStringLiteral("all.html")));
+    const qsizetype start = dom.indexOf("<pre id=\"all\">");
+    const qsizetype end = dom.indexOf("</pre>", start);
+    ASSERT_GE(start, 0) << dom.toStdString();
+    QByteArray json = dom.mid(start + 14, end - start - 14);
+    json.replace("&lt;", "<").replace("&gt;", ">").replace("&quot;", "\"").replace("&amp;", "&");
+    QJsonParseError error{};
+    const QJsonObject all = QJsonDocument::fromJson(json, &error).object();
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << json.toStdString();
+
+    for (const auto& [name, s] : schemes) {
+        const QJsonObject literal = all[QString::fromStdString(name + "-literal")].toObject();
+        const QJsonObject vars = all[QString::fromStdString(name + "-vars")].toObject();
+        ASSERT_FALSE(literal.isEmpty()) << name;
+        ASSERT_FALSE(vars.isEmpty()) << name;
+        for (const char* element :
+             {"root", "body", "button", "multi", "single", "link", "states"}) {
+            const QJsonObject a = literal[QString::fromLatin1(element)].toObject();
+            const QJsonObject b = vars[QString::fromLatin1(element)].toObject();
+            ASSERT_FALSE(a.isEmpty()) << name << " " << element;
+            for (auto it = a.begin(); it != a.end(); ++it) {
+                EXPECT_EQ(b[it.key()].toString().toStdString(), it.value().toString().toStdString())
+                    << name << " #" << element << " " << it.key().toStdString();
+            }
+        }
+        // The literal form has no properties; the exported ones compute to the text written.
+        const QJsonObject custom = vars[QStringLiteral("custom")].toObject();
+        for (const auto& [field, property] : CustomProperties()) {
+            const QString key = QString::fromStdString(property);
+            EXPECT_EQ(literal[QStringLiteral("custom")].toObject()[key].toString(), QString());
+            const auto value = CssVarsExport::PropertyValue(s.Text(field));
+            EXPECT_EQ(custom[key].toString().trimmed().toStdString(), value.value_or(""))
+                << name << " " << property;
+        }
+    }
+    // The case of texts no browser reads as a colour is a real one: something was left out.
+    EXPECT_FALSE(CssVarsExport::Properties(odd).leftOut.empty());
 }
 
 } // namespace

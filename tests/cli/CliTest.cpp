@@ -85,11 +85,36 @@ TEST_F(CliSchemeTest, ReadSchemePrintsThePairsInTheChosenEncoding)
 
     result = RunCli({"read-scheme", Path("e.QVN")});
     EXPECT_EQ(result.out.find("FontList=\xBA\xDA\xCC\xE5\n") != std::string::npos, true);
+}
 
-    test::WriteBytes(Path("notes.txt"), "[COLORSETTING]\r\nFORECOLORVALUE=#FF0000\r\n");
-    result = RunCli({"read-scheme", Path("notes.txt")});
-    EXPECT_EQ(result.code, 0);
-    EXPECT_EQ(result.out, "kind=err\nForeColor=#FF0000\nBackColor=#FFB84D\n");
+// A file with no kind item is no scheme file: read-scheme refuses it as --scheme does, with
+// the same line naming the file, and prints nothing.
+TEST_F(CliSchemeTest, ReadSchemeAndSchemeOptionRefuseAFileThatIsNoScheme)
+{
+    const struct {
+        const char* name;
+        std::string bytes;
+    } files[] = {
+        {"empty.QVN", ""},
+        {"binary.QVN", std::string("\x7F"
+                                   "ELF\x02\x01\x01\0\0\0\xFF\xFE[KIND]\0\x89PNG",
+                                   20)},
+        {"colours-only.QVN", "[COLORSETTING]\r\nFORECOLORVALUE=#FF0000\r\n"},
+    };
+    for (const auto& file : files) {
+        const std::string path = Path(file.name);
+        test::WriteBytes(path, file.bytes);
+        const std::string refusal =
+            "lumetrix-css: " + path + " is not a scheme file (it has no [KIND] VALUE item)\n";
+        for (const std::vector<std::string>& args :
+             {std::vector<std::string>{"read-scheme", path},
+              std::vector<std::string>{"--scheme", path, "css"}}) {
+            const CliResult result = RunCli(args);
+            EXPECT_EQ(result.code, cli::kExitUsage) << file.name << ' ' << args[0];
+            EXPECT_EQ(result.out, "") << file.name << ' ' << args[0];
+            EXPECT_EQ(result.err, refusal) << file.name << ' ' << args[0];
+        }
+    }
 }
 
 TEST_F(CliSchemeTest, SchemeOptionLoadsTheFileBeforeTheSets)
@@ -123,6 +148,32 @@ TEST_F(CliSchemeTest, SchemeOptionLoadsTheFileBeforeTheSets)
     const CliResult code = RunCli({"--encoding", "utf-8", "--scheme", Path("all.QVN"), "css"});
     EXPECT_EQ(code.code, 0);
     EXPECT_NE(code.out.find("#020202"), std::string::npos);
+}
+
+// The standard CSS file names the encoding it is printed in, as its very first bytes; the
+// classic file stays as the old program wrote it.
+TEST(CliStandard, StandardCssFileNamesTheEncodingItIsPrintedIn)
+{
+    const struct {
+        std::vector<std::string> args;
+        const char* start; // of the output's bytes; empty: no @charset anywhere
+    } cases[] = {
+        {{"--standard", "css"}, "@charset \"GBK\";\r\nbody{"},
+        {{"--standard", "--encoding", "gbk", "css"}, "@charset \"GBK\";\r\nbody{"},
+        {{"--encoding", "utf-8", "--standard", "css"}, "@charset \"UTF-8\";\r\nbody{"},
+        {{"css"}, ""},
+        {{"--encoding", "utf-8", "css"}, ""},
+        {{"--standard", "code-page"}, ""},
+    };
+    for (const auto& c : cases) {
+        const CliResult result = RunCli(c.args);
+        ASSERT_EQ(result.code, 0) << result.err;
+        const std::string start = c.start;
+        if (start.empty())
+            EXPECT_EQ(result.out.find("@charset"), std::string::npos) << c.args.back();
+        else
+            EXPECT_EQ(result.out.rfind(start, 0), 0u) << result.out.substr(0, 40);
+    }
 }
 
 // The four code commands and the model text each must print, in both styles.
@@ -215,7 +266,8 @@ TEST_F(CliSchemeTest, ContrastPrintsOneLinePerPairFromTheSchemeAndTheSets)
     EXPECT_NE(result.out.find("Link4/BackColor\t#777777\t#FFFFFF\t4.47:1\tAA-large\t"),
               std::string::npos)
         << result.out;
-    EXPECT_NE(result.out.find("Edit2/Edit1\t#000000\ttransparent\tn/a\tn/a\tn/a\ttext\n"),
+    // The transparent box shows the page beneath it.
+    EXPECT_NE(result.out.find("Edit2/Edit1\t#000000\t#FFFFFF\t21.00:1\tAAA\t106.0\ttext\n"),
               std::string::npos)
         << result.out;
     EXPECT_NE(result.out.find("ForeColor/BackColor\t#000000\t#FFFFFF\t21.00:1\tAAA\t"),
@@ -290,8 +342,13 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"FailsForOneVisionOfSeveral",
                   With(kReadableScheme, {"contrast", "--vision", "normal", "--check", "--vision",
                                          "protan", "--vision", "achroma"}),
+                  cli::kExitFailed, "lumetrix-css: d1/c1 2.55:1 is below 3:1 (non-text, protan)\n"},
+        // A transparent button face shows the page: text of the page's colour is invisible.
+        CheckCase{"InvisibleOnATransparentFace",
+                  With(kReadableScheme, {"--set", "But1=transparent", "--set", "But2=#FFFFFF",
+                                         "contrast", "--check"}),
                   cli::kExitFailed,
-                  "lumetrix-css: d1/c1 2.55:1 is below 3:1 (non-text, protan)\n"}),
+                  "lumetrix-css: But2/But1 1.00:1 is below 4.5:1 (text, normal)\n"}),
     [](const auto& p) { return p.param.name; });
 
 struct FixCase {
@@ -314,8 +371,8 @@ TEST_P(CliContrastFix, PrintsTheSmallestFix)
     const FixCase& c = GetParam();
     const CliResult result = RunCli(With({"contrast-fix"}, c.args));
     ASSERT_EQ(result.code, 0) << result.err;
-    const auto back = Contrast::LayOver(c.args[1], {255, 255, 255});
-    const auto fore = Contrast::LayOver(c.args[0], *back);
+    const auto back = Contrast::ShownOver(c.args[1], Contrast::kCanvas);
+    const auto fore = Contrast::ShownOver(c.args[0], *back);
     const auto fixed = Contrast::SmallestFix(*fore, *back, c.target);
     ASSERT_TRUE(fixed);
     EXPECT_EQ(result.out, Contrast::ToHex(*fixed) + "\n");
@@ -516,6 +573,73 @@ TEST_F(CliSchemeTest, OutputFileIsReplacedWholeThroughItsLink)
     ASSERT_EQ(::stat(Path("real.css").c_str(), &status), 0);
     EXPECT_EQ(status.st_mode & 07777, 0604U);
     EXPECT_EQ(m_dir.Count(), 2U);
+}
+
+} // namespace
+} // namespace lumetrix
+
+namespace lumetrix {
+namespace {
+
+// export: every format in UTF-8 whatever --encoding says, the fields left out named on
+// stderr, the palette named after the scheme file.
+TEST_F(CliSchemeTest, ExportWritesEachFormatInUtf8)
+{
+    ASSERT_EQ(RunCli({"--set", "c1=#102030", "write-scheme", "all", Path("网站 配色.QVN")}).code,
+              0);
+    struct Case {
+        std::string format;
+        std::string has; // a line the output holds, in UTF-8
+    };
+    const std::vector<Case> cases = {
+        {"css-vars", "  --scrollbar-face:#102030;\r\n"},
+        {"css-vars-code", "      scrollbar-color:var(--scrollbar-face) var(--scrollbar-track);"},
+        {"css-vars-code", "      font-family:宋体,verdana,Arial, Helvetica;"},
+        {"dtcg", "      \"$description\": \"滚动条3D表面颜色\"\n"},
+        {"gpl", "Name: 网站 配色\n"},
+        {"gpl", " 16  32  48\tscrollbar-face\n"},
+    };
+    for (const Case& c : cases) {
+        for (const char* encoding : {"gbk", "utf-8"}) {
+            const CliResult result = RunCli(
+                {"--scheme", Path("网站 配色.QVN"), "--encoding", encoding, "export", c.format});
+            EXPECT_EQ(result.code, 0) << c.format << result.err;
+            EXPECT_EQ(result.err, "");
+            EXPECT_NE(result.out.find(c.has), std::string::npos) << c.format << ":\n" << result.out;
+        }
+    }
+    const CliResult written = RunCli({"-o", Path("site.tokens.json"), "export", "dtcg"});
+    EXPECT_EQ(written.code, 0);
+    EXPECT_EQ(written.out, "");
+    EXPECT_EQ(test::ReadBytes(Path("site.tokens.json")), RunCli({"export", "dtcg"}).out);
+}
+
+TEST(CliExport, NamesTheFieldsAFormatLeavesOut)
+{
+    const CliResult result =
+        RunCli({"--set", "But1=transparent", "--set", "d1=#12345", "export", "gpl"});
+    EXPECT_EQ(result.code, 0);
+    EXPECT_EQ(result.err,
+              "lumetrix-css: export gpl: d1 (scrollbar-arrow) left out: \"#12345\" is not an "
+              "opaque sRGB colour\n"
+              "lumetrix-css: export gpl: But1 (button-background) left out: \"transparent\" is "
+              "not an opaque sRGB colour\n");
+    EXPECT_EQ(result.out.find("scrollbar-arrow"), std::string::npos);
+    EXPECT_NE(result.out.find("scrollbar-face"), std::string::npos);
+
+    const CliResult css = RunCli({"--set", "But1=transparent", "export", "css-vars"});
+    EXPECT_EQ(css.err, "");
+    EXPECT_NE(css.out.find("  --button-background:transparent;\r\n"), std::string::npos);
+}
+
+TEST(CliExport, RefusesAnUnknownFormat)
+{
+    const CliResult result = RunCli({"export", "ase"});
+    EXPECT_EQ(result.code, cli::kExitUsage);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "lumetrix-css: unknown export format: ase (css-vars, css-vars-code, "
+                          "dtcg, gpl)\nTry 'lumetrix-css --help'.\n");
+    EXPECT_EQ(RunCli({"export"}).code, cli::kExitUsage);
 }
 
 } // namespace

@@ -75,5 +75,49 @@ TEST(CssColor, RefusesWhatAnEngineWouldIgnore)
         EXPECT_FALSE(CssColor::Normalize(text).has_value()) << '"' << text << '"';
 }
 
+TEST(CssColor, ReadsTheColourABrowserTakes)
+{
+    const struct {
+        const char* text;
+        CssColor::Rgba expected;
+    } cases[] = {
+        {"#abc", {170, 187, 204, 1}},
+        {" #A0B0C0 ", {160, 176, 192, 1}},
+        {"#11223380", {17, 34, 51, 128.0 / 255}},
+        {"rgb(100%, 0%, 50%)", {255, 0, 127.5, 1}},
+        {"rgba(300, -5, 10, 2)", {255, 0, 10, 1}},
+        {"rgb(1 2 3 / 25%)", {1, 2, 3, 0.25}},
+        {"hsl(120, 100%, 25%)", {0, 127.5, 0, 1}},
+        {"hsl(0.5turn 100% 50%)", {0, 255, 255, 1}},
+        {"rebeccapurple", {102, 51, 153, 1}},
+        {"Gray", {128, 128, 128, 1}},
+        {"transparent", {0, 0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        const auto color = CssColor::Read(c.text);
+        ASSERT_TRUE(color) << c.text;
+        EXPECT_NEAR(color->r, c.expected.r, 1e-9) << c.text;
+        EXPECT_NEAR(color->g, c.expected.g, 1e-9) << c.text;
+        EXPECT_NEAR(color->b, c.expected.b, 1e-9) << c.text;
+        EXPECT_NEAR(color->a, c.expected.a, 1e-9) << c.text;
+    }
+    for (const char* text :
+         {"", "D4D0C8", "#GGGGGG", "currentColor", "Window", "rgb(1,2)", "notacolour", "#1234567"})
+        EXPECT_FALSE(CssColor::Read(text)) << text;
+}
+
+// Every named colour has its value: a name the engine keeps but the reader cannot value would
+// leave the contrast of a valid colour unjudged. Only the colours that depend on the platform
+// or the element are kept without a value.
+TEST(CssColor, EveryKeptWordButTheValuelessOnesHasAValue)
+{
+    for (const char* word : {"aliceblue", "yellowgreen", "Transparent", "GREY", "darkslategrey"})
+        EXPECT_TRUE(CssColor::Read(word)) << word;
+    for (const char* word : {"ButtonFace", "threeddarkshadow", "CurrentColor", "window"}) {
+        EXPECT_TRUE(CssColor::Normalize(word)) << word;
+        EXPECT_FALSE(CssColor::Read(word)) << word;
+    }
+}
+
 } // namespace
 } // namespace lumetrix

@@ -282,7 +282,9 @@ TEST(SectionCommand, PrintsTheViewerTextForEveryWord)
 
 class SectionCommandUnknownWord : public testing::TestWithParam<const char*> {};
 
-TEST_P(SectionCommandUnknownWord, PrintsNothingAndSucceeds)
+// It prints nothing, as the viewer shows nothing, but says so: a misspelt word in a build
+// script is seen.
+TEST_P(SectionCommandUnknownWord, PrintsNothingAndSaysSoOnStderr)
 {
     for (const bool standard : {false, true}) {
         std::vector<std::string> args{"--set", "c1=#123456", "section", GetParam()};
@@ -291,7 +293,9 @@ TEST_P(SectionCommandUnknownWord, PrintsNothingAndSucceeds)
         const CliRun unknown = RunCli(args);
         EXPECT_EQ(unknown.status, 0) << unknown.err;
         EXPECT_EQ(unknown.out, "") << "standard: " << standard;
-        EXPECT_EQ(unknown.err, "") << "standard: " << standard;
+        EXPECT_EQ(unknown.err, std::string("lumetrix-css: no section \"") + GetParam() +
+                                   "\" (Scroll, Button, Edit or Link): nothing printed\n")
+            << "standard: " << standard;
     }
 }
 

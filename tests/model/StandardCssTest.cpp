@@ -68,7 +68,14 @@ TEST(StandardCss, CodePageKeepsTheSectionsCommentsAndOrder)
         }
         return shape;
     };
-    EXPECT_EQ(outline(standard), outline(classic));
+    // Only the link rules differ: the standard code puts hover before active, so that the
+    // active colour shows while the pointer is over the link.
+    std::string expected = outline(classic);
+    const std::string classicLinks = "\nA:active {|\nA:hover {|";
+    const std::size_t links = expected.find(classicLinks);
+    ASSERT_NE(links, std::string::npos) << expected;
+    expected.replace(links, classicLinks.size(), "\nA:hover {|\nA:active {|");
+    EXPECT_EQ(outline(standard), expected);
     EXPECT_EQ(standard.substr(standard.size() - 8), "</STYLE>");
 }
 
@@ -193,9 +200,43 @@ TEST(StandardCss, PreviewIsInStandardsModeAndHoldsTheStandardCode)
 TEST(StandardCss, CssFileHoldsRulesOnly)
 {
     const std::string css = StandardCss::BuildCssFile(StyleSettings());
-    EXPECT_EQ(css.rfind("body{\r\n      cursor:default;\r\n    }\r\n", 0), 0u);
+    EXPECT_EQ(css.rfind("@charset \"GBK\";\r\nbody{\r\n      cursor:default;\r\n    }\r\n", 0), 0u);
     EXPECT_FALSE(Contains(css, "<"));
     EXPECT_EQ(css.substr(css.size() - 3), "}\r\n");
+}
+
+// A page links the file and reads it in the encoding its @charset names: the first bytes, as
+// written, name the encoding they are in, and the link rules follow the order in which a
+// later rule wins (link, visited, hover, active) wherever the standard code has them.
+TEST(StandardCss, TheFileNamesItsEncodingAndLinkRulesFollowTheirOrder)
+{
+    StyleSettings s;
+    s.SetText(Field::EditFonts, "宋体");
+    for (const std::string_view charset : {std::string_view("GBK"), std::string_view("UTF-8")}) {
+        const std::string css = StandardCss::BuildCssFile(s, charset);
+        EXPECT_EQ(css.rfind(JoinTexts({"@charset \"", charset, "\";\r\n"}), 0), 0u) << charset;
+        EXPECT_EQ(css.find("@charset", 1), std::string::npos) << charset;
+    }
+    EXPECT_EQ(BuildCssFile(s, CodeStyle::Standard), StandardCss::BuildCssFile(s, "GBK"));
+    EXPECT_EQ(BuildCssFile(s, CodeStyle::Classic, "UTF-8"), CssBuilder::BuildCssFile(s));
+
+    const struct {
+        const char* name;
+        std::string text;
+    } outputs[] = {
+        {"code page", StandardCss::BuildCodePage(s)},
+        {"css file", StandardCss::BuildCssFile(s)},
+        {"preview page", PreviewPageBuilder::BuildFile(s, CodeStyle::Standard)},
+        {"link section", SectionCode::Build(Section::Link, s, {}, CodeStyle::Standard)},
+    };
+    for (const auto& output : outputs) {
+        std::size_t at = 0;
+        for (const char* rule : {"A:link {", "A:visited {", "A:hover {", "A:active {"}) {
+            const std::size_t next = output.text.find(rule, at);
+            ASSERT_NE(next, std::string::npos) << output.name << ": " << rule << " out of order";
+            at = next;
+        }
+    }
 }
 
 } // namespace

@@ -82,6 +82,8 @@ void MainWindow::BuildOtherPages()
     m_codePage = new lumetrix::CodePage(m_tab->widget(CodePage), m_dialogs, m_document, m_faces);
     connect(m_codePage, &lumetrix::CodePage::Copied, this,
             [this] { m_state->SetPanelText(0, Utf8(lumetrix::CodePage::kCopied)); });
+    connect(m_codePage, &lumetrix::CodePage::Said, this,
+            [this](const QString& text) { m_state->SetPanelText(0, text); });
     m_previewPage = std::make_unique<lumetrix::PreviewPage>(m_tab->widget(PreviewPage), *m_kit,
                                                             m_linkPage->Sample(), m_document,
                                                             *m_state, *m_codePage->StyleChoice());

@@ -117,6 +117,7 @@ MagnifierWindow::MagnifierWindow()
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFixedSize(Magnifier::Size());
+    m_clock.start();
 }
 
 void MagnifierWindow::Show(const ScreenPixel::Sight& sight, std::int32_t color,
@@ -130,6 +131,18 @@ void MagnifierWindow::Show(const ScreenPixel::Sight& sight, std::int32_t color,
         m_place.reset();
         update();
     }
+    MoveBeside(logicalPointer, screen);
+    if (m_area != sight.area || m_color != color) {
+        m_area = sight.area;
+        m_color = color;
+        update();
+    }
+    if (!isVisible())
+        show();
+}
+
+void MagnifierWindow::MoveBeside(QPoint logicalPointer, QScreen* screen)
+{
     if (!screen)
         screen = QGuiApplication::primaryScreen();
     if (screen && screen != this->screen()) {
@@ -142,17 +155,38 @@ void MagnifierWindow::Show(const ScreenPixel::Sight& sight, std::int32_t color,
     // Only a moved pointer moves the view; the place is ours to remember, as the server's
     // answer to a direct move reaches pos() later.
     if (place != m_place) {
+        if (isVisible())
+            Leaving();
         m_place = place;
         if (!screen || !X11Screen::PlaceWindow(*this, place, *screen))
             move(place);
     }
-    if (m_area != sight.area || m_color != color) {
-        m_area = sight.area;
-        m_color = color;
-        update();
-    }
-    if (!isVisible())
-        show();
+}
+
+bool MagnifierWindow::Covers(QPoint logical)
+{
+    const qint64 now = m_clock.elapsed();
+    m_left.erase(
+        std::remove_if(m_left.begin(), m_left.end(),
+                       [now](const LeftPlace& left) { return now - left.at > kRedrawGrace; }),
+        m_left.end());
+    if (isVisible() && Shown().contains(logical))
+        return true;
+    return std::any_of(m_left.begin(), m_left.end(),
+                       [logical](const LeftPlace& left) { return left.rect.contains(logical); });
+}
+
+void MagnifierWindow::Leaving()
+{
+    // The windows beneath draw the place again in their own time; until then the screen
+    // there still shows the view.
+    m_left.push_back({Shown(), m_clock.elapsed()});
+}
+
+void MagnifierWindow::hideEvent(QHideEvent* event)
+{
+    Leaving();
+    QWidget::hideEvent(event);
 }
 
 void MagnifierWindow::paintEvent(QPaintEvent*)

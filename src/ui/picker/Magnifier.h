@@ -2,12 +2,14 @@
 
 #include "ScreenPixel.h"
 
+#include <QElapsedTimer>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
 #include <QWidget>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 class QPainter;
 
@@ -54,14 +56,32 @@ public:
     // none); moves and repaints only what changed.
     void Show(const ScreenPixel::Sight& sight, std::int32_t color, QPoint logicalPointer,
               QScreen* screen, int zoom = Magnifier::kZoom, int side = 1);
+    // Beside the pointer at `logicalPointer`, showing what it shows.
+    void MoveBeside(QPoint logicalPointer, QScreen* screen);
+    // Whether the view shows at a logical place, or showed there too recently for the window
+    // beneath to have drawn itself again: the screen there may still hold the view's pixels.
+    bool Covers(QPoint logical);
+    // How long a place the view left counts as the view's.
+    static constexpr qint64 kRedrawGrace = 150; // ms
     const QImage& Area() const { return m_area; }
     int Zoom() const { return m_zoom; }
     int Side() const { return m_side; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
+    struct LeftPlace {
+        QRect rect;
+        qint64 at; // ms on m_clock
+    };
+    // The place where the view was last put (the server may not have said so yet).
+    QRect Shown() const { return m_place ? QRect(*m_place, size()) : geometry(); }
+    void Leaving();
+
+    QElapsedTimer m_clock;
+    std::vector<LeftPlace> m_left;
     QImage m_area;
     std::optional<QPoint> m_place; // where the view was last put
     std::int32_t m_color = 0;

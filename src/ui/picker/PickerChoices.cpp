@@ -83,11 +83,4 @@ void RememberAutoConfirm(bool confirm)
     Write("picker/autoConfirm", confirm);
 }
 
-int NextZoom(int zoom, int steps)
-{
-    const auto at = std::find(kZooms.begin(), kZooms.end(), Offered(zoom, kZooms, 8));
-    const int index = static_cast<int>(at - kZooms.begin()) + steps;
-    return kZooms[static_cast<std::size_t>(std::clamp(index, 0, int(kZooms.size()) - 1))];
-}
-
 } // namespace lumetrix::PickerChoices

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 
 namespace lumetrix {
 
@@ -23,8 +25,20 @@ void RememberAutomatic(bool automatic);
 bool AutoConfirm(); // default on
 void RememberAutoConfirm(bool confirm);
 
-// The next offered zoom in or out from `zoom` (kept at the ends).
-int NextZoom(int zoom, int steps);
+// The next offered zoom in or out from `zoom` (kept at the ends; a zoom not offered counts
+// as the default).
+inline int NextZoom(int zoom, int steps)
+{
+    const auto at = std::find(kZooms.begin(), kZooms.end(), zoom);
+    const int index = at == kZooms.end() ? 1 : static_cast<int>(at - kZooms.begin());
+    const int next = std::clamp(index + steps, 0, static_cast<int>(kZooms.size()) - 1);
+    return kZooms[static_cast<std::size_t>(next)];
+}
+
+inline bool IsSide(int side)
+{
+    return std::find(kSides.begin(), kSides.end(), side) != kSides.end();
+}
 
 } // namespace PickerChoices
 

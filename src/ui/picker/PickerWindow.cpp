@@ -3,12 +3,13 @@
 #include "AreaAverage.h"
 #include "CrosshairBox.h"
 #include "Magnifier.h"
+#include "NamedComboBox.h"
 #include "PickerChoices.h"
 #include "PickerCrosshair.h"
 #include "PickerHost.h"
 #include "PickerPicture.h"
 #include "PickerState.h"
-#include "PointerPlace.h"
+#include "PickerStateMachine.h"
 #include "PortalScreen.h"
 #include "ScreenPixel.h"
 #include "ScreenPortal.h"
@@ -39,7 +40,6 @@
 #include <QTimer>
 #include <QWheelEvent>
 #include <QWindow>
-#include <algorithm>
 
 namespace lumetrix {
 
@@ -53,27 +53,46 @@ Widget* Place(Widget* widget, const char* name, int left, int top, int width, in
     return widget;
 }
 
-struct CopyForm {
-    ColorTexts::Form form;
-    Qt::Key key;
-    const char* caption;
-};
+// The value box's copy menu.
+QString CopyCaption(ColorTexts::Form form)
+{
+    switch (form) {
+    case ColorTexts::Form::Hex:
+        return QStringLiteral("复制 #RRGGBB");
+    case ColorTexts::Form::Rgb:
+        return QStringLiteral("复制为 rgb()");
+    case ColorTexts::Form::Hsl:
+        return QStringLiteral("复制为 hsl()");
+    case ColorTexts::Form::Oklch:
+        return QStringLiteral("复制为 oklch()");
+    }
+    return {};
+}
 
-// The value box's copy menu, each with its key.
-constexpr CopyForm kCopyForms[] = {
-    {ColorTexts::Form::Hex, Qt::Key_C, "复制 #RRGGBB"},
-    {ColorTexts::Form::Rgb, Qt::Key_R, "复制为 rgb()"},
-    {ColorTexts::Form::Hsl, Qt::Key_H, "复制为 hsl()"},
-    {ColorTexts::Form::Oklch, Qt::Key_O, "复制为 oklch()"},
-};
+PickerStateMachine::Choices RememberedChoices()
+{
+    PickerStateMachine::Choices choices;
+    choices.mode = PickerChoices::Automatic() ? PickerStateMachine::Mode::Automatic
+                                              : PickerStateMachine::Mode::Drag;
+    choices.autoConfirm = PickerChoices::AutoConfirm();
+    choices.magnifier = Magnifier::Wanted();
+    choices.zoom = PickerChoices::Zoom();
+    choices.side = PickerChoices::Side();
+    return choices;
+}
+
+PickerStateMachine::Key KeyOf(const QKeyEvent& event)
+{
+    return {event.key(), event.modifiers(), event.isAutoRepeat()};
+}
 
 } // namespace
 
 PickerWindow::PickerWindow(PickerHost& host, Field field, std::unique_ptr<ScreenPixel> screen)
     : m_host(host), m_field(field),
       m_screen(screen ? std::move(screen) : ScreenPixel::ForSession()),
-      m_portal(dynamic_cast<PortalScreen*>(m_screen.get())), m_zoom(PickerChoices::Zoom()),
-      m_side(PickerChoices::Side())
+      m_portal(dynamic_cast<PortalScreen*>(m_screen.get())),
+      m_machine(*this, RememberedChoices(), m_screen->Available())
 {
     setObjectName(QStringLiteral("PickerWindow"));
     setWindowTitle(QStringLiteral("全屏拾取颜色..."));
@@ -84,7 +103,21 @@ PickerWindow::PickerWindow(PickerHost& host, Field field, std::unique_ptr<Screen
                    Qt::WindowCloseButtonHint);
     setFont(SongFontPixels(12));
     setFixedSize(kClientSize);
+    BuildForm(m_machine.CurrentChoices());
+    Connect();
+    PaintFaces();
+    m_machine.SetUp();
 
+    // The form's place, on the screen the user is working on.
+    const QScreen* working = QGuiApplication::screenAt(QCursor::pos());
+    if (!working)
+        working = QGuiApplication::primaryScreen();
+    if (working)
+        move(working->availableGeometry().topLeft() + QPoint(50, 50));
+}
+
+void PickerWindow::BuildForm(const PickerStateMachine::Choices& choices)
+{
     Place(new QLabel(QStringLiteral("颜色值:"), this), "透明标签1", 5, 2, 41, 12);
     m_hexs = Place(new QLineEdit(this), "Hexs", 4, 15, 152, 20);
     // It shows what was sampled; a colour typed into it would count for nothing.
@@ -100,25 +133,24 @@ PickerWindow::PickerWindow(PickerHost& host, Field field, std::unique_ptr<Screen
     m_faceBoard->hide();
     m_p = Place(new CrosshairBox(this), "P", 235, 7, 32, 32);
     m_autoOk = Place(new QCheckBox(QStringLiteral("自动确定"), this), "AutoOK", 4, 44, 96, 16);
-    m_autoOk->setChecked(PickerChoices::AutoConfirm());
+    m_autoOk->setChecked(choices.autoConfirm);
     // In the free space beside AutoOK: the form's own controls keep their places.
     m_magnifierBox =
         Place(new QCheckBox(QStringLiteral("放大镜"), this), "Magnifier", 104, 44, 96, 16);
-    m_magnifierBox->setChecked(Magnifier::Wanted());
+    m_magnifierBox->setChecked(choices.magnifier);
     m_drag = Place(new QRadioButton(QStringLiteral("拖动模式"), this), "Drag", 4, 64, 88, 14);
     m_autoGet = Place(new QRadioButton(QStringLiteral("自动获取颜色值(按F2确定)"), this), "AutoGet",
                       4, 80, 168, 16);
-    (PickerChoices::Automatic() ? m_autoGet : m_drag)->setChecked(true);
+    (choices.mode == PickerStateMachine::Mode::Automatic ? m_autoGet : m_drag)->setChecked(true);
     // In the free space beside Drag, as 放大镜 beside AutoOK.
-    m_sideBox = Place(new QComboBox(this), "Average", 100, 62, 100, 17);
+    m_sideBox = Place(new NamedComboBox(this), "Average", 100, 62, 100, 17);
     for (const int side : PickerChoices::kSides) {
         m_sideBox->addItem(
             side == 1 ? QStringLiteral("1×1 单点") : QStringLiteral("%1×%1 平均").arg(side), side);
     }
-    m_sideBox->setCurrentIndex(m_sideBox->findData(m_side));
+    m_sideBox->setCurrentIndex(m_sideBox->findData(choices.side));
     m_sideBox->setAccessibleName(QStringLiteral("取色范围"));
-    // Qt's combo box on Linux is named by its current item; a screen reader takes what it is
-    // for from the label tied to it. The form has no room to show one.
+    // The label a screen reader ties to the box; the form has no room to show it.
     auto* sideLabel =
         Place(new QLabel(QStringLiteral("取色范围"), this), "AverageLabel", 100, 62, 100, 17);
     sideLabel->setBuddy(m_sideBox);
@@ -126,69 +158,55 @@ PickerWindow::PickerWindow(PickerHost& host, Field field, std::unique_ptr<Screen
     m_sideBox->setToolTip(QStringLiteral("取单个像素，或周围像素的平均色(按 1、3、5、9 键选择)"));
     m_cancel = Place(new PictureButton(QStringLiteral("取消"), this), "Cancle", 206, 46, 62, 21);
     m_ok = Place(new PictureButton(QStringLiteral("确定"), this), "Ok", 206, 72, 62, 21);
-    m_ok->setEnabled(!m_autoOk->isChecked());
+    m_ok->setEnabled(!choices.autoConfirm);
     m_timer = new QTimer(this);
     m_timer->setObjectName(QStringLiteral("时钟1"));
     m_timer->setTimerType(Qt::PreciseTimer);
     m_timer->setInterval(kAutoInterval);
+}
 
-    connect(m_timer, &QTimer::timeout, this, &PickerWindow::Sample);
-    connect(m_p, &CrosshairBox::LeftPressed, this, &PickerWindow::StartDragging);
-    connect(m_p, &CrosshairBox::Moved, this, [this](QPointF global) {
-        if (!m_dragging)
-            return;
-        FollowPointer(global);
-        Sample();
+void PickerWindow::Connect()
+{
+    connect(m_timer, &QTimer::timeout, this, [this] {
+        // The wheel's turns over other programs' windows, taken while sampling here.
+        if (const int steps = m_screen->TakeWheelSteps())
+            m_machine.ChangeZoom(steps);
+        m_machine.Tick();
     });
-    connect(m_p, &CrosshairBox::LeftReleased, this, &PickerWindow::EndDragging);
-    connect(m_p, &CrosshairBox::Wheeled, this, &PickerWindow::ChangeZoom);
+    connect(m_p, &CrosshairBox::LeftPressed, this,
+            [this](QPointF global) { m_machine.PressOnCrosshair(PictureSpot(global)); });
+    connect(m_p, &CrosshairBox::Moved, this,
+            [this](QPointF global) { m_machine.CrosshairMoved(PictureSpot(global)); });
+    connect(m_p, &CrosshairBox::LeftReleased, this,
+            [this](QPointF global) { m_machine.ReleaseOnCrosshair(PictureSpot(global)); });
+    connect(m_p, &CrosshairBox::Wheeled, this, [this](int steps) { m_machine.ChangeZoom(steps); });
     connect(m_sideBox, &QComboBox::activated, this,
-            [this](int index) { SetSide(m_sideBox->itemData(index).toInt()); });
+            [this](int index) { m_machine.SetSide(m_sideBox->itemData(index).toInt()); });
     connect(m_hexs, &QWidget::customContextMenuRequested, this, &PickerWindow::ShowCopyMenu);
-    connect(m_magnifierBox, &QCheckBox::clicked, this, [this](bool checked) {
-        Magnifier::Remember(checked);
-        if (checked && IsPicking())
-            Sample();
-        else
-            HideMagnifier();
-    });
+    connect(m_magnifierBox, &QCheckBox::clicked, this,
+            [this](bool checked) { m_machine.SetMagnifier(checked); });
     connect(m_autoGet, &QRadioButton::clicked, this, [this](bool selected) {
-        if (!selected)
-            return;
-        PickerChoices::RememberAutomatic(true);
-        m_timer->start();
-    });
-    connect(m_drag, &QRadioButton::clicked, this, [](bool selected) {
         if (selected)
-            PickerChoices::RememberAutomatic(false);
+            m_machine.ChooseMode(PickerStateMachine::Mode::Automatic);
     });
-    connect(m_autoOk, &QCheckBox::clicked, this, [this](bool checked) {
-        PickerChoices::RememberAutoConfirm(checked);
-        m_ok->setEnabled(!checked);
+    connect(m_drag, &QRadioButton::clicked, this, [this](bool selected) {
+        if (selected)
+            m_machine.ChooseMode(PickerStateMachine::Mode::Drag);
     });
-    connect(m_ok, &PictureButton::clicked, this, &PickerWindow::Confirm);
-    connect(m_cancel, &PictureButton::clicked, this, &PickerWindow::Cancel);
+    connect(m_autoOk, &QCheckBox::clicked, this,
+            [this](bool checked) { m_machine.SetAutoConfirm(checked); });
+    connect(m_ok, &PictureButton::clicked, this, [this] { m_machine.Confirm(); });
+    connect(m_cancel, &PictureButton::clicked, this, [this] { m_machine.Cancel(); });
     for (QWidget* control : {static_cast<QWidget*>(m_hexs), static_cast<QWidget*>(m_autoOk),
                              static_cast<QWidget*>(m_magnifierBox), static_cast<QWidget*>(m_drag),
                              static_cast<QWidget*>(m_autoGet), static_cast<QWidget*>(m_sideBox)})
         control->installEventFilter(this);
-
-    PaintFaces();
-    if (!m_screen->Available())
-        SayUnreadable();
-
-    // The form's place, on the screen the user is working on.
-    const QScreen* working = QGuiApplication::screenAt(QCursor::pos());
-    if (!working)
-        working = QGuiApplication::primaryScreen();
-    if (working)
-        move(working->availableGeometry().topLeft() + QPoint(50, 50));
 }
 
 PickerWindow::~PickerWindow()
 {
-    if (!m_left) {
-        m_left = true;
+    if (!m_machine.Left()) {
+        m_screen->HoldWheel(false);
         if (!m_pictures.empty() && parentWidget() != nullptr)
             setParent(nullptr);
         m_pictures.clear();
@@ -237,7 +255,7 @@ int PickerWindow::Run()
     show();
     QEventLoop loop;
     connect(this, &QDialog::finished, &loop, &QEventLoop::quit);
-    if (!m_left)
+    if (!m_machine.Left())
         loop.exec(QEventLoop::DialogExec);
     return result();
 }
@@ -253,25 +271,14 @@ void PickerWindow::ShowPicture()
         auto picture = std::make_unique<PickerPicture>(
             *m_portal, screen, [this](const QKeyEvent& event) { return TakeKey(event); });
         PickerPicture* shown = picture.get();
-        connect(shown, &PickerPicture::Pressed, this, [this](QPoint spot) {
-            FollowPointer(spot);
-            if (!m_dragging)
-                StartDragging({});
-            Sample();
-        });
-        connect(shown, &PickerPicture::Moved, this, [this](QPoint spot) {
-            FollowPointer(spot);
-            if (m_dragging)
-                Sample();
-        });
-        connect(shown, &PickerPicture::Released, this, [this](QPoint spot) {
-            FollowPointer(spot);
-            if (!m_dragging)
-                return;
-            Sample();
-            EndDragging({});
-        });
-        connect(shown, &PickerPicture::Wheeled, this, &PickerWindow::ChangeZoom);
+        connect(shown, &PickerPicture::Pressed, this,
+                [this](QPoint spot) { m_machine.PressOnPicture(spot); });
+        connect(shown, &PickerPicture::Moved, this,
+                [this](QPoint spot) { m_machine.PictureMoved(spot); });
+        connect(shown, &PickerPicture::Released, this,
+                [this](QPoint spot) { m_machine.ReleaseOnPicture(spot); });
+        connect(shown, &PickerPicture::Wheeled, this,
+                [this](int steps) { m_machine.ChangeZoom(steps); });
         if (m_pictures.empty()) {
             shown->setWindowModality(Qt::ApplicationModal);
         } else {
@@ -297,178 +304,90 @@ void PickerWindow::PickWithPortal()
     // The desktop's own picker: one click gives one colour, confirmed as a release is.
     ScreenPortal portal;
     const ScreenPortal::Pick pick = portal.PickColor(kPickColorTimeout);
-    if (m_left)
+    if (m_machine.Left())
         return;
     switch (pick.outcome) {
     case ScreenPortal::Outcome::Done:
-        ShowColor(FromQColor(pick.color));
-        if (m_autoOk->isChecked())
-            Confirm();
+        m_machine.Picked(FromQColor(pick.color));
         break;
     case ScreenPortal::Outcome::Refused:
-        Cancel();
+        m_machine.Cancel();
         break;
     case ScreenPortal::Outcome::Failed:
     case ScreenPortal::Outcome::Missing:
         m_portal = nullptr;
         m_screen = std::make_unique<UnreadableScreen>();
-        SayUnreadable();
+        m_machine.ScreenLost();
         break;
     }
 }
 
-bool PickerWindow::IsPicking() const
+PickerStateMachine::Reading PickerWindow::Read(const PickerStateMachine::Look& look)
 {
-    return m_dragging || m_timer->isActive();
-}
-
-void PickerWindow::Sample()
-{
-    // The square around the pointer comes in the same read as its centre pixel.
-    const bool magnify = m_magnifierBox->isChecked() && IsPicking();
-    const int radius = magnify ? Magnifier::Radius(m_zoom, m_side) : m_side / 2;
-    const std::optional<ScreenPixel::Sight> sight = m_screen->Look(radius);
-    const std::optional<std::int32_t> color =
-        sight ? AreaAverage::Average(sight->area, m_side) : std::nullopt;
-    if (!color) {
-        // Nothing is made up: the last colour stays.
-        if (!m_screen->Available())
-            SayUnreadable();
-        return;
+    const int radius = look.zoom ? Magnifier::Radius(*look.zoom, look.side) : look.side / 2;
+    std::optional<ScreenPixel::Sight> sight = m_screen->Look(radius);
+    PickerStateMachine::Reading reading;
+    reading.screenReadable = m_screen->Available();
+    if (!sight)
+        return reading;
+    // Found once for the check and the magnifier's place: the screen that shows the pointer.
+    const std::optional<ScreenPixel::ScreenPlace> place =
+        m_portal ? std::nullopt : ScreenPixel::PlaceOf(*sight);
+    if (OverOwnWindow(*sight, place)) {
+        reading.overOwnWindow = true;
+        return reading;
     }
-    // The view first: the server moves it while this side writes the colour text.
-    if (magnify)
-        ShowMagnifier(*sight, *color);
-    ShowColor(*color);
+    reading.color = AreaAverage::Average(sight->area, look.side);
+    if (reading.color) {
+        m_sight = std::move(sight);
+        m_sightPlace = place;
+    }
+    return reading;
 }
 
-void PickerWindow::ChangeZoom(int steps)
+bool PickerWindow::OverOwnWindow(const ScreenPixel::Sight& sight,
+                                 const std::optional<ScreenPixel::ScreenPlace>& place)
 {
-    const int zoom = PickerChoices::NextZoom(m_zoom, steps);
-    if (zoom == m_zoom)
-        return;
-    m_zoom = zoom;
-    PickerChoices::RememberZoom(zoom);
-    if (IsPicking() && m_magnifierBox->isChecked())
-        Sample();
-}
-
-void PickerWindow::SetSide(int side)
-{
-    const int index = m_sideBox->findData(side);
-    if (index < 0)
-        return;
-    m_sideBox->setCurrentIndex(index);
-    if (side == m_side)
-        return;
-    m_side = side;
-    PickerChoices::RememberSide(side);
-    if (IsPicking())
-        Sample();
-}
-
-bool PickerWindow::CopyAs(ColorTexts::Form form)
-{
-    if (!m_sampledHere) {
-        m_hint->setText(QStringLiteral("尚未取色"));
+    if (m_portal) {
+        // The picker is drawn on the picture, and the pointer's place is the picture's pixel.
+        if (!m_portal->HasPicture() || !isVisible())
+            return false;
+        const QRect dialog(mapToGlobal(QPoint(0, 0)), size());
+        return m_portal->PicturePart(dialog).contains(QPointF(sight.pointer) + QPointF(0.5, 0.5));
+    }
+    if (!place)
         return false;
-    }
-    const QString text = ColorTexts::Text(m_host.Picking().sampledColor, form);
-    QGuiApplication::clipboard()->setText(text);
-    const QString shortName =
-        form == ColorTexts::Form::Hex
-            ? QStringLiteral("#RRGGBB")
-            : text.left(text.indexOf(QLatin1Char('('))) + QStringLiteral("()");
-    m_hint->setText(QStringLiteral("已复制 %1").arg(shortName));
+    // Another X screen has its own logical places, which may be the same as these.
+    const bool sameDesktop = screen() == nullptr || place->screen == screen() ||
+                             screen()->virtualSiblings().contains(place->screen);
+    if (!sameDesktop)
+        return false;
+    if (isVisible() && frameGeometry().contains(place->logical))
+        return true;
+    if (!m_magnifier || !m_magnifier->Covers(place->logical))
+        return false;
+    // The pointer went faster than the view: out of its way, showing what it showed.
+    m_magnifier->MoveBeside(place->logical, place->screen);
     return true;
 }
 
-void PickerWindow::ShowCopyMenu(QPoint at)
+void PickerWindow::ShowMagnifier(std::int32_t color, int zoom, int side)
 {
-    QMenu menu(this);
-    menu.setObjectName(QStringLiteral("CopyMenu"));
-    for (const CopyForm& copy : kCopyForms) {
-        QAction* action = menu.addAction(QString::fromUtf8(copy.caption),
-                                         [this, form = copy.form] { CopyAs(form); });
-        action->setShortcut(QKeySequence(copy.key));
-        action->setEnabled(m_sampledHere);
-    }
-    menu.exec(m_hexs->mapToGlobal(at));
-}
-
-void PickerWindow::FollowPointer(QPoint pictureSpot)
-{
-    if (!m_portal)
+    if (!m_sight)
         return;
-    m_realSpot = pictureSpot;
-    // The compositor repeats the pointer's place (on a release, a key's focus change); only
-    // a place of its own ends a nudge.
-    if (m_heldAt == pictureSpot)
-        return;
-    m_heldAt.reset();
-    m_portal->SetPointer(pictureSpot);
-}
-
-void PickerWindow::FollowPointer(QPointF global)
-{
-    if (!m_portal || !m_portal->HasPicture())
-        return;
-    // The picker is part of the first picture's window, which saw the fraction.
-    if (!m_pictures.empty())
-        global = m_pictures.front()->ExactGlobal(global);
-    FollowPointer(m_portal->PictureSpot(global));
-}
-
-void PickerWindow::ShowColor(std::int32_t color)
-{
-    m_host.Picking().sampledColor = color;
-    m_sampledHere = true;
-    m_p->SetBackground(ToQColor(color));
-    // A pixel is never negative, so the conversion has nothing to report.
-    const QString text = QString::fromStdString(ColorValue::ToText(color));
-    if (m_hexs->text() != text)
-        m_hexs->setText(text);
-}
-
-void PickerWindow::ShowMagnifier(const ScreenPixel::Sight& sight, std::int32_t color)
-{
     if (!m_pictures.empty()) {
         for (const auto& picture : m_pictures)
-            picture->ShowMagnifier(sight, color, m_zoom, m_side);
+            picture->ShowMagnifier(*m_sight, color, zoom, side);
         return;
-    }
-    // The view is placed in logical pixels, beside the device pixel that was read. The
-    // screens' places are known here; asking the server where the pointer is would cost a
-    // second trip to it on every sample. Each X screen of a server is a desktop of its own,
-    // whose screens Qt lists together, in the server's order.
-    std::vector<QList<QScreen*>> desktops;
-    for (QScreen* screen : QGuiApplication::screens()) {
-        const bool listed =
-            std::any_of(desktops.begin(), desktops.end(),
-                        [&](const QList<QScreen*>& d) { return d.contains(screen); });
-        if (!listed)
-            desktops.push_back(screen->virtualSiblings());
-    }
-    const std::size_t desktop = static_cast<std::size_t>(sight.desktop);
-    QScreen* onScreen = nullptr;
-    std::optional<QPoint> logical;
-    for (QScreen* screen :
-         desktop < desktops.size() ? desktops[desktop] : QGuiApplication::screens()) {
-        if (ScreenPixel::DeviceGeometry(*screen).contains(sight.pointer)) {
-            onScreen = screen;
-            logical = PointerPlace::LogicalPoint(sight.pointer, screen->geometry(),
-                                                 screen->devicePixelRatio())
-                          .toPoint();
-            break;
-        }
     }
     if (!m_magnifier)
         m_magnifier = std::make_unique<MagnifierWindow>();
-    if (!logical) {
-        logical = QCursor::pos();
-        onScreen = QGuiApplication::screenAt(*logical);
-    }
-    m_magnifier->Show(sight, color, *logical, onScreen, m_zoom, m_side);
+    // The view is placed in logical pixels, beside the device pixel that was read. The
+    // screens' places are known here; asking the server where the pointer is would cost a
+    // second trip to it on every sample.
+    const QPoint logical = m_sightPlace ? m_sightPlace->logical : QCursor::pos();
+    QScreen* onScreen = m_sightPlace ? m_sightPlace->screen : QGuiApplication::screenAt(logical);
+    m_magnifier->Show(*m_sight, color, logical, onScreen, zoom, side);
 }
 
 void PickerWindow::HideMagnifier()
@@ -479,44 +398,120 @@ void PickerWindow::HideMagnifier()
         picture->HideMagnifier();
 }
 
-void PickerWindow::Confirm()
+void PickerWindow::ShowColor(std::int32_t color)
 {
-    if (m_left)
-        return;
-    // Nothing sampled in this opening: an earlier colour, or the black of program start,
-    // would land in the field as if it had been picked. A screen that cannot be read will
-    // give none, so the picker closes; otherwise it stays, and says why nothing was written.
-    if (!m_sampledHere) {
-        if (!m_screen->Available()) {
-            Leave();
-            QDialog::done(Rejected);
-        } else {
-            m_hint->setText(QString::fromUtf8(kNothingSampled));
-        }
-        return;
+    m_host.Picking().sampledColor = color;
+    m_p->SetBackground(ToQColor(color));
+    // A pixel is never negative, so the conversion has nothing to report.
+    const QString text = QString::fromStdString(ColorValue::ToText(color));
+    if (m_hexs->text() != text)
+        m_hexs->setText(text);
+}
+
+void PickerWindow::ShowHint(PickerStateMachine::Hint hint)
+{
+    switch (hint) {
+    case PickerStateMachine::Hint::Unreadable:
+        m_hint->setText(QStringLiteral("无法读取屏幕颜色"));
+        break;
+    case PickerStateMachine::Hint::NothingSampled:
+        m_hint->setText(QString::fromUtf8(kNothingSampled));
+        break;
+    case PickerStateMachine::Hint::NothingToCopy:
+        m_hint->setText(QStringLiteral("尚未取色"));
+        break;
     }
-    Leave();
-    m_host.ApplyPickedColor(m_field, m_host.Picking().sampledColor);
-    QDialog::done(Accepted);
 }
 
-void PickerWindow::Cancel()
+void PickerWindow::ShowMode(PickerStateMachine::Mode mode)
 {
-    reject();
+    (mode == PickerStateMachine::Mode::Automatic ? m_autoGet : m_drag)->setChecked(true);
 }
 
-void PickerWindow::done(int result)
+void PickerWindow::ShowDragging(bool dragging)
 {
-    Leave();
-    QDialog::done(result);
+    m_p->SetPictureShown(!dragging);
+    if (dragging) {
+        m_p->setCursor(PickerCrosshair::Cursor());
+        // Over the picture the pointer is the picture's to report; a grab would take it away.
+        if (m_pictures.empty())
+            m_p->grabMouse();
+    } else if (QWidget::mouseGrabber() == m_p) {
+        m_p->releaseMouse();
+    }
+}
+
+void PickerWindow::SampleOnTimer(bool on)
+{
+    if (on) {
+        m_timer->start();
+        m_screen->HoldWheel(true);
+    } else {
+        m_timer->stop();
+        m_screen->HoldWheel(false);
+    }
+}
+
+bool PickerWindow::MovePointer(QPoint by)
+{
+    return m_screen->MovePointer(by);
+}
+
+void PickerWindow::PlacePointer(QPoint spot)
+{
+    if (m_portal)
+        m_portal->SetPointer(spot);
+}
+
+void PickerWindow::ChoicesChanged(const PickerStateMachine::Choices& choices)
+{
+    PickerChoices::RememberAutomatic(choices.mode == PickerStateMachine::Mode::Automatic);
+    PickerChoices::RememberAutoConfirm(choices.autoConfirm);
+    Magnifier::Remember(choices.magnifier);
+    PickerChoices::RememberZoom(choices.zoom);
+    PickerChoices::RememberSide(choices.side);
+    m_ok->setEnabled(!choices.autoConfirm);
+    m_sideBox->setCurrentIndex(m_sideBox->findData(choices.side));
+}
+
+void PickerWindow::Copy(std::int32_t color, ColorTexts::Form form)
+{
+    const QString text = ColorTexts::Text(color, form);
+    QGuiApplication::clipboard()->setText(text);
+    const QString shortName =
+        form == ColorTexts::Form::Hex
+            ? QStringLiteral("#RRGGBB")
+            : text.left(text.indexOf(QLatin1Char('('))) + QStringLiteral("()");
+    m_hint->setText(QStringLiteral("已复制 %1").arg(shortName));
+}
+
+void PickerWindow::ShowCopyMenu(QPoint at)
+{
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("CopyMenu"));
+    for (const PickerStateMachine::CopyKey& copy : PickerStateMachine::kCopyKeys) {
+        QAction* action = menu.addAction(CopyCaption(copy.form),
+                                         [this, form = copy.form] { m_machine.CopyAs(form); });
+        action->setShortcut(QKeySequence(copy.key));
+        action->setEnabled(m_machine.SampledColor().has_value());
+    }
+    menu.exec(m_hexs->mapToGlobal(at));
+}
+
+std::optional<QPoint> PickerWindow::PictureSpot(QPointF global) const
+{
+    if (!m_portal || !m_portal->HasPicture())
+        return std::nullopt;
+    // The picker is part of the first picture's window, which saw the fraction.
+    if (!m_pictures.empty())
+        global = m_pictures.front()->ExactGlobal(global);
+    return m_portal->PictureSpot(global);
 }
 
 void PickerWindow::Leave()
 {
-    if (m_left)
-        return;
-    m_left = true;
     m_timer->stop();
+    m_screen->HoldWheel(false);
     if (QWidget::mouseGrabber() == m_p)
         m_p->releaseMouse();
     HideMagnifier();
@@ -533,49 +528,20 @@ void PickerWindow::Leave()
     m_host.RestoreMainWindow();
 }
 
-void PickerWindow::StartDragging(QPointF global)
+void PickerWindow::Apply(std::int32_t color)
 {
-    if (!global.isNull())
-        FollowPointer(global);
-    m_p->SetPictureShown(false);
-    m_p->setCursor(PickerCrosshair::Cursor());
-    // Over the picture the pointer is the picture's to report; a grab would take it away.
-    if (m_pictures.empty())
-        m_p->grabMouse();
-    m_dragging = true;
+    m_host.ApplyPickedColor(m_field, color);
 }
 
-void PickerWindow::EndDragging(QPointF global)
+void PickerWindow::Close(bool accepted)
 {
-    // The release's own place: the pointer may have moved since the last motion event.
-    if (m_dragging && !global.isNull() && m_portal) {
-        FollowPointer(global);
-        Sample();
-    }
-    m_p->SetPictureShown(true);
-    m_dragging = false;
-    if (QWidget::mouseGrabber() == m_p)
-        m_p->releaseMouse();
-    if (!IsPicking())
-        HideMagnifier();
-    if (m_autoOk->isChecked())
-        Confirm();
+    QDialog::done(accepted ? Accepted : Rejected);
 }
 
-void PickerWindow::StopAutomatic()
+void PickerWindow::done(int result)
 {
-    m_timer->stop();
-    m_drag->setChecked(true);
-    if (!IsPicking())
-        HideMagnifier();
-}
-
-void PickerWindow::SayUnreadable()
-{
-    if (m_saidUnreadable)
-        return;
-    m_saidUnreadable = true;
-    m_hint->setText(QStringLiteral("无法读取屏幕颜色"));
+    m_machine.Closing();
+    QDialog::done(result);
 }
 
 void PickerWindow::PaintFaces()
@@ -601,14 +567,12 @@ void PickerWindow::showEvent(QShowEvent* event)
     activateWindow();
     raise();
     m_hexs->setFocus(Qt::OtherFocusReason);
-    // The remembered mode: automatic sampling starts with the opening.
-    if (m_autoGet->isChecked() && !m_timer->isActive() && !m_left)
-        m_timer->start();
+    m_machine.Shown();
 }
 
 void PickerWindow::keyPressEvent(QKeyEvent* event)
 {
-    if (HandleKeyPress(*event))
+    if (m_machine.KeyPressed(KeyOf(*event)))
         return;
     // Enter and F2 act on release only.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
@@ -622,7 +586,7 @@ void PickerWindow::wheelEvent(QWheelEvent* event)
 {
     const int steps = event->angleDelta().y() / QWheelEvent::DefaultDeltasPerStep;
     if (steps != 0)
-        ChangeZoom(steps);
+        m_machine.ChangeZoom(steps);
     event->accept();
 }
 
@@ -630,7 +594,7 @@ void PickerWindow::keyReleaseEvent(QKeyEvent* event)
 {
     // Keys released on the buttons or `P` end up here too; those controls take no keys.
     const QWidget* focus = focusWidget();
-    if ((focus == nullptr || focus == this) && HandleKeyRelease(*event))
+    if ((focus == nullptr || focus == this) && m_machine.KeyReleased(KeyOf(*event)))
         return;
     QDialog::keyReleaseEvent(event);
 }
@@ -649,99 +613,10 @@ bool PickerWindow::eventFilter(QObject* watched, QEvent* event)
 bool PickerWindow::TakeKey(const QKeyEvent& event)
 {
     if (event.type() == QEvent::KeyPress)
-        return HandleKeyPress(event);
+        return m_machine.KeyPressed(KeyOf(event));
     if (event.type() == QEvent::KeyRelease)
-        return HandleKeyRelease(event);
+        return m_machine.KeyReleased(KeyOf(event));
     return false;
-}
-
-bool PickerWindow::HandleKeyPress(const QKeyEvent& event)
-{
-    if (m_left)
-        return false;
-    if (HandleArrow(event))
-        return true;
-    const Qt::KeyboardModifiers modifiers =
-        event.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
-    if (modifiers != Qt::NoModifier)
-        return false;
-    switch (event.key()) {
-    case Qt::Key_Escape:
-        Cancel();
-        return true;
-    case Qt::Key_1:
-    case Qt::Key_3:
-    case Qt::Key_5:
-    case Qt::Key_9:
-        SetSide(event.key() - Qt::Key_0);
-        return true;
-    case Qt::Key_Plus:
-    case Qt::Key_Equal:
-        ChangeZoom(1);
-        return true;
-    case Qt::Key_Minus:
-        ChangeZoom(-1);
-        return true;
-    default:
-        break;
-    }
-    for (const CopyForm& copy : kCopyForms) {
-        if (event.key() == copy.key && !event.modifiers().testFlag(Qt::ShiftModifier)) {
-            CopyAs(copy.form);
-            return true;
-        }
-    }
-    return false;
-}
-
-bool PickerWindow::HandleArrow(const QKeyEvent& event)
-{
-    if (m_left || !IsPicking())
-        return false;
-    const int step = event.modifiers().testFlag(Qt::ShiftModifier) ? 10 : 1;
-    QPoint by;
-    switch (event.key()) {
-    case Qt::Key_Left:
-        by = {-step, 0};
-        break;
-    case Qt::Key_Right:
-        by = {step, 0};
-        break;
-    case Qt::Key_Up:
-        by = {0, -step};
-        break;
-    case Qt::Key_Down:
-        by = {0, step};
-        break;
-    default:
-        return false;
-    }
-    // On the picture the real pointer stays where it is: the nudge holds until it moves.
-    if (m_portal && !m_heldAt)
-        m_heldAt = m_realSpot;
-    // Read at once: the pointer's own motion event may come later, or not at all.
-    if (m_screen->MovePointer(by))
-        Sample();
-    return true;
-}
-
-bool PickerWindow::HandleKeyRelease(const QKeyEvent& event)
-{
-    if (event.isAutoRepeat())
-        return false;
-    switch (event.key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        Confirm();
-        return true;
-    case Qt::Key_F2:
-        StopAutomatic();
-        if (m_autoOk->isChecked())
-            Confirm();
-        return true;
-    default:
-        return false;
-    }
 }
 
 void PickerWindow::changeEvent(QEvent* event)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ColorTexts.h"
+#include "PickerStateMachine.h"
 #include "ScreenPixel.h"
 #include "model/Fields.h"
 
@@ -38,7 +39,10 @@ class PortalScreen;
 // While picking, a magnifier follows the pointer (zoom by the wheel or +/-), and the arrow
 // keys move the pointer by one device pixel (ten with Shift). The value box copies the
 // colour as rgb(), hsl() or oklch() text on request; only #RRGGBB goes into a field.
-class PickerWindow final : public QDialog {
+//
+// The window is the form and the screen's routes: what happens when is decided by its
+// PickerStateMachine, which it tells what the user did and what the screen showed.
+class PickerWindow final : public QDialog, private PickerStateMachine::Effects {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(PickerWindow)
 
@@ -69,28 +73,28 @@ public:
     // The magnifier's own window (X11 and other directly read screens); null until needed.
     MagnifierWindow* MagnifierView() const { return m_magnifier.get(); }
     // Dragging or sampling automatically: the magnifier shows and the arrow keys move.
-    bool IsPicking() const;
+    bool IsPicking() const { return m_machine.Picking(); }
     // The picker's keys, from wherever they were typed: arrows on press, Enter and F2 on
     // release. True when the key was used.
     bool TakeKey(const QKeyEvent& event);
 
     Field Target() const { return m_field; }
-    bool Dragging() const { return m_dragging; }
-    int Zoom() const { return m_zoom; }
-    int Side() const { return m_side; }
+    bool Dragging() const { return m_machine.Dragging(); }
+    int Zoom() const { return m_machine.CurrentChoices().zoom; }
+    int Side() const { return m_machine.CurrentChoices().side; }
     const ScreenPixel& Screen() const { return *m_screen; }
 
     // Reads the pixel under the pointer (or the average of the square around it) into
     // sampledColor, `P` and `Hexs`.
-    void Sample();
-    void Confirm();
-    void Cancel();
+    void Sample() { m_machine.Sample(); }
+    void Confirm() { m_machine.Confirm(); }
+    void Cancel() { m_machine.Cancel(); }
     // The magnifier's zoom, 4, 8, 16 or 32; `steps` up or down the list.
-    void ChangeZoom(int steps);
+    void ChangeZoom(int steps) { m_machine.ChangeZoom(steps); }
     // The side of the averaged square: 1, 3, 5 or 9.
-    void SetSide(int side);
+    void SetSide(int side) { m_machine.SetSide(side); }
     // Copies the colour sampled in this opening to the clipboard as text of that form.
-    bool CopyAs(ColorTexts::Form form);
+    bool CopyAs(ColorTexts::Form form) { return m_machine.CopyAs(form); }
 
     void done(int result) override;
 
@@ -103,42 +107,44 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Enter confirms; F2 stops automatic sampling and confirms when AutoOK is checked.
-    bool HandleKeyRelease(const QKeyEvent& event);
-    // Escape, the arrows, 1/3/5/9, +/- and the copy keys C, R, H, O.
-    bool HandleKeyPress(const QKeyEvent& event);
-    bool HandleArrow(const QKeyEvent& event);
-    // The pointer seen at a global logical place over the portal's picture. A nudge by the
-    // arrow keys holds until the pointer really moves from where it was.
-    void FollowPointer(QPoint pictureSpot);
-    void FollowPointer(QPointF global);
+    // PickerStateMachine::Effects
+    PickerStateMachine::Reading Read(const PickerStateMachine::Look& look) override;
+    void ShowMagnifier(std::int32_t color, int zoom, int side) override;
+    void HideMagnifier() override;
+    void ShowColor(std::int32_t color) override;
+    void ShowHint(PickerStateMachine::Hint hint) override;
+    void ShowMode(PickerStateMachine::Mode mode) override;
+    void ShowDragging(bool dragging) override;
+    void SampleOnTimer(bool on) override;
+    bool MovePointer(QPoint by) override;
+    void PlacePointer(QPoint spot) override;
+    void ChoicesChanged(const PickerStateMachine::Choices& choices) override;
+    void Copy(std::int32_t color, ColorTexts::Form form) override;
+    void Leave() override;
+    void Apply(std::int32_t color) override;
+    void Close(bool accepted) override;
+
+    void BuildForm(const PickerStateMachine::Choices& choices);
+    void Connect();
+    // The pointer's spot on the portal's picture for a global logical place; nothing on
+    // other routes.
+    std::optional<QPoint> PictureSpot(QPointF global) const;
+    // Whether the pointer of a read is over the picker's dialog or its magnifier; one under
+    // the magnifier moves it aside.
+    bool OverOwnWindow(const ScreenPixel::Sight& sight,
+                       const std::optional<ScreenPixel::ScreenPlace>& place);
     void ShowCopyMenu(QPoint at);
     void ShowPicture();
     void PickWithPortal();
-    void ShowColor(std::int32_t color);
-    void ShowMagnifier(const ScreenPixel::Sight& sight, std::int32_t color);
-    void HideMagnifier();
-    void StartDragging(QPointF global);
-    void EndDragging(QPointF global);
-    void StopAutomatic();
-    void SayUnreadable();
-    // Hides the window and restores the main window, once per opening.
-    void Leave();
     void PaintFaces();
 
     PickerHost& m_host;
     const Field m_field;
     std::unique_ptr<ScreenPixel> m_screen;
     PortalScreen* m_portal = nullptr; // m_screen, on the portal's route
-    std::optional<QPoint> m_realSpot; // where the pointer was last seen on the picture
-    std::optional<QPoint> m_heldAt;   // where it was when the arrow keys nudged it
-    int m_zoom;
-    int m_side;
-    bool m_dragging = false;
-    bool m_left = false;
-    bool m_saidUnreadable = false;
-    bool m_sampledHere = false; // a pixel was read in this opening
     bool m_pickColorInstead = false;
+    std::optional<ScreenPixel::Sight> m_sight;            // the last read that gave a colour
+    std::optional<ScreenPixel::ScreenPlace> m_sightPlace; // where its pointer was
     std::unique_ptr<MagnifierWindow> m_magnifier;
     std::vector<std::unique_ptr<PickerPicture>> m_pictures;
 
@@ -154,6 +160,7 @@ private:
     PictureButton* m_cancel;
     PictureButton* m_ok;
     QTimer* m_timer;
+    PickerStateMachine m_machine;
 };
 
 } // namespace lumetrix

@@ -1,5 +1,6 @@
 #include "ScreenPixel.h"
 
+#include "PointerPlace.h"
 #include "PortalScreen.h"
 #include "QtGrabScreen.h"
 #include "ScreenPortal.h"
@@ -9,7 +10,9 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace lumetrix {
 
@@ -86,6 +89,30 @@ QRect ScreenPixel::DesktopGeometry()
     for (const QScreen* screen : QGuiApplication::screens())
         desktop |= screen->geometry();
     return desktop;
+}
+
+std::optional<ScreenPixel::ScreenPlace> ScreenPixel::PlaceOf(const Sight& sight)
+{
+    // Each X screen of a server is a desktop of its own, whose screens Qt lists together, in
+    // the server's order.
+    std::vector<QList<QScreen*>> desktops;
+    for (QScreen* screen : QGuiApplication::screens()) {
+        const bool listed =
+            std::any_of(desktops.begin(), desktops.end(),
+                        [&](const QList<QScreen*>& d) { return d.contains(screen); });
+        if (!listed)
+            desktops.push_back(screen->virtualSiblings());
+    }
+    const auto desktop = static_cast<std::size_t>(sight.desktop);
+    for (QScreen* screen :
+         desktop < desktops.size() ? desktops[desktop] : QGuiApplication::screens()) {
+        if (DeviceGeometry(*screen).contains(sight.pointer)) {
+            return ScreenPlace{screen, PointerPlace::LogicalPoint(sight.pointer, screen->geometry(),
+                                                                  screen->devicePixelRatio())
+                                           .toPoint()};
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace lumetrix

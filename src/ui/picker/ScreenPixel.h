@@ -57,6 +57,12 @@ public:
     virtual std::optional<Sight> Look(int radius) = 0;
     // Moves the pointer by whole device pixels; false where this route cannot move it.
     virtual bool MovePointer(QPoint by) = 0;
+    // While the picker samples without a button held, the wheel's turns go to whatever
+    // window is under the pointer; a route that can take them for the picker does so from
+    // HoldWheel(true) to HoldWheel(false). False where it cannot.
+    virtual bool HoldWheel(bool) { return false; }
+    // The steps the held wheel turned since the last call; up is positive.
+    virtual int TakeWheelSteps() { return 0; }
 
     std::optional<std::int32_t> UnderPointer();
 
@@ -65,6 +71,14 @@ public:
     static QRect DeviceGeometry(const QScreen& screen);
     // The logical rectangle that all screens together span.
     static QRect DesktopGeometry();
+
+    // The screen that shows a sight's pointer, read directly from a root window, and the
+    // logical place of its device pixel there.
+    struct ScreenPlace {
+        QScreen* screen = nullptr;
+        QPoint logical;
+    };
+    static std::optional<ScreenPlace> PlaceOf(const Sight& sight);
 
 protected:
     ScreenPixel() = default;

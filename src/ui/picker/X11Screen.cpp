@@ -74,6 +74,8 @@ struct X11Screen::Server {
     std::vector<Root> roots;
     std::size_t pointerRoot = 0;       // the root that held the pointer at the last look
     std::optional<QPoint> lastPointer; // where the pointer was at the last look
+    bool wheelHeld = false;
+    static constexpr std::uint8_t kWheelButtons[] = {4, 5}; // up, down
 
     explicit Server(xcb_connection_t* shared) : connection(shared)
     {
@@ -267,6 +269,52 @@ struct X11Screen::Server {
         return ScreenPixel::Sight{*lastPointer, std::move(*area), static_cast<int>(pointerRoot)};
     }
 
+    // The wheel's turns anywhere on the screen, by a passive grab of its buttons on every
+    // root window: a turn then comes to us whatever window is under the pointer. Only on a
+    // connection of our own, as Qt would take the events on its own for its windows.
+    bool HoldWheel(bool hold)
+    {
+        if (hold == wheelHeld)
+            return true;
+        if (connection != own || roots.empty())
+            return false;
+        bool held = true;
+        for (const Root& root : roots) {
+            for (const std::uint8_t button : kWheelButtons) {
+                if (!hold) {
+                    xcb_ungrab_button(connection, button, root.window, XCB_MOD_MASK_ANY);
+                    continue;
+                }
+                const xcb_void_cookie_t cookie = xcb_grab_button_checked(
+                    connection, 0, root.window, XCB_EVENT_MASK_BUTTON_PRESS, XCB_GRAB_MODE_ASYNC,
+                    XCB_GRAB_MODE_ASYNC, XCB_NONE, XCB_NONE, button, XCB_MOD_MASK_ANY);
+                // Another program may hold the same buttons: then they stay its own.
+                if (xcb_generic_error_t* error = xcb_request_check(connection, cookie)) {
+                    std::free(error);
+                    held = false;
+                }
+            }
+        }
+        xcb_flush(connection);
+        wheelHeld = hold;
+        return held;
+    }
+
+    int TakeWheelSteps()
+    {
+        int steps = 0;
+        while (xcb_generic_event_t* event = xcb_poll_for_event(connection)) {
+            if ((event->response_type & 0x7F) == XCB_BUTTON_PRESS) {
+                const auto* press = reinterpret_cast<const xcb_button_press_event_t*>(event);
+                steps += press->detail == kWheelButtons[0]   ? 1
+                         : press->detail == kWheelButtons[1] ? -1
+                                                             : 0;
+            }
+            std::free(event);
+        }
+        return steps;
+    }
+
     // Moves the pointer by whole device pixels, from where it is now.
     bool MovePointer(QPoint by)
     {
@@ -339,6 +387,16 @@ bool X11Screen::MovePointer(QPoint by)
     return m_server->MovePointer(by);
 }
 
+bool X11Screen::HoldWheel(bool hold)
+{
+    return m_server->HoldWheel(hold);
+}
+
+int X11Screen::TakeWheelSteps()
+{
+    return m_server->TakeWheelSteps();
+}
+
 #else
 
 struct X11Screen::Server {};
@@ -376,6 +434,16 @@ std::optional<ScreenPixel::Sight> X11Screen::Look(int)
 bool X11Screen::MovePointer(QPoint)
 {
     return false;
+}
+
+bool X11Screen::HoldWheel(bool)
+{
+    return false;
+}
+
+int X11Screen::TakeWheelSteps()
+{
+    return 0;
 }
 
 #endif

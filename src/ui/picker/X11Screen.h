@@ -29,6 +29,8 @@ public:
     std::optional<std::int32_t> At(QPoint device) override;
     std::optional<Sight> Look(int radius) override;
     bool MovePointer(QPoint by) override;
+    bool HoldWheel(bool hold) override;
+    int TakeWheelSteps() override;
 
 private:
     struct Server;

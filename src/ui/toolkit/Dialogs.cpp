@@ -4,31 +4,109 @@
 #include "FontChoice.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QColorDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFontDatabase>
 #include <QFontDialog>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 
 namespace lumetrix {
 
+namespace {
+
+// Enter and Return in the colour dialog press our 确定: without buttons of its own, the
+// colour dialog would take the key and do nothing.
+class ReturnPresses final : public QObject {
+public:
+    ReturnPresses(QObject* parent, QAbstractButton* button) : QObject(parent), m_button(button) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            const bool plain =
+                key->modifiers() == Qt::NoModifier ||
+                (key->modifiers() == Qt::KeypadModifier && key->key() == Qt::Key_Enter);
+            if (plain && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+                m_button->click();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QAbstractButton* m_button;
+};
+
+// The recent colours first, the rest of the sixteen a plain grey.
+void SetCustomColors(const QList<QColor>& custom)
+{
+    for (int i = 0; i < QColorDialog::customCount(); ++i)
+        QColorDialog::setCustomColor(i, i < custom.size() ? custom[i] : QColor(0x30, 0x30, 0x30));
+}
+
+} // namespace
+
 std::int32_t QtDialogs::ChooseColor(QWidget* parent, const ColorDialogStart& start)
 {
-    // The recent colours first, the rest of the sixteen a plain grey.
-    for (int i = 0; i < QColorDialog::customCount(); ++i) {
-        QColorDialog::setCustomColor(i, i < start.custom.size() ? start.custom[i]
-                                                                : QColor(0x30, 0x30, 0x30));
-    }
-    QColorDialog dialog(parent);
-    if (start.initial)
-        dialog.setCurrentColor(*start.initial);
-    dialog.setWindowModality(Qt::WindowModal);
+    SetCustomColors(start.custom);
+    // Qt's colour dialog without its buttons, inside a dialog of ours that adds the palette
+    // import beside its answers.
+    QDialog frame(parent);
+    frame.setWindowModality(Qt::WindowModal);
+    auto* colors = new QColorDialog(&frame);
+    colors->setWindowFlags(Qt::Widget);
     // A desktop's own colour dialog may ignore the custom colours set above.
-    dialog.setOption(QColorDialog::DontUseNativeDialog);
-    if (dialog.exec() != QDialog::Accepted)
+    colors->setOptions(QColorDialog::DontUseNativeDialog | QColorDialog::NoButtons);
+    if (start.initial)
+        colors->setCurrentColor(*start.initial);
+    frame.setWindowTitle(colors->windowTitle());
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &frame);
+    buttons->button(QDialogButtonBox::Ok)->setText(QString::fromUtf8(kOkButton));
+    buttons->button(QDialogButtonBox::Cancel)->setText(QString::fromUtf8(kCancelButton));
+    QObject::connect(buttons, &QDialogButtonBox::accepted, colors, &QColorDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, colors, &QColorDialog::reject);
+    QObject::connect(colors, &QColorDialog::accepted, &frame, &QDialog::accept);
+    QObject::connect(colors, &QColorDialog::rejected, &frame, &QDialog::reject);
+    colors->installEventFilter(new ReturnPresses(colors, buttons->button(QDialogButtonBox::Ok)));
+    // The import stands apart from the answers, on the side of the custom colours.
+    auto* row = new QHBoxLayout;
+    if (start.importPalette) {
+        auto* import = new QPushButton(QString::fromUtf8(kImportButton), &frame);
+        import->setObjectName(QStringLiteral("ImportPalette"));
+        import->setAutoDefault(false);
+        import->setStatusTip(QString::fromUtf8(kImportHint));
+        import->setToolTip(QString::fromUtf8(kImportHint));
+        import->setAccessibleDescription(QString::fromUtf8(kImportHint));
+        QObject::connect(import, &QPushButton::clicked, &frame, [&frame, &start, colors] {
+            if (const auto custom = start.importPalette(&frame)) {
+                SetCustomColors(*custom);
+                colors->update(); // the custom colour wells show the new ones
+            }
+        });
+        row->addWidget(import);
+    }
+    row->addStretch();
+    row->addWidget(buttons);
+
+    // The colour dialog keeps its own margins; the row below lines up with them.
+    QMargins margins = colors->layout()->contentsMargins();
+    margins.setTop(0);
+    row->setContentsMargins(margins);
+    auto* layout = new QVBoxLayout(&frame);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(colors);
+    layout->addLayout(row);
+    if (frame.exec() != QDialog::Accepted)
         return -1;
-    return FromQColor(dialog.selectedColor());
+    return FromQColor(colors->currentColor());
 }
 
 std::optional<QString> QtDialogs::ChooseFont(QWidget* parent, const QString& fontList)

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -26,6 +27,9 @@ struct FileDialogRequest {
 struct ColorDialogStart {
     std::optional<QColor> initial;
     QList<QColor> custom;
+    // The dialog's 导入调色板 button (none when empty): asks for a palette file over the
+    // dialog and gives the custom colours it becomes, or nothing when none was taken.
+    std::function<std::optional<QList<QColor>>(QWidget* dialog)> importPalette = {};
 };
 
 // The answer to "the work has unsaved changes".
@@ -72,6 +76,11 @@ public:
     static constexpr const char* kRestoreTitle = "恢复修改...";
     static constexpr const char* kRestoreButton = "恢复(&R)";
     static constexpr const char* kDropButton = "丢弃(&D)";
+    // The colour dialog's palette import and its two answers.
+    static constexpr const char* kImportButton = "导入调色板(&I)...";
+    static constexpr const char* kImportHint =
+        "从GIMP调色板（.gpl）或设计令牌文件（.json）导入自定义颜色。";
+    static constexpr const char* kOkButton = "确定";
 };
 
 } // namespace lumetrix

@@ -35,11 +35,15 @@ public:
     std::vector<ColorDialogStart> colorStarts;
     QStringList unsavedQuestions;
     QStringList restoreQuestions;
+    // What the user does in the open colour dialog before answering (its palette import).
+    std::function<void(const ColorDialogStart&)> inColorDialog;
 
     std::int32_t ChooseColor(QWidget*, const ColorDialogStart& start) override
     {
         ++colorCalls;
         colorStarts.push_back(start);
+        if (inColorDialog)
+            inColorDialog(start);
         return Take(colors, "colour");
     }
     std::optional<QString> ChooseFont(QWidget*, const QString& fontList) override

@@ -18,6 +18,8 @@ QString Key(FileFolderKind kind)
         return QStringLiteral("folders/stylesheets");
     case FileFolderKind::Pointers:
         return QStringLiteral("folders/pointers");
+    case FileFolderKind::Palettes:
+        return QStringLiteral("folders/palettes");
     case FileFolderKind::None:
         break;
     }

@@ -7,7 +7,7 @@ namespace lumetrix {
 
 // The kinds of file the program's file dialogs ask for; each dialog starts in the folder the
 // last file of its kind was chosen in.
-enum class FileFolderKind : std::uint8_t { None, Schemes, StyleSheets, Pointers };
+enum class FileFolderKind : std::uint8_t { None, Schemes, StyleSheets, Pointers, Palettes };
 
 // The last folder per kind, kept in the program's settings.
 class LastFolders final {

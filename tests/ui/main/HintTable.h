@@ -144,6 +144,7 @@ inline const std::vector<HintEntry>& HintTable()
         {kMain, "SaveCss", "保存为CSS文件。"},
         {kMain, "Copycss", "复制代码到系统剪贴板。"},
         {kMain, "StandardCss", "勾选后生成当今浏览器以标准模式接受的CSS代码。"},
+        {kMain, "ExportColors", "导出各颜色，供其他程序使用。"},
         {kMain, "UD", "切换查看内容。"},
         {kMain, "About", "显示关于信息..."},
         {kMain, "SaveAll", "保存所有的本色方案到一个文件中，可用打开方案打开此文件。"},

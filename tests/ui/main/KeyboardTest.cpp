@@ -166,7 +166,8 @@ private slots:
                                      "Link3Contrast Link3 Link3Set Link3Get Link3FontSize Link3SS "
                                      "Link4Contrast Link4 Link4Set Link4Get Link4FontSize Link4SS "
                                      "方案文件");
-        QTest::newRow("code") << 5 << Names("Code SaveCss Copycss StandardCss UD 方案文件");
+        QTest::newRow("code") << 5
+                              << Names("Code SaveCss Copycss StandardCss ExportColors UD 方案文件");
     }
     void TabGoesThroughThePageInReadingOrderAndWraps()
     {

@@ -871,10 +871,13 @@ void SamplesTest::colourDialog()
         QColorDialog::setCustomColor(3, QColor(255, 0, 0)); // as a user might have left it
         bool checked = false;
         QTimer::singleShot(0, [&] {
-            auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+            // Qt's colour dialog, inside the frame that adds the palette import.
+            QWidget* frame = QApplication::activeModalWidget();
+            QVERIFY(frame != nullptr);
+            auto* dialog = frame->findChild<QColorDialog*>();
             QVERIFY(dialog != nullptr);
             checked = true;
-            QCOMPARE(dialog->parentWidget(), m_fx.window.get());
+            QCOMPARE(frame->parentWidget(), m_fx.window.get());
             QVERIFY(dialog->testOption(QColorDialog::DontUseNativeDialog));
             QCOMPARE(QColorDialog::customCount(), 16);
             for (int i = 0; i < QColorDialog::customCount(); ++i) {

@@ -286,6 +286,7 @@ private slots:
         add("MoveTo", "text", 5, nullptr);
         add("SaveCss", "button", 5, "保存...");
         add("Copycss", "button", 5, "复制");
+        add("ExportColors", "button", 5, "导出");
         add("UD", "button", 5, "代码");
     }
 
@@ -387,6 +388,8 @@ private slots:
         add("MoveTo", "图片框5", 5, 308, 421, 297);
         add("SaveCss", "Tab", 7, 326, 73, 21);
         add("Copycss", "Tab", 95, 326, 73, 21);
+        add("StandardCss", "Tab", 178, 326, 144, 21);
+        add("ExportColors", "Tab", 326, 326, 49, 21);
         add("UD", "Tab", 379, 326, 48, 21);
     }
 

@@ -131,7 +131,10 @@ private slots:
             false);
         row("text box below the edge", Field::EditText, Field::EditBackground, "#777777", "#FFFFFF",
             true);
-        row("text box on transparent", Field::EditText, Field::EditBackground, "#FFFFFF",
+        // A transparent box shows the orange start-up page: white text on it is hard to read.
+        row("white text box text on transparent", Field::EditText, Field::EditBackground, "#FFFFFF",
+            "transparent", true);
+        row("black text box text on transparent", Field::EditText, Field::EditBackground, "#000000",
             "transparent", false);
         row("visited link on white", Field::VisitedColor, Field::PreviewBackground, "#FFFF00",
             "#FFFFFF", true);
@@ -329,7 +332,7 @@ private slots:
     void TheMarkCoversNoneOfTheValue()
     {
         MainWindow& window = *m_fixture.window;
-        for (const Contrast::Pair& pair : Contrast::ReadingPairs()) {
+        for (const ContrastPairs::Pair& pair : ContrastPairs::ReadingPairs()) {
             window.SetFieldText(pair.back, QStringLiteral("#FFFFFF"));
             window.SetFieldText(pair.fore, QStringLiteral("#CCCCCC"));
             ContrastMark* mark = Mark(pair.fore);

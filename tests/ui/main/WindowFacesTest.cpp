@@ -97,6 +97,8 @@ const Site kSites[] = {
      {8, 2}, {26, 5}, {8, 1}, {26, 4}},
     {"MainWindow", "Copycss", {73, 21}, "复制", kBlue, icons::kTwoPages, 16,
      {16, 2}, {35, 5}, {16, 1}, {35, 4}},
+    {"MainWindow", "ExportColors", {49, 21}, "导出", kBlue, icons::kPalette, 16,
+     {4, 2}, {22, 5}, {5, 1}, {23, 4}},
     {"MainWindow", "BodySaveSrc ButSaveSrc EditSaveSrc LinkSaveSrc", {79, 24}, "保存方案", kBlack,
      icons::kDiskette, 16, {8, 4}, {26, 6}, {9, 3}, {27, 5}},
     {"MainWindow", "BodyOpenSrc ButOpenSrc EditOpenSrc LinkOpenSrc", {79, 24}, "打开方案", kBlack,

@@ -4,6 +4,7 @@
 
 #include "../PrivateSettings.h"
 #include "../main/WindowFixture.h"
+#include "model/ColorValue.h"
 #include "ui/main/MainWindow.h"
 #include "ui/picker/ColorTexts.h"
 #include "ui/picker/CrosshairBox.h"
@@ -42,6 +43,7 @@
 #include <QWheelEvent>
 #include <QWindow>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -349,7 +351,10 @@ private slots:
     void dragWithoutAutoOk();
     void automaticModeAndF2();
     void f2WithoutAutoOkFreezes();
-    void dragClickKeepsAutomaticRunning();
+    void dragClickStopsAutomaticSampling();
+    void neverSamplesOwnWindows_data();
+    void neverSamplesOwnWindows();
+    void wheelZoomsWhileSamplingAutomatically();
     void confirmBeforeAnySampleWritesNothing_data();
     void confirmBeforeAnySampleWritesNothing();
     void escapeCancels_data();
@@ -795,20 +800,210 @@ void PickerWindowTest::f2WithoutAutoOkFreezes()
              (QList<QPair<QString, std::int32_t>>{{QStringLiteral("e1"), Value(kRed)}}));
 }
 
-void PickerWindowTest::dragClickKeepsAutomaticRunning()
+void PickerWindowTest::dragClickStopsAutomaticSampling()
 {
+    // The mode in force is the one shown: after 拖动模式 is chosen, moving the pointer over a
+    // known picture samples nothing until a drag from P.
+    Checker checks(80);
+    QVERIFY(checks.OnScreen());
+    const QPoint origin = checks.DeviceOrigin();
     FakeHost host;
     PickerWindow picker(host, Field::ScrollDarkShadow);
     picker.show();
     QVERIFY(QTest::qWaitForWindowActive(&picker));
     auto* timer = picker.findChild<QTimer*>(QStringLiteral("时钟1"));
+    WarpTo(origin + QPoint(10, 10));
     QTest::mouseClick(Child<QRadioButton>(picker, "AutoGet"), Qt::LeftButton);
+    QTRY_COMPARE(host.state.sampledColor, Value(CheckerColour({10, 10})));
     QTest::mouseClick(Child<QRadioButton>(picker, "Drag"), Qt::LeftButton);
     QVERIFY(Child<QRadioButton>(picker, "Drag")->isChecked());
     QVERIFY(!Child<QRadioButton>(picker, "AutoGet")->isChecked());
-    QVERIFY(timer->isActive());
-    PointAt(m_green->Centre());
-    QTRY_COMPARE(host.state.sampledColor, Value(kGreen));
+    QVERIFY(!timer->isActive());
+    QVERIFY(!picker.IsPicking());
+    QVERIFY(picker.MagnifierView() == nullptr || !picker.MagnifierView()->isVisible());
+    for (const QPoint at : {QPoint(11, 10), QPoint(10, 11), QPoint(31, 40)}) {
+        WarpTo(origin + at);
+        QTest::qWait(60);
+        QCOMPARE(host.state.sampledColor, Value(CheckerColour({10, 10})));
+        QCOMPARE(Child<QLineEdit>(picker, "Hexs")->text(),
+                 QString::fromStdString(ColorValue::ToText(Value(CheckerColour({10, 10})))));
+    }
+    // A drag samples again, and its release confirms what it sampled.
+    auto* p = Child<CrosshairBox>(picker, "P");
+    QTest::mousePress(p, Qt::LeftButton, {}, QPoint(15, 15));
+    WarpTo(origin + QPoint(21, 30));
+    QTRY_COMPARE(host.state.sampledColor, Value(CheckerColour({21, 30})));
+    QTest::mouseRelease(p, Qt::LeftButton, {}, QPoint(15, 15));
+    QCOMPARE(host.applied, (QList<QPair<QString, std::int32_t>>{
+                               {QStringLiteral("f1"), Value(CheckerColour({21, 30}))}}));
+}
+
+void PickerWindowTest::neverSamplesOwnWindows_data()
+{
+    QTest::addColumn<QString>("mode"); // "automatic" or "drag" (from P)
+    QTest::addColumn<QString>("over"); // the picker's control or window the pointer goes to
+    QTest::addColumn<QString>("confirm");
+    QTest::newRow("automatic, onto 确定, which is clicked") << "automatic"
+                                                            << "Ok"
+                                                            << "Ok";
+    QTest::newRow("automatic, onto the value box, F2") << "automatic"
+                                                       << "Hexs"
+                                                       << "F2";
+    QTest::newRow("automatic, onto the dialog's top edge, Enter") << "automatic"
+                                                                  << "top"
+                                                                  << "Enter";
+    QTest::newRow("automatic, onto the magnifier, F2") << "automatic"
+                                                       << "magnifier"
+                                                       << "F2";
+    QTest::newRow("dragging, onto 取消, released there") << "drag"
+                                                         << "Cancle"
+                                                         << "release";
+    QTest::newRow("dragging, onto 拖动模式") << "drag"
+                                             << "Drag"
+                                             << "release";
+}
+
+void PickerWindowTest::neverSamplesOwnWindows()
+{
+    // Over a checkerboard every colour shown is one of its four; over the picker's dialog or
+    // its magnifier the last of them stays, and that is what is written.
+    QFETCH(QString, mode);
+    QFETCH(QString, over);
+    QFETCH(QString, confirm);
+    Checker checks(300);
+    QVERIFY(checks.OnScreen());
+    const QPoint origin = checks.DeviceOrigin();
+    FakeHost host;
+    PickerWindow picker(host, Field::ScrollArrow);
+    picker.show();
+    QVERIFY(QTest::qWaitForWindowActive(&picker));
+    auto* hexs = Child<QLineEdit>(picker, "Hexs");
+    QStringList shown;
+    connect(hexs, &QLineEdit::textChanged, &picker,
+            [&shown](const QString& text) { shown << text; });
+    if (confirm == QLatin1String("Ok"))
+        QTest::mouseClick(Child<QCheckBox>(picker, "AutoOK"), Qt::LeftButton);
+    // Below the picker, with room for the magnifier on the board, at any scale.
+    const QPoint first = Device(QPoint(40, 150));
+    const QPoint last = first + QPoint(1, 0); // the last checker pixel the pointer rests on
+    WarpTo(origin + first);
+    QTRY_COMPARE(ScreenPixel::ForSession()->PointerPosition(),
+                 std::optional<QPoint>(origin + first));
+    if (mode == QLatin1String("automatic")) {
+        QTest::mouseClick(Child<QRadioButton>(picker, "AutoGet"), Qt::LeftButton);
+        QTRY_COMPARE(host.state.sampledColor, Value(CheckerColour(first)));
+    } else {
+        QTest::mousePress(Child<CrosshairBox>(picker, "P"), Qt::LeftButton, {}, QPoint(15, 15));
+    }
+    WarpTo(origin + last);
+    QTRY_COMPARE(host.state.sampledColor, Value(CheckerColour(last)));
+    QTRY_VERIFY(picker.MagnifierView() != nullptr && picker.MagnifierView()->isVisible());
+
+    // Onto the picker's own window: a place whose own colour is none of the checkerboard's.
+    QPoint logical;
+    if (over == QLatin1String("magnifier")) {
+        const QRect view = picker.MagnifierView()->geometry();
+        logical = view.bottomLeft() + QPoint(4, -4); // the white strip under the pixels
+    } else if (over == QLatin1String("top")) {
+        logical = picker.mapToGlobal(QPoint(picker.width() - 4, 1));
+    } else {
+        auto* control = picker.findChild<QWidget*>(over);
+        QVERIFY(control != nullptr);
+        logical = control->mapToGlobal(QPoint(3, control->height() / 2));
+    }
+    const QColor ownColour = ToQColor(*ScreenPixel::ForSession()->At(Device(logical)));
+    for (int i = 0; i < 4; ++i)
+        QVERIFY2(ownColour != CheckerColour(QPoint(i & 1, i >> 1)), qPrintable(ownColour.name()));
+    QCursor::setPos(logical);
+    QTRY_COMPARE(ScreenPixel::ForSession()->PointerPosition(),
+                 std::optional<QPoint>(Device(logical)));
+    QTest::qWait(120); // a dozen ticks in automatic mode
+    if (mode == QLatin1String("drag"))
+        QTest::mouseMove(Child<CrosshairBox>(picker, "P"),
+                         Child<CrosshairBox>(picker, "P")->mapFromGlobal(logical));
+    if (over != QLatin1String("magnifier"))
+        QCOMPARE(host.state.sampledColor, Value(CheckerColour(last)));
+
+    if (confirm == QLatin1String("Ok"))
+        QTest::mouseClick(Child<PictureButton>(picker, "Ok"), Qt::LeftButton);
+    else if (confirm == QLatin1String("release"))
+        QTest::mouseRelease(Child<CrosshairBox>(picker, "P"), Qt::LeftButton, {},
+                            Child<CrosshairBox>(picker, "P")->mapFromGlobal(logical));
+    else
+        KeyRelease(hexs, confirm == QLatin1String("F2") ? Qt::Key_F2 : Qt::Key_Return);
+    QVERIFY(!picker.isVisible());
+    // Every colour shown was the checkerboard's; beside the magnifier the pointer may have
+    // rested on the board's own pixels once the view moved out of its way.
+    for (const QString& text : shown) {
+        const std::int32_t color = ColorValue::FromText(text.toStdString());
+        bool checker = false;
+        for (int i = 0; i < 4; ++i)
+            checker = checker || color == Value(CheckerColour(QPoint(i & 1, i >> 1)));
+        QVERIFY2(checker, qPrintable(text));
+    }
+    QCOMPARE(host.applied.size(), 1);
+    QCOMPARE(host.applied.front().first, QStringLiteral("d1"));
+    if (over == QLatin1String("magnifier"))
+        QVERIFY(shown.contains(ColorTexts::Hex(host.applied.front().second)));
+    else
+        QCOMPARE(host.applied.front().second, Value(CheckerColour(last)));
+}
+
+void PickerWindowTest::wheelZoomsWhileSamplingAutomatically()
+{
+    // In automatic mode the pointer rests on other programs' windows, which would take the
+    // wheel: it is the picker's while it samples, and theirs again once it stops.
+#ifndef LUMETRIX_HAVE_XCB
+    QSKIP("needs the X server");
+#else
+    Checker checks(100);
+    QVERIFY(checks.OnScreen());
+    FakeHost host;
+    PickerWindow picker(host, Field::ScrollHighlight);
+    picker.show();
+    QVERIFY(QTest::qWaitForWindowActive(&picker));
+    WarpTo(checks.DeviceOrigin() + QPoint(50, 50));
+    const auto turn = [](const char* button) {
+        QCOMPARE(QProcess::execute(QStringLiteral("xdotool"),
+                                   {QStringLiteral("click"), QString::fromLatin1(button)}),
+                 0);
+    };
+    // Whether another program can take the wheel's buttons on the root window now.
+    const auto othersCanTakeTheWheel = [] {
+        xcb_connection_t* other = xcb_connect(nullptr, nullptr);
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(other)).data->root;
+        xcb_generic_error_t* error = xcb_request_check(
+            other, xcb_grab_button_checked(other, 0, root, XCB_EVENT_MASK_BUTTON_PRESS,
+                                           XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC, XCB_NONE,
+                                           XCB_NONE, 4, XCB_MOD_MASK_ANY));
+        const bool free = error == nullptr;
+        std::free(error);
+        xcb_disconnect(other);
+        return free;
+    };
+    QVERIFY(othersCanTakeTheWheel());
+    QTest::mouseClick(Child<QRadioButton>(picker, "AutoGet"), Qt::LeftButton);
+    QTRY_VERIFY(picker.MagnifierView() != nullptr && picker.MagnifierView()->isVisible());
+    QVERIFY(!othersCanTakeTheWheel());
+    turn("4");
+    QTRY_COMPARE(picker.Zoom(), 16);
+    QTRY_COMPARE(picker.MagnifierView()->Zoom(), 16);
+    turn("5");
+    turn("5");
+    QTRY_COMPARE(picker.Zoom(), 4);
+    QCOMPARE(PickerChoices::Zoom(), 4);
+    // Back in drag mode the wheel is the other windows' again.
+    QTest::mouseClick(Child<QRadioButton>(picker, "Drag"), Qt::LeftButton);
+    QVERIFY(othersCanTakeTheWheel());
+    turn("4");
+    QTest::qWait(100);
+    QCOMPARE(picker.Zoom(), 4);
+    // And however the picker closes.
+    QTest::mouseClick(Child<QRadioButton>(picker, "AutoGet"), Qt::LeftButton);
+    QVERIFY(!othersCanTakeTheWheel());
+    picker.Cancel();
+    QVERIFY(othersCanTakeTheWheel());
+#endif
 }
 
 void PickerWindowTest::confirmBeforeAnySampleWritesNothing_data()
@@ -1977,17 +2172,20 @@ void PickerWindowTest::accessibleNames()
     QVERIFY(control != nullptr);
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
     QVERIFY(accessible != nullptr);
-    // Qt names a combo box on Linux by its current item and leaves its name to the label
-    // that says what it is for.
-    if (qobject_cast<QComboBox*>(control)) {
+    QCOMPARE(accessible->text(QAccessible::Name), spoken);
+    // A combo box is named by what it is for, tied to its label; its item is its value.
+    if (auto* box = qobject_cast<QComboBox*>(control)) {
         const auto labels = accessible->relations(QAccessible::Label);
         QCOMPARE(labels.size(), 1);
         QCOMPARE(labels.front().first->text(QAccessible::Name), spoken);
-        QCOMPARE(accessible->text(QAccessible::Value),
-                 qobject_cast<QComboBox*>(control)->currentText());
-        return;
+        QCOMPARE(accessible->text(QAccessible::Value), box->currentText());
+        QCOMPARE(accessible->role(), QAccessible::ComboBox);
+        // The name stays when the item changes.
+        QTest::keyClick(Child<QLineEdit>(picker, "Hexs"), Qt::Key_9);
+        QCOMPARE(box->currentData().toInt(), 9);
+        QCOMPARE(accessible->text(QAccessible::Name), spoken);
+        QCOMPARE(accessible->text(QAccessible::Value), box->currentText());
     }
-    QCOMPARE(accessible->text(QAccessible::Name), spoken);
 }
 
 void PickerWindowTest::keyboardOrder()

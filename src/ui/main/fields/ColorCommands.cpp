@@ -3,6 +3,8 @@
 #include "ui/main/fields/ColorCommands.h"
 
 #include "model/Contrast.h"
+#include "model/CssColor.h"
+#include "model/PaletteReader.h"
 #include "model/StyleDocument.h"
 #include "ui/main/samples/ColorSamples.h"
 #include "ui/picker/PickerWindow.h"
@@ -11,6 +13,7 @@
 #include "ui/toolkit/PictureButton.h"
 #include "ui/toolkit/Utf8.h"
 
+#include <QFile>
 #include <stdexcept>
 #include <string>
 
@@ -82,9 +85,11 @@ void ColorCommands::DrawSamples(const SampleParts& parts)
 
 void ColorCommands::ChooseColorFor(Field field)
 {
-    ColorDialogStart start{std::nullopt, m_recent.List()};
+    ColorDialogStart start{std::nullopt, m_recent.List(), [this](QWidget* dialog) {
+                               return ImportPalette(dialog);
+                           }};
     // "transparent" is a colour of no hue: nothing to start from.
-    if (const auto shown = Contrast::ReadColor(m_document.Text(field)); shown && shown->a > 0)
+    if (const auto shown = CssColor::Read(m_document.Text(field)); shown && shown->a > 0)
         start.initial = QColor(qRound(shown->r), qRound(shown->g), qRound(shown->b));
     const std::int32_t chosen = m_dialogs.ChooseColor(&m_window, start);
     if (chosen == -1)
@@ -106,8 +111,39 @@ void ColorCommands::ChooseColorFor(Field field)
 
 void ColorCommands::RememberColor(const QString& text)
 {
-    if (const auto picked = Contrast::ReadColor(text.toStdString()))
+    if (const auto picked = CssColor::Read(text.toStdString()))
         m_recent.Add(QColor(qRound(picked->r), qRound(picked->g), qRound(picked->b)));
+}
+
+std::optional<QList<QColor>> ColorCommands::ImportPalette(QWidget* dialog)
+{
+    const std::optional<QString> path = m_dialogs.OpenFile(
+        dialog, {Utf8(kImportTitle),
+                 QStringLiteral("调色板 (*.gpl *.GPL *.json *.JSON);;所有文件 (*)"),
+                 {},
+                 FileFolderKind::Palettes});
+    if (!path)
+        return std::nullopt;
+    const PaletteRead read = PaletteReader::ReadFile(QFile::encodeName(*path).toStdString());
+    if (!read.Ok()) {
+        // The reason is the reader's own words; where it stands is said in the window's.
+        QString where = QString::fromStdString(read.where);
+        if (where.startsWith(QStringLiteral("line ")))
+            where = QStringLiteral("第%1行").arg(where.mid(5));
+        const QString reason = QString::fromStdString(read.reason);
+        m_dialogs.Message(dialog,
+                          QStringLiteral("文件:\"") + *path +
+                              QStringLiteral("\"不是可以导入的调色板（") +
+                              (where.isEmpty() ? reason : where + QStringLiteral("：") + reason) +
+                              QStringLiteral("）。\n自定义颜色没有改变。"),
+                          Utf8(kImportTitle), MessageIcon::Warning);
+        return std::nullopt;
+    }
+    QList<QColor> colors;
+    for (const PaletteColor& color : read.colors)
+        colors.append(QColor(color.r, color.g, color.b));
+    m_recent.Replace(colors);
+    return m_recent.List();
 }
 
 void ColorCommands::OpenPicker(Field field)

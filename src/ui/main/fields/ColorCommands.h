@@ -10,6 +10,8 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string_view>
 
 class QWidget;
 
@@ -52,6 +54,13 @@ public:
     void ChooseColorFor(Field field);
     // The get button: the screen picker for the field.
     void OpenPicker(Field field);
+    // The colour dialog's 导入调色板: a GIMP palette or a design-token file chosen over
+    // `dialog` becomes the custom colours, kept as the recent colours are. Returns them; a
+    // file that is no palette is named in a message and changes nothing.
+    std::optional<QList<QColor>> ImportPalette(QWidget* dialog);
+
+    // What the import asks and says.
+    static constexpr std::string_view kImportTitle = "导入调色板....";
 
     PickerHost& AsPickerHost() { return *m_pickerHost; }
     ColorSamples* Samples() const { return m_samples; } // nullptr before DrawSamples()

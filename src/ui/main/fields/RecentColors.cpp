@@ -28,6 +28,22 @@ void RecentColors::Add(const QColor& color)
     m_colors.prepend(opaque);
     while (m_colors.size() > kCount)
         m_colors.removeLast();
+    Keep();
+}
+
+void RecentColors::Replace(const QList<QColor>& colors)
+{
+    m_colors.clear();
+    for (const QColor& color : colors) {
+        const QColor opaque = color.toRgb();
+        if (!m_colors.contains(opaque) && m_colors.size() < kCount)
+            m_colors.append(opaque);
+    }
+    Keep();
+}
+
+void RecentColors::Keep() const
+{
     QStringList names;
     for (const QColor& kept : m_colors)
         names << kept.name(QColor::HexRgb).toUpper();

@@ -16,8 +16,12 @@ public:
 
     const QList<QColor>& List() const { return m_colors; }
     void Add(const QColor& color);
+    // An imported palette takes the place of the list: its first kCount different colours.
+    void Replace(const QList<QColor>& colors);
 
 private:
+    void Keep() const;
+
     QList<QColor> m_colors;
 };
 

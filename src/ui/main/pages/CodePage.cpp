@@ -4,6 +4,7 @@
 #include "model/CodeStyle.h"
 #include "model/StyleDocument.h"
 #include "model/TextCodec.h"
+#include "scheme/SafeFile.h"
 #include "ui/dialogs/CssSave.h"
 #include "ui/main/pages/CodeStyleChoice.h"
 #include "ui/main/pages/FormLayout.h"
@@ -15,7 +16,10 @@
 
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
 
@@ -75,7 +79,30 @@ CodePage::CodePage(QWidget* page, Dialogs& dialogs, const StyleDocument& documen
     SetHint(m_ud, "切换查看内容。");
     m_ud->setCheckable(true);
     faces.AddNotesToggle(m_ud, Utf8(kCodeCaption), Utf8(kNotesCaption));
-    m_styleChoice = new CodeStyleChoice(page, 178, y, 196, 21);
+    m_styleChoice = new CodeStyleChoice(page, 178, y, 144, 21);
+    m_export = button("ExportColors", "导出", {326, y, 49, 21});
+    SetHint(m_export, "导出各颜色，供其他程序使用。");
+    m_export->setAccessibleName(QStringLiteral("导出颜色"));
+    faces.Add(m_export, ButtonFace::Export);
+    m_exportMenu = new QMenu(m_export);
+    m_exportMenu->setObjectName(QStringLiteral("ExportMenu"));
+    m_exportMenu->setAccessibleName(QStringLiteral("导出颜色"));
+    for (const ExportItem& item : ExportItems()) {
+        QAction* action = m_exportMenu->addAction(Utf8(item.caption));
+        action->setObjectName(QString::fromLatin1(item.name));
+        action->setStatusTip(Utf8(item.hint));
+        const ColorExport::Format format = item.format;
+        connect(action, &QAction::triggered, this, [this, format] { Export(format); });
+    }
+    // The window's hints live in panel 0, which Qt's status tips of a menu do not reach.
+    connect(m_exportMenu, &QMenu::hovered, this,
+            [this](QAction* action) { Q_EMIT Said(action->statusTip()); });
+    connect(m_export, &PictureButton::clicked, this, [this] {
+        // Above the button and ending with it: below and right of it the window ends.
+        const QSize size = m_exportMenu->sizeHint();
+        m_exportMenu->popup(
+            m_export->mapToGlobal(QPoint(m_export->width() - size.width(), -size.height())));
+    });
     // The page is shown while the choice changes: it follows at once.
     connect(m_styleChoice, &CodeStyleChoice::Changed, this, &CodePage::Rebuild);
 
@@ -128,6 +155,72 @@ void CodePage::Save()
     // The style sheet as the fields say now, whatever the code box was edited to.
     SaveCssFile(m_dialogs, m_page->window(), SaveForm(),
                 BuildCssFile(m_document.Settings(), Style()));
+}
+
+std::vector<CodePage::ExportItem> CodePage::ExportItems()
+{
+    using ColorExport::Format;
+    const QString css = QStringLiteral("CSS文件 (*.css *.CSS)");
+    return {
+        {Format::CssVars,
+         "ExportCssVars",
+         "CSS自定义属性(&C)...",
+         "导出为CSS自定义属性（:root）。",
+         {QStringLiteral("导出为CSS自定义属性...."), css, QStringLiteral("css"),
+          FileFolderKind::StyleSheets}},
+        {Format::CssVarsCode,
+         "ExportCssVarsCode",
+         "标准CSS，颜色用var()(&V)...",
+         "导出颜色用var()引用自定义属性的标准CSS代码。",
+         {QStringLiteral("导出为标准CSS（var()）...."), css, QStringLiteral("css"),
+          FileFolderKind::StyleSheets}},
+        {Format::Dtcg,
+         "ExportDtcg",
+         "设计令牌 DTCG(&D)...",
+         "导出为设计令牌文件（DTCG JSON）。",
+         {QStringLiteral("导出为设计令牌...."),
+          QStringLiteral("设计令牌文件 (*.tokens.json *.json)"), QStringLiteral("tokens.json"),
+          FileFolderKind::Palettes}},
+        {Format::Gpl,
+         "ExportGpl",
+         "GIMP调色板(&G)...",
+         "导出为GIMP调色板（Inkscape、Krita也能打开）。",
+         {QStringLiteral("导出为GIMP调色板...."), QStringLiteral("GIMP调色板 (*.gpl *.GPL)"),
+          QStringLiteral("gpl"), FileFolderKind::Palettes}},
+    };
+}
+
+void CodePage::Export(ColorExport::Format format)
+{
+    const std::vector<ExportItem> items = ExportItems();
+    const ExportItem& item = items[static_cast<std::size_t>(format)];
+    QWidget* window = m_page->window();
+    const std::optional<QString> path = m_dialogs.SaveFile(window, item.dialog);
+    if (!path)
+        return;
+    // A palette is named after its file, as GIMP names the palettes it saves.
+    QString name = QFileInfo(*path).fileName();
+    name = name.left(name.indexOf(QLatin1Char('.'), 1));
+    const ColorExport::Output output =
+        ColorExport::Write(format, m_document.Settings(), name.toStdString());
+    const FileResult written = SafeFile::Write(QFile::encodeName(*path).toStdString(), output.text);
+    if (!written) {
+        m_dialogs.Message(window,
+                          QStringLiteral("文件:\"") + *path + QStringLiteral("\"保存失败（") +
+                              QString::fromStdString(written.ChineseReason()) +
+                              QStringLiteral("）。"),
+                          item.dialog.title, MessageIcon::Error);
+        return;
+    }
+    QString said = Utf8(kExported);
+    if (!output.leftOut.empty()) {
+        QStringList names;
+        for (const ColorExport::LeftOut& left : output.leftOut)
+            names << Utf8(Info(left.field).view.buttonSubject);
+        said += QStringLiteral("未导出（不是此格式能存放的颜色）：") +
+                names.join(QStringLiteral("、")) + QStringLiteral("。");
+    }
+    Q_EMIT Said(said);
 }
 
 void CodePage::SlideNotes()

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "model/CodeStyle.h"
+#include "model/ColorExport.h"
 #include "ui/dialogs/CssSave.h"
 
 #include <QObject>
 #include <string_view>
+#include <vector>
 
+class QMenu;
 class QPlainTextEdit;
 class QWidget;
 
@@ -17,7 +20,8 @@ class PictureButton;
 class StyleDocument;
 
 // Page 5, "全部代码": the whole style sheet, its copy and save buttons, the choice between
-// classic and standard code, and the usage notes that UD slides over the code and back.
+// classic and standard code, the colours' export to other programs (导出), and the usage notes
+// that UD slides over the code and back.
 class CodePage final : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(CodePage)
@@ -31,6 +35,9 @@ public:
     void Copy();      // the code from its first "<!--" on, to the clipboard
     void Save();      // the style-sheet file, through the save dialog
     void ShowNotes(); // the usage notes, out of view below the code
+    // The colours in another program's format, through the save dialog, in UTF-8.
+    void Export(ColorExport::Format format);
+    QMenu* ExportMenu() const { return m_exportMenu; }
 
     // The code the page shows and saves; the code viewer and the preview follow it too.
     CodeStyle Style() const;
@@ -44,8 +51,21 @@ public:
     static constexpr std::string_view kCodeCaption = "代码";
     static constexpr std::string_view kNotesCaption = "说明";
 
+    // What the 导出 menu offers for each format: the item's caption and hint, and its dialog.
+    struct ExportItem {
+        ColorExport::Format format;
+        const char* name; // the action's objectName
+        std::string_view caption;
+        std::string_view hint;
+        FileDialogRequest dialog;
+    };
+    static std::vector<ExportItem> ExportItems();
+    static constexpr std::string_view kExported = "颜色已导出。";
+
 Q_SIGNALS:
     void Copied();
+    // A text for panel 0: a menu item's hint, or what an export did.
+    void Said(const QString& text);
 
 private:
     void SlideNotes(); // after UD has flipped its state
@@ -57,6 +77,8 @@ private:
     QPlainTextEdit* m_moveTo;
     PictureButton* m_ud;
     CodeStyleChoice* m_styleChoice;
+    PictureButton* m_export;
+    QMenu* m_exportMenu;
 };
 
 } // namespace lumetrix

@@ -44,8 +44,9 @@ constexpr FaceLook kLooks[] = {
     {0x0000FF, icons::kTwoPages, 16, 3},      // Copy
     {kBlack, icons::kDiskette, 16, 2},        // SaveScheme
     {kBlack, icons::kFolderOpen, 16, 2},      // OpenScheme
+    {0x0000FF, icons::kPalette, 16, 2},       // Export
 };
-static_assert(std::size(kLooks) == static_cast<std::size_t>(ButtonFace::OpenScheme) + 1);
+static_assert(std::size(kLooks) == static_cast<std::size_t>(ButtonFace::Export) + 1);
 
 FaceSpec SpecOf(const QString& caption, QRgb color, const char* icon, int size, int gap)
 {

@@ -28,6 +28,7 @@ enum class ButtonFace {
     Copy,       // 复制
     SaveScheme, // 保存方案
     OpenScheme, // 打开方案
+    Export,     // 导出
 };
 
 // The painted faces of the main window's buttons. The layout hands each button over with its

@@ -85,13 +85,10 @@ ContrastMarks::ContrastMarks(QObject* owner, StyleDocument& document,
                              const std::function<ColorEdit*(Field)>& fieldOf, StatusBar* state)
     : QObject(owner), m_document(document), m_state(state)
 {
-    // Every field that can count in a pair: borders drawn, links without underline.
-    StyleSettings everyPair;
-    everyPair.SetText(Field::ButtonBorderStyle, "Solid");
-    everyPair.SetText(Field::EditBorderStyle, "Solid");
+    // Every field that can count in a pair, whatever the page shows now.
     std::vector<Field> fores;
-    for (const Contrast::SchemePair& pair : Contrast::SchemePairs(everyPair)) {
-        for (const Field fore : pair.fores) {
+    for (const ContrastPairs::PairRow& row : ContrastPairs::Table()) {
+        for (const Field fore : row.fores) {
             if (std::find(fores.begin(), fores.end(), fore) == fores.end())
                 fores.push_back(fore);
         }
@@ -153,16 +150,16 @@ QString Shortfall(const Contrast::Rating& rating)
     const double ratio = *rating.measure.ratio;
     const QString measured =
         QStringLiteral("%1:1 %2").arg(Utf8(Contrast::FormatRatio(ratio)),
-                                      Utf8(std::string(Contrast::Level(rating.pair.kind, ratio))));
-    const QString mark = Number(Contrast::Threshold(rating.pair.kind));
+                                      Utf8(std::string(ContrastPairs::Level(rating.pair.kind, ratio))));
+    const QString mark = Number(ContrastPairs::Threshold(rating.pair.kind));
     switch (rating.pair.kind) {
-    case Contrast::PairKind::Text:
+    case ContrastPairs::PairKind::Text:
         return QStringLiteral("对比度%1，不足%2:1").arg(measured, mark);
-    case Contrast::PairKind::LargeText:
+    case ContrastPairs::PairKind::LargeText:
         return QStringLiteral("对比度%1，大字不足%2:1").arg(measured, mark);
-    case Contrast::PairKind::LinkVsText:
+    case ContrastPairs::PairKind::LinkVsText:
         return QStringLiteral("与页面文本颜色对比度%1，无下划线的链接不足%2:1").arg(measured, mark);
-    case Contrast::PairKind::NonText:
+    case ContrastPairs::PairKind::NonText:
         break;
     }
     QString other = rating.pair.back == Field::PreviewBackground
@@ -210,7 +207,7 @@ std::optional<Contrast::Rgb> ContrastMarks::FixFor(const std::vector<Contrast::R
     // underline tells a link from its text as well as colour does; then a part drawn with
     // several colours may be left to the colour that counts for it.
     const auto amongText = [](const Contrast::Rating& r) {
-        return r.pair.kind == Contrast::PairKind::LinkVsText;
+        return r.pair.kind == ContrastPairs::PairKind::LinkVsText;
     };
     const auto notCounting = [fore](const Contrast::Rating& r) {
         return r.fore != fore && r.pair.back != fore;
@@ -251,7 +248,7 @@ QString ContrastMarks::Description(Field fore) const
         return rating.fore == fore && rating.Fails();
     });
     const bool link = std::any_of(ratings.begin(), ratings.end(), [&](const auto& rating) {
-        return rating.fore == fore && rating.pair.kind == Contrast::PairKind::LinkVsText;
+        return rating.fore == fore && rating.pair.kind == ContrastPairs::PairKind::LinkVsText;
     });
     if (link && !Contrast::SmallestFix(*failing->measure.fore, Contrast::GoalsOf(ratings, fore)))
         text += QStringLiteral("，可为链接加下划线");
@@ -280,7 +277,7 @@ void ContrastMarks::Fix(Field fore)
         const double ratio = *rating.measure.ratio;
         SetStatus(QStringLiteral("已改为%1，对比度%2:1 %3")
                       .arg(Utf8(Contrast::ToHex(*fixed)), Utf8(Contrast::FormatRatio(ratio)),
-                           Utf8(std::string(Contrast::Level(rating.pair.kind, ratio)))));
+                           Utf8(std::string(ContrastPairs::Level(rating.pair.kind, ratio)))));
         break;
     }
 }

@@ -1,6 +1,7 @@
 #include "ui/main/samples/SamplePainter.h"
 
 #include "model/ColorValue.h"
+#include "model/CssColor.h"
 #include "model/StyleDocument.h"
 #include "ui/toolkit/Colors.h"
 #include "ui/toolkit/DrawingBoard.h"
@@ -44,7 +45,7 @@ QColor Shown(const std::string& text, const std::optional<Contrast::Rgba>& read,
     const Contrast::Rgb below{static_cast<std::uint8_t>(beneath.red()),
                               static_cast<std::uint8_t>(beneath.green()),
                               static_cast<std::uint8_t>(beneath.blue())};
-    const Contrast::Rgb laid = Contrast::LaidOver(*read, below);
+    const Contrast::Rgb laid = Contrast::CompositeOver(*read, below);
     return QColor(laid.r, laid.g, laid.b);
 }
 
@@ -123,13 +124,13 @@ DrawingBoard* SamplePainter::Board(Surface surface) const
 QColor SamplePainter::ShownColor(const QString& text, const QColor& beneath)
 {
     const std::string utf8 = text.toStdString();
-    return Shown(utf8, Contrast::ReadColor(utf8), beneath);
+    return Shown(utf8, CssColor::Read(utf8), beneath);
 }
 
 QColor SamplePainter::ShownField(Field field) const
 {
     const std::string& text = m_document.Text(field);
-    return Shown(text, Contrast::ReadColor(text), DefaultFaceColor());
+    return Shown(text, CssColor::Read(text), DefaultFaceColor());
 }
 
 void SamplePainter::Paint(Field field, std::int32_t value)
@@ -149,7 +150,7 @@ void SamplePainter::Show(Field field, const std::string& text)
         Show(*row->liesOn, m_document.Text(*row->liesOn));
         return;
     }
-    const std::optional<Contrast::Rgba> read = Contrast::ReadColor(text);
+    const std::optional<Contrast::Rgba> read = CssColor::Read(text);
     PaintRow(*row, Shown(text, read, Beneath(*row)), ColorValue::FromText(text), read);
 }
 
