@@ -106,14 +106,16 @@ void ButtonFaces::Paint(DrawingBoard& scratch, std::initializer_list<FaceState> 
                 button->SetFace(state, (*twin)->Face(state));
                 continue;
             }
-            std::optional<FaceSpec>& inputs = m_specs[index];
-            if (!inputs) {
+            auto inputs = m_specs.find(face);
+            if (inputs == m_specs.end()) {
                 const FaceLook& look = kLooks[index];
-                inputs =
-                    SpecOf(button->text(), look.captionColor, look.icon, look.iconSize, look.gap);
+                inputs = m_specs
+                             .emplace(face, SpecOf(button->text(), look.captionColor, look.icon,
+                                                   look.iconSize, look.gap))
+                             .first;
             }
             // As all four faces are painted together, one state at a time.
-            ButtonFaceRenderer::PaintFaces(board, button, *inputs, {state});
+            ButtonFaceRenderer::PaintFaces(board, button, inputs->second, {state});
         }
         if (twin == twins.end())
             twins.push_back(button);

@@ -3,9 +3,8 @@
 #include "ui/toolkit/ButtonFaceRenderer.h"
 #include "ui/toolkit/PictureButton.h"
 
-#include <array>
 #include <initializer_list>
-#include <optional>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -54,8 +53,7 @@ private:
     PictureButton* m_notesToggle = nullptr;
     std::pair<QString, QString> m_toggleCaptions;
     // What each face shows (its icon drawn from its file), kept for the pages painted later.
-    std::array<std::optional<FaceSpec>, static_cast<std::size_t>(ButtonFace::OpenScheme) + 1>
-        m_specs;
+    std::map<ButtonFace, FaceSpec> m_specs;
 };
 
 } // namespace lumetrix
