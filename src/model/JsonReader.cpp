@@ -19,7 +19,9 @@ namespace JsonReader {
 namespace {
 
 struct Error {
-    std::string message;
+    JsonProblem problem;
+    std::string detail;
+    std::size_t limit;
     int line;
 };
 
@@ -33,12 +35,16 @@ public:
         JsonValue value = Value(0);
         SkipBlanks();
         if (m_at < m_text.size())
-            Fail("text after the end of the JSON value");
+            Fail(JsonProblem::TextAfterValue);
         return value;
     }
 
 private:
-    [[noreturn]] void Fail(std::string message) const { throw Error{std::move(message), m_line}; }
+    [[noreturn]] void Fail(JsonProblem problem, std::string detail = {},
+                           std::size_t limit = 0) const
+    {
+        throw Error{problem, std::move(detail), limit, m_line};
+    }
 
     bool AtEnd() const { return m_at >= m_text.size(); }
     char Peek() const { return AtEnd() ? '\0' : m_text[m_at]; }
@@ -55,18 +61,18 @@ private:
         }
     }
 
-    void Expect(char c, const char* what)
+    // `c`, where any of `marks` may stand (said when it is missing).
+    void Expect(char c, const char* marks)
     {
         if (Peek() != c)
-            Fail(AtEnd() ? std::string("the file ends where ") + what + " should be"
-                         : std::string("expected ") + what);
+            Fail(AtEnd() ? JsonProblem::EndsBeforeMark : JsonProblem::ExpectedMark, marks);
         ++m_at;
     }
 
     JsonValue Value(int depth)
     {
         if (++m_values > kMaxValues)
-            Fail("more than " + std::to_string(kMaxValues) + " values");
+            Fail(JsonProblem::TooManyValues, {}, kMaxValues);
         JsonValue value;
         value.line = m_line;
         switch (Peek()) {
@@ -102,7 +108,7 @@ private:
                 value.number = Number();
                 break;
             }
-            Fail(AtEnd() ? "the file ends where a value should be" : "expected a value");
+            Fail(AtEnd() ? JsonProblem::EndsBeforeValue : JsonProblem::ExpectedValue);
         }
         return value;
     }
@@ -110,13 +116,13 @@ private:
     void Nested(int depth) const
     {
         if (depth >= kMaxDepth)
-            Fail("nested deeper than " + std::to_string(kMaxDepth) + " levels");
+            Fail(JsonProblem::TooDeep, {}, kMaxDepth);
     }
 
     void Word(std::string_view word)
     {
         if (m_text.substr(m_at, word.size()) != word)
-            Fail("expected a value");
+            Fail(JsonProblem::ExpectedValue);
         m_at += word.size();
     }
 
@@ -131,12 +137,12 @@ private:
         while (true) {
             SkipBlanks();
             if (Peek() != '"')
-                Fail(AtEnd() ? "the file ends inside an object" : "expected a member name");
+                Fail(AtEnd() ? JsonProblem::EndsInsideObject : JsonProblem::ExpectedMemberName);
             std::string name = String();
             if (object.Member(name) != nullptr)
-                Fail("the member \"" + name + "\" appears twice");
+                Fail(JsonProblem::DuplicateMember, name);
             SkipBlanks();
-            Expect(':', "':'");
+            Expect(':', ":");
             SkipBlanks();
             JsonValue member = Value(depth);
             object.members.emplace_back(std::move(name), std::move(member));
@@ -145,7 +151,7 @@ private:
                 ++m_at;
                 continue;
             }
-            Expect('}', "',' or '}'");
+            Expect('}', ",}");
             return;
         }
     }
@@ -166,7 +172,7 @@ private:
                 ++m_at;
                 continue;
             }
-            Expect(']', "',' or ']'");
+            Expect(']', ",]");
             return;
         }
     }
@@ -203,7 +209,7 @@ private:
             else if (c >= 'A' && c <= 'F')
                 digit = static_cast<unsigned>(c - 'A' + 10);
             else
-                Fail("a \\u escape needs four hexadecimal digits");
+                Fail(JsonProblem::BadUnicodeEscape);
             code = code * 16 + digit;
             ++m_at;
         }
@@ -226,20 +232,20 @@ private:
             length = 4;
             code = lead & 0x07;
         } else {
-            Fail("not UTF-8 text");
+            Fail(JsonProblem::NotUtf8);
         }
         if (m_at + static_cast<std::size_t>(length) > m_text.size())
-            Fail("not UTF-8 text");
+            Fail(JsonProblem::NotUtf8);
         for (int i = 1; i < length; ++i) {
             const auto next =
                 static_cast<unsigned char>(m_text[m_at + static_cast<std::size_t>(i)]);
             if ((next & 0xC0) != 0x80)
-                Fail("not UTF-8 text");
+                Fail(JsonProblem::NotUtf8);
             code = (code << 6) | (next & 0x3F);
         }
         const bool overlong = (length == 3 && code < 0x800) || (length == 4 && code < 0x10000);
         if (overlong || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-            Fail("not UTF-8 text");
+            Fail(JsonProblem::NotUtf8);
         out.append(m_text.substr(m_at, static_cast<std::size_t>(length)));
         m_at += static_cast<std::size_t>(length);
     }
@@ -250,7 +256,7 @@ private:
         std::string out;
         while (true) {
             if (AtEnd())
-                Fail("the file ends inside a string");
+                Fail(JsonProblem::EndsInsideString);
             const char c = m_text[m_at];
             const auto byte = static_cast<unsigned char>(c);
             if (c == '"') {
@@ -258,8 +264,7 @@ private:
                 return out;
             }
             if (byte < 0x20)
-                Fail(c == '\n' ? "a string runs past the end of its line"
-                               : "a control character inside a string");
+                Fail(c == '\n' ? JsonProblem::NewlineInString : JsonProblem::ControlCharacter);
             if (byte >= 0x80) {
                 Utf8(out);
                 continue;
@@ -295,21 +300,21 @@ private:
             case 'u': {
                 unsigned code = Hex4();
                 if (code >= 0xDC00 && code <= 0xDFFF)
-                    Fail("a \\u escape holds half a character");
+                    Fail(JsonProblem::HalfCharacter);
                 if (code >= 0xD800 && code <= 0xDBFF) {
                     if (m_text.substr(m_at, 2) != "\\u")
-                        Fail("a \\u escape holds half a character");
+                        Fail(JsonProblem::HalfCharacter);
                     m_at += 2;
                     const unsigned low = Hex4();
                     if (low < 0xDC00 || low > 0xDFFF)
-                        Fail("a \\u escape holds half a character");
+                        Fail(JsonProblem::HalfCharacter);
                     code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
                 }
                 Append(out, code);
                 break;
             }
             default:
-                Fail("an unknown escape in a string");
+                Fail(JsonProblem::UnknownEscape);
             }
         }
     }
@@ -328,25 +333,25 @@ private:
         if (Peek() == '0')
             ++m_at;
         else if (digits() == 0)
-            Fail("a number needs digits");
+            Fail(JsonProblem::NumberWithoutDigits);
         if (Peek() == '.') {
             ++m_at;
             if (digits() == 0)
-                Fail("a number needs digits after its point");
+                Fail(JsonProblem::NoDigitsAfterPoint);
         }
         if (Peek() == 'e' || Peek() == 'E') {
             ++m_at;
             if (Peek() == '+' || Peek() == '-')
                 ++m_at;
             if (digits() == 0)
-                Fail("a number needs digits in its exponent");
+                Fail(JsonProblem::NoDigitsInExponent);
         }
         double number = 0;
         const char* first = m_text.data() + start;
         const char* last = m_text.data() + m_at;
         const auto [end, ec] = std::from_chars(first, last, number);
         if (ec != std::errc() || end != last || !std::isfinite(number))
-            Fail("a number out of range");
+            Fail(JsonProblem::NumberOutOfRange);
         return number;
     }
 
@@ -364,11 +369,69 @@ Result Parse(std::string_view text)
     try {
         result.value = Parser(text).Document();
     } catch (const Error& error) {
-        result.error = "line " + std::to_string(error.line) + ": " + error.message;
         result.errorLine = error.line;
-        result.errorMessage = error.message;
+        result.problem = error.problem;
+        result.detail = error.detail;
+        result.limit = error.limit;
+        result.error = "line " + std::to_string(error.line) + ": " +
+                       Describe(error.problem, error.detail, error.limit);
     }
     return result;
+}
+
+std::string Describe(JsonProblem problem, std::string_view detail, std::size_t limit)
+{
+    // ",}" -> "',' or '}'"
+    std::string marks;
+    for (const char mark : detail)
+        marks += (marks.empty() ? "'" : " or '") + std::string(1, mark) + "'";
+    switch (problem) {
+    case JsonProblem::None:
+        return {};
+    case JsonProblem::TextAfterValue:
+        return "text after the end of the JSON value";
+    case JsonProblem::ExpectedValue:
+        return "expected a value";
+    case JsonProblem::EndsBeforeValue:
+        return "the file ends where a value should be";
+    case JsonProblem::ExpectedMemberName:
+        return "expected a member name";
+    case JsonProblem::EndsInsideObject:
+        return "the file ends inside an object";
+    case JsonProblem::ExpectedMark:
+        return "expected " + marks;
+    case JsonProblem::EndsBeforeMark:
+        return "the file ends where " + marks + " should be";
+    case JsonProblem::TooManyValues:
+        return "more than " + std::to_string(limit) + " values";
+    case JsonProblem::TooDeep:
+        return "nested deeper than " + std::to_string(limit) + " levels";
+    case JsonProblem::DuplicateMember:
+        return "the member \"" + std::string(detail) + "\" appears twice";
+    case JsonProblem::BadUnicodeEscape:
+        return "a \\u escape needs four hexadecimal digits";
+    case JsonProblem::HalfCharacter:
+        return "a \\u escape holds half a character";
+    case JsonProblem::NotUtf8:
+        return "not UTF-8 text";
+    case JsonProblem::EndsInsideString:
+        return "the file ends inside a string";
+    case JsonProblem::NewlineInString:
+        return "a string runs past the end of its line";
+    case JsonProblem::ControlCharacter:
+        return "a control character inside a string";
+    case JsonProblem::UnknownEscape:
+        return "an unknown escape in a string";
+    case JsonProblem::NumberWithoutDigits:
+        return "a number needs digits";
+    case JsonProblem::NoDigitsAfterPoint:
+        return "a number needs digits after its point";
+    case JsonProblem::NoDigitsInExponent:
+        return "a number needs digits in its exponent";
+    case JsonProblem::NumberOutOfRange:
+        return "a number out of range";
+    }
+    return {};
 }
 
 } // namespace JsonReader

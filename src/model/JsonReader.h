@@ -25,6 +25,33 @@ struct JsonValue {
     const JsonValue* Member(std::string_view name) const;
 };
 
+// Why a text is no JSON. The few that name something carry it apart (Result::detail), so each
+// language words them once: Describe in English, the windows in their own.
+enum class JsonProblem : unsigned char {
+    None,
+    TextAfterValue,
+    ExpectedValue,
+    EndsBeforeValue,
+    ExpectedMemberName,
+    EndsInsideObject,
+    ExpectedMark,     // detail: the marks that may stand here, e.g. ",}"
+    EndsBeforeMark,   // detail: as ExpectedMark
+    TooManyValues,    // limit: kMaxValues
+    TooDeep,          // limit: kMaxDepth
+    DuplicateMember,  // detail: the member's name
+    BadUnicodeEscape, // fewer than four hexadecimal digits in a Unicode escape
+    HalfCharacter,    // a lone surrogate
+    NotUtf8,
+    EndsInsideString,
+    NewlineInString,
+    ControlCharacter,
+    UnknownEscape,
+    NumberWithoutDigits,
+    NoDigitsAfterPoint,
+    NoDigitsInExponent,
+    NumberOutOfRange,
+};
+
 // A strict reader with limits, for files from anywhere: UTF-8 text only, no comments, no
 // trailing commas, numbers a double holds. Nesting deeper than kMaxDepth or more than
 // kMaxValues values in all are refused, so no file can exhaust the stack or the memory.
@@ -37,10 +64,15 @@ struct Result {
     std::optional<JsonValue> value;
     std::string error; // "line 3: …" when there is no value
     int errorLine = 0;
-    std::string errorMessage; // the error without its line
+    JsonProblem problem = JsonProblem::None;
+    std::string detail;
+    std::size_t limit = 0;
 };
 
 Result Parse(std::string_view text);
+
+// The problem in English, without its line: "the member \"a\" appears twice".
+std::string Describe(JsonProblem problem, std::string_view detail, std::size_t limit);
 
 } // namespace JsonReader
 } // namespace lumetrix

@@ -14,24 +14,41 @@ namespace {
 constexpr std::string_view kGplHeader = "GIMP Palette";
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 
-struct Refusal {
-    std::string where; // "line 4" or "$.button.text"
-    std::string message;
-};
+using Problem = PaletteProblem;
 
-PaletteRead Refused(std::string_view fileName, const Refusal& refusal)
+PaletteRefusal Whole(Problem problem, std::size_t number = 0)
 {
-    PaletteRead read;
-    read.error = std::string(fileName) + ": " +
-                 (refusal.where.empty() ? "" : refusal.where + ": ") + refusal.message;
-    read.where = refusal.where;
-    read.reason = refusal.message;
-    return read;
+    PaletteRefusal refusal;
+    refusal.problem = problem;
+    refusal.number = number;
+    return refusal;
 }
 
-std::string LineOf(int line)
+PaletteRefusal AtLine(int line, Problem problem, std::size_t number = 0)
 {
-    return "line " + std::to_string(line);
+    PaletteRefusal refusal = Whole(problem, number);
+    refusal.line = line;
+    return refusal;
+}
+
+PaletteRefusal AtPath(std::string path, Problem problem, std::string name = {},
+                      std::size_t number = 0)
+{
+    PaletteRefusal refusal = Whole(problem, number);
+    refusal.path = std::move(path);
+    refusal.name = std::move(name);
+    return refusal;
+}
+
+PaletteRead Refused(std::string_view fileName, PaletteRefusal refusal)
+{
+    PaletteRead read;
+    const std::string where =
+        refusal.line > 0 ? "line " + std::to_string(refusal.line) : refusal.path;
+    read.error =
+        std::string(fileName) + ": " + (where.empty() ? "" : where + ": ") + Reason(refusal);
+    read.refusal = std::move(refusal);
+    return read;
 }
 
 std::string_view TrimBlanks(std::string_view text)
@@ -121,14 +138,13 @@ PaletteRead Gpl(std::string_view bytes)
         const std::string_view text = TrimBlanks(raw);
         if (line == 1) {
             if (text != kGplHeader)
-                throw Refusal{LineOf(1),
-                              "not a GIMP palette (it does not begin with \"GIMP Palette\")"};
+                throw AtLine(1, Problem::NotGimpPalette);
             continue;
         }
         if (text.find('\0') != std::string_view::npos)
-            throw Refusal{LineOf(line), "a NUL byte: this is no text file"};
+            throw AtLine(line, Problem::NulByte);
         if (!IsUtf8(text))
-            throw Refusal{LineOf(line), "not UTF-8 text"};
+            throw AtLine(line, Problem::NotUtf8);
         if (text.empty() || text.front() == '#')
             continue;
         if (!nameSeen && text.substr(0, 5) == "Name:") {
@@ -147,22 +163,21 @@ PaletteRead Gpl(std::string_view bytes)
                 ++digits;
             if (digits == 0 ||
                 (digits < rest.size() && rest[digits] != ' ' && rest[digits] != '\t'))
-                throw Refusal{LineOf(line),
-                              "expected a colour: red, green and blue as whole numbers 0-255"};
+                throw AtLine(line, Problem::ExpectedColor);
             if (digits > 9 || std::stoi(std::string(rest.substr(0, digits))) > 255)
-                throw Refusal{LineOf(line), "a colour value above 255"};
+                throw AtLine(line, Problem::ValueAbove255);
             *channel = static_cast<std::uint8_t>(std::stoi(std::string(rest.substr(0, digits))));
             rest = TrimBlanks(rest.substr(digits));
         }
         if (read.colors.size() == kMaxColors)
-            throw Refusal{LineOf(line), "more than " + std::to_string(kMaxColors) + " colours"};
+            throw AtLine(line, Problem::TooManyColors, kMaxColors);
         color.name = std::string(rest);
         read.colors.push_back(std::move(color));
     }
     if (line == 0)
-        throw Refusal{{}, "the file is empty"};
+        throw Whole(Problem::EmptyFile);
     if (read.colors.empty())
-        throw Refusal{{}, "the palette has no colours"};
+        throw Whole(Problem::NoColors);
     return read;
 }
 
@@ -174,10 +189,10 @@ public:
     PaletteRead Read()
     {
         if (m_root.kind != JsonValue::Kind::Object)
-            throw Refusal{"$", "a design-token file is a JSON object"};
+            throw AtPath("$", Problem::RootNotObject);
         Group(m_root, "$", {});
         if (m_read.colors.empty())
-            throw Refusal{{}, "the file holds no colour tokens"};
+            throw Whole(Problem::NoColorTokens);
         return std::move(m_read);
     }
 
@@ -210,9 +225,9 @@ private:
         if (type == nullptr)
             return {};
         if (type->kind != JsonValue::Kind::String)
-            throw Refusal{Child(path, "$type"), "$type must be a text"};
+            throw AtPath(Child(path, "$type"), Problem::NotText, "$type");
         if (std::find(kTypes.begin(), kTypes.end(), type->string) == kTypes.end())
-            throw Refusal{Child(path, "$type"), "unknown type \"" + type->string + "\""};
+            throw AtPath(Child(path, "$type"), Problem::UnknownType, type->string);
         return type->string;
     }
 
@@ -222,11 +237,11 @@ private:
     {
         using Kind = JsonValue::Kind;
         if (name == "$description" && value.kind != Kind::String)
-            throw Refusal{Child(path, name), "$description must be a text"};
+            throw AtPath(Child(path, name), Problem::NotText, name);
         if (name == "$extensions" && value.kind != Kind::Object)
-            throw Refusal{Child(path, name), "$extensions must be an object"};
+            throw AtPath(Child(path, name), Problem::NotObject, name);
         if (name == "$deprecated" && value.kind != Kind::Bool && value.kind != Kind::String)
-            throw Refusal{Child(path, name), "$deprecated must be true, false or a text"};
+            throw AtPath(Child(path, name), Problem::DeprecatedKind);
     }
 
     void Group(const JsonValue& group, const std::string& path, std::string_view inherited)
@@ -235,7 +250,7 @@ private:
         const std::string_view type = stated.empty() ? inherited : stated;
         for (const auto& [name, value] : group.members) {
             if (name.empty())
-                throw Refusal{Child(path, name), "a group or token needs a name"};
+                throw AtPath(Child(path, name), Problem::Nameless);
             if (name == "$root") {
                 TokenNode(value, Child(path, name), type);
                 continue;
@@ -245,17 +260,17 @@ private:
                     "$type", "$description", "$extensions", "$deprecated", "$extends", "$schema"};
                 if (std::find(std::begin(kGroupKeys), std::end(kGroupKeys), name) ==
                     std::end(kGroupKeys))
-                    throw Refusal{Child(path, name), "unknown member " + name + " of a group"};
+                    throw AtPath(Child(path, name), Problem::UnknownGroupMember, name);
                 if ((name == "$extends" || name == "$schema") &&
                     value.kind != JsonValue::Kind::String)
-                    throw Refusal{Child(path, name), name + " must be a text"};
+                    throw AtPath(Child(path, name), Problem::NotText, name);
                 CheckCommon(path, name, value);
                 continue;
             }
             if (name.find_first_of("{}.") != std::string::npos)
-                throw Refusal{Child(path, name), "a name may not hold '{', '}' or '.'"};
+                throw AtPath(Child(path, name), Problem::ReservedCharacter);
             if (value.kind != JsonValue::Kind::Object)
-                throw Refusal{Child(path, name), "a group or token must be a JSON object"};
+                throw AtPath(Child(path, name), Problem::NodeNotObject);
             if (IsToken(value))
                 TokenNode(value, Child(path, name), type);
             else
@@ -266,15 +281,14 @@ private:
     void TokenNode(const JsonValue& token, const std::string& path, std::string_view inherited)
     {
         if (!IsToken(token))
-            throw Refusal{path, "a token must be an object with a $value"};
+            throw AtPath(path, Problem::TokenWithoutValue);
         for (const auto& [name, value] : token.members) {
             static constexpr std::string_view kTokenKeys[] = {"$value", "$type", "$description",
                                                               "$extensions", "$deprecated"};
             if (std::find(std::begin(kTokenKeys), std::end(kTokenKeys), name) ==
                 std::end(kTokenKeys))
-                throw Refusal{Child(path, name), name[0] == '$'
-                                                     ? "unknown member " + name + " of a token"
-                                                     : "a token holds no groups or tokens"};
+                throw name[0] == '$' ? AtPath(Child(path, name), Problem::UnknownTokenMember, name)
+                                     : AtPath(Child(path, name), Problem::TokenHoldsChildren);
             CheckCommon(path, name, value);
         }
         const std::string_view stated = StatedType(token, path);
@@ -283,7 +297,7 @@ private:
         const std::string valuePath = Child(path, "$value");
         const auto alias = AliasOf(value);
         if (type.empty() && !alias)
-            throw Refusal{path, "the token has no $type, nor has any group around it"};
+            throw AtPath(path, Problem::Untyped);
         if (!type.empty() && type != "color")
             return;
         PaletteColor color;
@@ -294,7 +308,7 @@ private:
             return;
         }
         if (m_read.colors.size() == kMaxColors)
-            throw Refusal{path, "more than " + std::to_string(kMaxColors) + " colours"};
+            throw AtPath(path, Problem::TooManyColors, {}, kMaxColors);
         color.name = path.substr(2);
         m_read.colors.push_back(std::move(color));
     }
@@ -328,9 +342,9 @@ private:
                     node = nullptr;
             }
             if (node == nullptr || !IsToken(*node))
-                throw Refusal{path, "the reference {" + reference + "} names no token"};
+                throw AtPath(path, Problem::ReferenceToNothing, reference);
             if (type != "color")
-                throw Refusal{path, "the reference {" + reference + "} names no colour token"};
+                throw AtPath(path, Problem::ReferenceToNonColor, reference);
             const JsonValue& value = *node->Member("$value");
             if (const auto next = AliasOf(value)) {
                 reference = *next;
@@ -338,14 +352,13 @@ private:
             }
             return Color(value, path, color);
         }
-        throw Refusal{path, "references nested deeper than " + std::to_string(kMaxAliasHops) +
-                                " (a loop?)"};
+        throw AtPath(path, Problem::ReferencesTooDeep, {}, kMaxAliasHops);
     }
 
     static double Unit(const JsonValue& value, const std::string& path)
     {
         if (value.kind != JsonValue::Kind::Number || !(value.number >= 0 && value.number <= 1))
-            throw Refusal{path, "must be a number from 0 to 1"};
+            throw AtPath(path, Problem::NotUnit);
         return value.number;
     }
 
@@ -354,33 +367,32 @@ private:
         if (value.kind == JsonValue::Kind::String) {
             // The hex text of the format's earlier drafts.
             if (!ReadHex(value.string, color))
-                throw Refusal{path, "a colour value is an object with colorSpace and components"};
+                throw AtPath(path, Problem::ColorNotObject);
             return true;
         }
         if (value.kind != JsonValue::Kind::Object)
-            throw Refusal{path, "a colour value is an object with colorSpace and components"};
+            throw AtPath(path, Problem::ColorNotObject);
         for (const auto& [name, member] : value.members) {
             if (name != "colorSpace" && name != "components" && name != "alpha" && name != "hex")
-                throw Refusal{Child(path, name), "unknown member of a colour value"};
+                throw AtPath(Child(path, name), Problem::UnknownColorMember);
         }
         const JsonValue* space = value.Member("colorSpace");
         const JsonValue* components = value.Member("components");
         if (space == nullptr || space->kind != JsonValue::Kind::String)
-            throw Refusal{Child(path, "colorSpace"), "a colour value needs a colorSpace text"};
+            throw AtPath(Child(path, "colorSpace"), Problem::NoColorSpace);
         if (std::find(kColorSpaces.begin(), kColorSpaces.end(), space->string) ==
             kColorSpaces.end())
-            throw Refusal{Child(path, "colorSpace"),
-                          "unknown colour space \"" + space->string + "\""};
+            throw AtPath(Child(path, "colorSpace"), Problem::UnknownColorSpace, space->string);
         if (components == nullptr || components->kind != JsonValue::Kind::Array ||
             components->items.size() != 3)
-            throw Refusal{Child(path, "components"), "a colour value needs three components"};
+            throw AtPath(Child(path, "components"), Problem::NotThreeComponents);
         if (const JsonValue* alpha = value.Member("alpha"))
             Unit(*alpha, Child(path, "alpha"));
         PaletteColor fromHex;
         const JsonValue* hex = value.Member("hex");
         if (hex != nullptr && (hex->kind != JsonValue::Kind::String || hex->string.size() != 7 ||
                                !ReadHex(hex->string, fromHex)))
-            throw Refusal{Child(path, "hex"), "hex must be a text \"#rrggbb\""};
+            throw AtPath(Child(path, "hex"), Problem::BadHex);
         const std::string componentsPath = Child(path, "components");
         if (space->string != "srgb") {
             // Other spaces need their own maths; the format gives an sRGB fallback for that.
@@ -418,12 +430,12 @@ PaletteRead ReadGpl(std::string_view bytes, std::string_view fileName)
 {
     try {
         if (bytes.size() > kMaxBytes)
-            throw Refusal{{}, "larger than " + std::to_string(kMaxBytes / (1024 * 1024)) + " MiB"};
+            throw Whole(Problem::TooLarge, kMaxBytes / (1024 * 1024));
         if (bytes.substr(0, kUtf8Mark.size()) == kUtf8Mark)
             bytes.remove_prefix(kUtf8Mark.size());
         return Gpl(bytes);
-    } catch (const Refusal& refusal) {
-        return Refused(fileName, refusal);
+    } catch (PaletteRefusal& refusal) {
+        return Refused(fileName, std::move(refusal));
     }
 }
 
@@ -431,15 +443,19 @@ PaletteRead ReadDtcg(std::string_view bytes, std::string_view fileName)
 {
     try {
         if (bytes.size() > kMaxBytes)
-            throw Refusal{{}, "larger than " + std::to_string(kMaxBytes / (1024 * 1024)) + " MiB"};
+            throw Whole(Problem::TooLarge, kMaxBytes / (1024 * 1024));
         if (bytes.substr(0, kUtf8Mark.size()) == kUtf8Mark)
             bytes.remove_prefix(kUtf8Mark.size());
         const JsonReader::Result parsed = JsonReader::Parse(bytes);
-        if (!parsed.value)
-            throw Refusal{LineOf(parsed.errorLine), parsed.errorMessage};
+        if (!parsed.value) {
+            PaletteRefusal refusal = AtLine(parsed.errorLine, Problem::Json, parsed.limit);
+            refusal.json = parsed.problem;
+            refusal.name = parsed.detail;
+            throw refusal;
+        }
         return Tokens(*parsed.value).Read();
-    } catch (const Refusal& refusal) {
-        return Refused(fileName, refusal);
+    } catch (PaletteRefusal& refusal) {
+        return Refused(fileName, std::move(refusal));
     }
 }
 
@@ -453,21 +469,101 @@ PaletteRead Read(std::string_view bytes, std::string_view fileName)
     const std::size_t first = start.find_first_not_of(" \t\r\n");
     if (first != std::string_view::npos && (start[first] == '{' || start[first] == '['))
         return ReadDtcg(bytes, fileName);
-    return Refused(fileName,
-                   {{}, "not a palette (neither a GIMP palette nor a design-token file)"});
+    return Refused(fileName, Whole(Problem::NotAPalette));
 }
 
 PaletteRead ReadFile(const std::string& path)
 {
     std::ifstream file(path, std::ios::binary);
     if (!file)
-        return Refused(path, {{}, "cannot be read"});
+        return Refused(path, Whole(Problem::Unreadable));
     std::string bytes(kMaxBytes + 1, '\0');
     file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     if (file.bad())
-        return Refused(path, {{}, "cannot be read"});
+        return Refused(path, Whole(Problem::Unreadable));
     bytes.resize(static_cast<std::size_t>(file.gcount()));
     return Read(bytes, path);
+}
+
+std::string Reason(const PaletteRefusal& refusal)
+{
+    const std::string number = std::to_string(refusal.number);
+    const std::string& name = refusal.name;
+    switch (refusal.problem) {
+    case Problem::Unreadable:
+        return "cannot be read";
+    case Problem::TooLarge:
+        return "larger than " + number + " MiB";
+    case Problem::NotAPalette:
+        return "not a palette (neither a GIMP palette nor a design-token file)";
+    case Problem::Json:
+        return JsonReader::Describe(refusal.json, name, refusal.number);
+    case Problem::NotGimpPalette:
+        return "not a GIMP palette (it does not begin with \"GIMP Palette\")";
+    case Problem::NulByte:
+        return "a NUL byte: this is no text file";
+    case Problem::NotUtf8:
+        return "not UTF-8 text";
+    case Problem::ExpectedColor:
+        return "expected a colour: red, green and blue as whole numbers 0-255";
+    case Problem::ValueAbove255:
+        return "a colour value above 255";
+    case Problem::TooManyColors:
+        return "more than " + number + " colours";
+    case Problem::EmptyFile:
+        return "the file is empty";
+    case Problem::NoColors:
+        return "the palette has no colours";
+    case Problem::RootNotObject:
+        return "a design-token file is a JSON object";
+    case Problem::NoColorTokens:
+        return "the file holds no colour tokens";
+    case Problem::NotText:
+        return name + " must be a text";
+    case Problem::NotObject:
+        return name + " must be an object";
+    case Problem::DeprecatedKind:
+        return "$deprecated must be true, false or a text";
+    case Problem::Nameless:
+        return "a group or token needs a name";
+    case Problem::UnknownType:
+        return "unknown type \"" + name + "\"";
+    case Problem::UnknownGroupMember:
+        return "unknown member " + name + " of a group";
+    case Problem::ReservedCharacter:
+        return "a name may not hold '{', '}' or '.'";
+    case Problem::NodeNotObject:
+        return "a group or token must be a JSON object";
+    case Problem::TokenWithoutValue:
+        return "a token must be an object with a $value";
+    case Problem::UnknownTokenMember:
+        return "unknown member " + name + " of a token";
+    case Problem::TokenHoldsChildren:
+        return "a token holds no groups or tokens";
+    case Problem::Untyped:
+        return "the token has no $type, nor has any group around it";
+    case Problem::ReferenceToNothing:
+        return "the reference {" + name + "} names no token";
+    case Problem::ReferenceToNonColor:
+        return "the reference {" + name + "} names no colour token";
+    case Problem::ReferencesTooDeep:
+        return "references nested deeper than " + number + " (a loop?)";
+    case Problem::NotUnit:
+        return "must be a number from 0 to 1";
+    case Problem::ColorNotObject:
+        return "a colour value is an object with colorSpace and components";
+    case Problem::UnknownColorMember:
+        return "unknown member of a colour value";
+    case Problem::NoColorSpace:
+        return "a colour value needs a colorSpace text";
+    case Problem::UnknownColorSpace:
+        return "unknown colour space \"" + name + "\"";
+    case Problem::NotThreeComponents:
+        return "a colour value needs three components";
+    case Problem::BadHex:
+        return "hex must be a text \"#rrggbb\"";
+    }
+    return {};
 }
 
 } // namespace lumetrix::PaletteReader

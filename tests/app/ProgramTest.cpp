@@ -2,6 +2,7 @@
 // its closing sequence, the preview file finds a folder when TMPDIR names none, and Qt's own
 // texts are Chinese.
 #include "app/QtTranslations.h"
+#include "model/Fields.h"
 
 #include <QApplication>
 #include <QDir>
@@ -335,7 +336,7 @@ void ProgramTest::signalDuringTheRestoreQuestionKeepsTheWork()
         // Every field's text, one with end blanks and an escaped line break.
         work += name + (count++ == 0 ? "=  a\\nb  \n" : "=#0A0B0C\n");
     }
-    QCOMPARE(count, 45);
+    QCOMPARE(count, static_cast<int>(lumetrix::kFieldCount));
     {
         QFile file(leftOver);
         QVERIFY(file.open(QIODevice::WriteOnly));

@@ -61,7 +61,8 @@ TEST_F(CliSchemeTest, WriteSchemeWritesTheFileFromTheSettings)
     EXPECT_EQ(result.code, 0) << result.err;
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.err, "");
-    EXPECT_EQ(test::ReadBytes(Path("s.QVN")), Golden("scroll-defaults.QVN"));
+    EXPECT_EQ(test::ReadBytes(Path("s.QVN")), Golden("scroll-defaults.QVN"))
+        << "scroll-defaults.QVN differs; scripts/regenerate-golden writes it anew";
 
     ASSERT_EQ(RunCli({"--set", "FontName=黑体", "--set", "BackColor=#0000FF", "write-scheme",
                       "button", Path("b.QVN")})

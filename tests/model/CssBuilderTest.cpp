@@ -25,9 +25,11 @@ TEST(CssBuilder, StartUpTextsGiveTheGoldenCodePageAndCssFileInGbk)
 {
     const StyleSettings settings;
     EXPECT_EQ(TextCodec::ToGbk(CssBuilder::BuildCodePage(settings)),
-              ReadGolden("code-page-startup.txt"));
+              ReadGolden("code-page-startup.txt"))
+        << "code-page-startup.txt" << test::kRegenerate;
     EXPECT_EQ(TextCodec::ToGbk(CssBuilder::BuildCssFile(settings)),
-              ReadGolden("css-file-startup.css"));
+              ReadGolden("css-file-startup.css"))
+        << "css-file-startup.css" << test::kRegenerate;
 }
 
 TEST(CssBuilder, CodePageShape)

@@ -3,6 +3,7 @@
 #include "model/StyleSettings.h"
 
 #include <gtest/gtest.h>
+#include <map>
 #include <set>
 #include <string>
 
@@ -18,34 +19,28 @@ TEST(Fields, EveryFieldIsFoundByItsNameAndIndexMatchesItsEnumerator)
         EXPECT_EQ(FieldByName(info.name), info.field) << info.name;
         EXPECT_TRUE(names.insert(info.name).second) << "duplicate " << info.name;
     }
-    EXPECT_FALSE(FieldByName("But5"));
+    EXPECT_FALSE(FieldByName("NoSuchField"));
     EXPECT_FALSE(FieldByName("but1")); // names are case-sensitive
 }
 
-// A scheme file's "all" key is the one-section key plus 0, 8, 19 or 31: the sections must
-// sit in the table in that order and size.
-TEST(Fields, SectionsLieInSchemeOrder)
+// The fields are written section by section, in section order, the preview colours last.
+// (The scheme keys are columns of the rows, pinned below, not positions.)
+TEST(Fields, SectionsLieTogetherInWritingOrder)
 {
-    const struct {
-        Section section;
-        std::size_t first, count;
-        Field firstField, lastField;
-    } expected[] = {
-        {Section::Scroll, 0, 8, Field::ScrollHighlight, Field::PageCursor},
-        {Section::Button, 8, 11, Field::ButtonBackground, Field::ButtonDecoration},
-        {Section::Edit, 19, 12, Field::EditBackground, Field::EditAlign},
-        {Section::Link, 31, 12, Field::LinkColor, Field::VisitedDecoration},
-        {Section::Preview, 43, 2, Field::PreviewText, Field::PreviewBackground},
-    };
-    for (const auto& e : expected) {
-        const SectionRange range = FieldsOf(e.section);
-        EXPECT_EQ(range.first, e.first);
-        EXPECT_EQ(range.count, e.count);
-        EXPECT_EQ(AllFields()[range.first].field, e.firstField);
-        EXPECT_EQ(AllFields()[range.first + range.count - 1].field, e.lastField);
+    std::size_t next = 0;
+    for (const Section section :
+         {Section::Scroll, Section::Button, Section::Edit, Section::Link, Section::Preview}) {
+        const SectionRange range = FieldsOf(section);
+        EXPECT_EQ(range.first, next) << "section " << static_cast<int>(section);
+        EXPECT_GT(range.count, 0U) << "section " << static_cast<int>(section);
         for (std::size_t i = range.first; i < range.first + range.count; ++i)
-            EXPECT_EQ(AllFields()[i].section, e.section) << AllFields()[i].name;
+            EXPECT_EQ(AllFields()[i].section, section) << AllFields()[i].name;
+        next = range.first + range.count;
     }
+    EXPECT_EQ(next, AllFields().size());
+    EXPECT_EQ(FieldsOf(Section::Preview).first, kSectionFieldCount);
+    EXPECT_EQ(AllFields().front().field, Field::ScrollHighlight);
+    EXPECT_EQ(AllFields().back().field, Field::PreviewBackground);
 }
 
 struct ListCase {
@@ -125,8 +120,7 @@ TEST(Fields, EveryRowIsComplete)
         const bool tool = info.kind == FieldKind::FontList || info.kind == FieldKind::Pointer;
         EXPECT_EQ(!view.selectButton.empty(), colour || tool) << info.name;
         EXPECT_EQ(!view.getButton.empty(), colour) << info.name;
-        EXPECT_EQ(!view.selectHint.empty(), tool || colour)
-            << info.name;
+        EXPECT_EQ(!view.selectHint.empty(), tool || colour) << info.name;
         for (const std::string_view name :
              {info.name, view.labelName, view.selectButton, view.getButton}) {
             if (!name.empty()) {
@@ -136,27 +130,89 @@ TEST(Fields, EveryRowIsComplete)
     }
 }
 
-// The keys are the files' own: an "all" file numbers every section field from VALUE1 in
-// writing order, a one-section file its own fields from VALUE1; the preview colours have
-// keys of their own in both. Files written by earlier versions must keep reading the same.
-TEST(Fields, SchemeKeysAreTheFilesKeys)
+// The keys that scheme files written so far hold, pinned: a field's key in an "all" file and in
+// a file of its own section. Files made by earlier versions must keep reading the same. This is
+// what the files hold, not a rule on keys: a field added later takes keys no file has used
+// (see the next test) and needs no row here.
+TEST(Fields, ExistingFieldsKeepTheKeysTheFilesHold)
 {
-    std::set<std::string_view> all;
-    for (const Section section :
-         {Section::Scroll, Section::Button, Section::Edit, Section::Link, Section::Preview}) {
-        std::set<std::string_view> own;
-        const SectionRange range = FieldsOf(section);
-        for (std::size_t i = range.first; i < range.first + range.count; ++i) {
-            const FieldInfo& info = AllFields()[i];
-            EXPECT_TRUE(all.insert(info.schemeKey).second) << info.name;
-            EXPECT_TRUE(own.insert(info.sectionSchemeKey).second) << info.name;
-            if (section == Section::Preview) {
-                EXPECT_EQ(info.schemeKey, info.sectionSchemeKey) << info.name;
-                continue;
+    const struct {
+        Field field;
+        std::string_view all, section;
+    } kFileKeys[] = {
+        {Field::ScrollHighlight, "VALUE1", "VALUE1"},
+        {Field::Scroll3dLight, "VALUE2", "VALUE2"},
+        {Field::ScrollFace, "VALUE3", "VALUE3"},
+        {Field::ScrollArrow, "VALUE4", "VALUE4"},
+        {Field::ScrollShadow, "VALUE5", "VALUE5"},
+        {Field::ScrollDarkShadow, "VALUE6", "VALUE6"},
+        {Field::ScrollBase, "VALUE7", "VALUE7"},
+        {Field::PageCursor, "VALUE8", "VALUE8"},
+        {Field::ButtonBackground, "VALUE9", "VALUE1"},
+        {Field::ButtonText, "VALUE10", "VALUE2"},
+        {Field::ButtonTopLeftBorder, "VALUE11", "VALUE3"},
+        {Field::ButtonBottomRightBorder, "VALUE12", "VALUE4"},
+        {Field::ButtonCursor, "VALUE13", "VALUE5"},
+        {Field::ButtonFonts, "VALUE14", "VALUE6"},
+        {Field::ButtonFontSize, "VALUE15", "VALUE7"},
+        {Field::ButtonBorderWidth, "VALUE16", "VALUE8"},
+        {Field::ButtonBorderStyle, "VALUE17", "VALUE9"},
+        {Field::ButtonFontWeight, "VALUE18", "VALUE10"},
+        {Field::ButtonDecoration, "VALUE19", "VALUE11"},
+        {Field::EditBackground, "VALUE20", "VALUE1"},
+        {Field::EditText, "VALUE21", "VALUE2"},
+        {Field::EditTopLeftBorder, "VALUE22", "VALUE3"},
+        {Field::EditBottomRightBorder, "VALUE23", "VALUE4"},
+        {Field::EditFontWeight, "VALUE24", "VALUE5"},
+        {Field::EditDecoration, "VALUE25", "VALUE6"},
+        {Field::EditCursor, "VALUE26", "VALUE7"},
+        {Field::EditFonts, "VALUE27", "VALUE8"},
+        {Field::EditFontSize, "VALUE28", "VALUE9"},
+        {Field::EditBorderWidth, "VALUE29", "VALUE10"},
+        {Field::EditBorderStyle, "VALUE30", "VALUE11"},
+        {Field::EditAlign, "VALUE31", "VALUE12"},
+        {Field::LinkColor, "VALUE32", "VALUE1"},
+        {Field::LinkFontSize, "VALUE33", "VALUE2"},
+        {Field::LinkDecoration, "VALUE34", "VALUE3"},
+        {Field::HoverColor, "VALUE35", "VALUE4"},
+        {Field::HoverFontSize, "VALUE36", "VALUE5"},
+        {Field::HoverDecoration, "VALUE37", "VALUE6"},
+        {Field::ActiveColor, "VALUE38", "VALUE7"},
+        {Field::ActiveFontSize, "VALUE39", "VALUE8"},
+        {Field::ActiveDecoration, "VALUE40", "VALUE9"},
+        {Field::VisitedColor, "VALUE41", "VALUE10"},
+        {Field::VisitedFontSize, "VALUE42", "VALUE11"},
+        {Field::VisitedDecoration, "VALUE43", "VALUE12"},
+        {Field::PreviewText, "FORECOLORVALUE", "FORECOLORVALUE"},
+        {Field::PreviewBackground, "BACKCOLORVALUE", "BACKCOLORVALUE"},
+    };
+    for (const auto& pinned : kFileKeys) {
+        const FieldInfo& info = Info(pinned.field);
+        EXPECT_EQ(info.schemeKey, pinned.all) << info.name << "'s key in an all file";
+        EXPECT_EQ(info.sectionSchemeKey, pinned.section)
+            << info.name << "'s key in a file of its section";
+    }
+}
+
+// Within one file every key stands for one field: the keys of an "all" file are distinct, and
+// so are those of each section's file (where the preview colours are written too).
+TEST(Fields, NoTwoFieldsShareAKeyInOneFile)
+{
+    std::map<std::string_view, std::string_view> all;
+    for (const FieldInfo& info : AllFields()) {
+        const auto [at, added] = all.emplace(info.schemeKey, info.name);
+        EXPECT_TRUE(added) << info.name << " and " << at->second << " share the all-file key "
+                           << info.schemeKey;
+    }
+    for (const Section section : {Section::Scroll, Section::Button, Section::Edit, Section::Link}) {
+        std::map<std::string_view, std::string_view> own;
+        for (const SectionRange range : {FieldsOf(section), FieldsOf(Section::Preview)}) {
+            for (std::size_t i = range.first; i < range.first + range.count; ++i) {
+                const FieldInfo& info = AllFields()[i];
+                const auto [at, added] = own.emplace(info.sectionSchemeKey, info.name);
+                EXPECT_TRUE(added) << info.name << " and " << at->second
+                                   << " share the section-file key " << info.sectionSchemeKey;
             }
-            EXPECT_EQ(info.schemeKey, "VALUE" + std::to_string(i + 1)) << info.name;
-            EXPECT_EQ(info.sectionSchemeKey, "VALUE" + std::to_string(i - range.first + 1))
-                << info.name;
         }
     }
     EXPECT_EQ(Info(Field::PreviewText).schemeKey, "FORECOLORVALUE");

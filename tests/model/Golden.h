@@ -15,4 +15,9 @@ inline std::string ReadGolden(const std::string& name)
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
+// What a failed comparison with a golden file says after the file's name.
+inline constexpr const char* kRegenerate =
+    " differs; a change meant to change it writes every golden file anew with "
+    "scripts/regenerate-golden (then read the diff)";
+
 } // namespace lumetrix::test

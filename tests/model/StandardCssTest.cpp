@@ -27,11 +27,14 @@ TEST(StandardCss, StartUpTextsGiveTheGoldenFilesInGbk)
 {
     const StyleSettings s;
     EXPECT_EQ(TextCodec::ToGbk(StandardCss::BuildCodePage(s)),
-              ReadGolden("standard-code-page-startup.txt"));
+              ReadGolden("standard-code-page-startup.txt"))
+        << "standard-code-page-startup.txt" << test::kRegenerate;
     EXPECT_EQ(TextCodec::ToGbk(StandardCss::BuildCssFile(s)),
-              ReadGolden("standard-css-file-startup.css"));
+              ReadGolden("standard-css-file-startup.css"))
+        << "standard-css-file-startup.css" << test::kRegenerate;
     EXPECT_EQ(TextCodec::ToGbk(SectionCode::Build(Section::Button, s, {}, CodeStyle::Standard)),
-              ReadGolden("standard-section-button-startup.txt"));
+              ReadGolden("standard-section-button-startup.txt"))
+        << "standard-section-button-startup.txt" << test::kRegenerate;
 }
 
 TEST(StandardCss, ClassicStaysTheDefaultAndUnchanged)

@@ -253,7 +253,8 @@ TEST_F(SchemeCommandsTest, AllFileRestoresEverythingAndKeepsThePage)
     EXPECT_EQ(m_editor.document.Settings(), saved);
     EXPECT_EQ(m_editor.page, 2);
     EXPECT_FALSE(Logged("page 2"));
-    EXPECT_EQ(FieldSets(), 45U); // both colours differed; every one of the 43 is set
+    // Both preview colours differed too: every field is set.
+    EXPECT_EQ(FieldSets(), kFieldCount);
     EXPECT_EQ(m_log.back(), Status("文件成功打开..."));
 }
 

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <map>
 #include <random>
 #include <sstream>
 
@@ -22,6 +23,23 @@ std::string Data(const char* name)
 {
     return test::ReadBytes(std::string(LUMETRIX_TEST_DATA) + "/" + name);
 }
+
+// The text a file gave a field, by the field (not by its place in the file: a field added to a
+// section moves the others). A field the reader did not give fails the test, named.
+std::string ValueOf(const SchemeContents& contents, Field field)
+{
+    for (const auto& [f, text] : contents.values) {
+        if (f == field)
+            return text;
+    }
+    ADD_FAILURE() << Info(field).name << " has no value among those read";
+    return {};
+}
+
+// What a failed comparison with a golden file says after the file's name.
+constexpr const char* kRegenerate =
+    " differs; a change meant to change it writes every golden file anew with "
+    "scripts/regenerate-golden (then read the diff)";
 
 // Every field a text of its own, with blanks and Chinese, so that a mixed-up key shows.
 StyleSettings DistinctSettings()
@@ -52,9 +70,11 @@ TEST_F(SchemeFileTest, NewFilesFromStartUpTextsMatchTheGoldenFiles)
 {
     const StyleSettings defaults;
     ASSERT_TRUE(SchemeFile::Write(Path("scroll.QVN"), SchemeKind::Scroll, defaults).Ok());
-    EXPECT_EQ(test::ReadBytes(Path("scroll.QVN")), Data("scroll-defaults.QVN"));
+    EXPECT_EQ(test::ReadBytes(Path("scroll.QVN")), Data("scroll-defaults.QVN"))
+        << "scroll-defaults.QVN" << kRegenerate;
     ASSERT_TRUE(SchemeFile::Write(Path("all.QVN"), SchemeKind::All, defaults).Ok());
-    EXPECT_EQ(test::ReadBytes(Path("all.QVN")), Data("all-defaults.QVN"));
+    EXPECT_EQ(test::ReadBytes(Path("all.QVN")), Data("all-defaults.QVN"))
+        << "all-defaults.QVN" << kRegenerate;
 }
 
 class SchemeRoundTrip : public ::testing::TestWithParam<SchemeKind> {};
@@ -86,8 +106,7 @@ TEST_F(SchemeFileTest, ButtonFileFromStartUpTextsReadsBack)
     const SchemeContents contents = SchemeFile::Read(Path()).contents;
     EXPECT_EQ(contents.kind, SchemeFileKind::Button);
     EXPECT_EQ(contents.values, PairsOf(SchemeKind::Button, StyleSettings()));
-    ASSERT_EQ(contents.values.size(), 11U);
-    EXPECT_EQ(contents.values[5].second, "宋体,verdana,Arial, Helvetica");
+    EXPECT_EQ(ValueOf(contents, Field::ButtonFonts), "宋体,verdana,Arial, Helvetica");
     EXPECT_EQ(contents.foreColor, "#000000");
     EXPECT_EQ(contents.backColor, "#FFB84D");
 }
@@ -133,15 +152,26 @@ Pairs LinkDefaultsWith(Field field, std::string text)
     return pairs;
 }
 
+// The button file of the "missing key" case: every key it lacks (VALUE5, ButCursor, and the
+// keys of fields newer than the file) falls back to its field's start-up text.
 Pairs ButtonFromFile()
 {
-    // VALUE5 (ButCursor) is missing below and falls back to its start-up text.
-    return {{Field::ButtonBackground, "#111111"},    {Field::ButtonText, "#222222"},
-            {Field::ButtonTopLeftBorder, "#333333"}, {Field::ButtonBottomRightBorder, "#444444"},
-            {Field::ButtonCursor, "Default"},        {Field::ButtonFonts, "黑体"},
-            {Field::ButtonFontSize, "12"},           {Field::ButtonBorderWidth, "2"},
-            {Field::ButtonBorderStyle, "Solid"},     {Field::ButtonFontWeight, "Bold"},
-            {Field::ButtonDecoration, "UnderLine"}};
+    const std::map<Field, std::string> inFile = {{Field::ButtonBackground, "#111111"},
+                                                 {Field::ButtonText, "#222222"},
+                                                 {Field::ButtonTopLeftBorder, "#333333"},
+                                                 {Field::ButtonBottomRightBorder, "#444444"},
+                                                 {Field::ButtonFonts, "黑体"},
+                                                 {Field::ButtonFontSize, "12"},
+                                                 {Field::ButtonBorderWidth, "2"},
+                                                 {Field::ButtonBorderStyle, "Solid"},
+                                                 {Field::ButtonFontWeight, "Bold"},
+                                                 {Field::ButtonDecoration, "UnderLine"}};
+    Pairs pairs = PairsOf(SchemeKind::Button, StyleSettings());
+    for (auto& [field, text] : pairs) {
+        if (const auto given = inFile.find(field); given != inFile.end())
+            text = given->second;
+    }
+    return pairs;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -244,9 +274,9 @@ TEST_P(SchemeFilesAsMade, ReadLikeTheWindowsProgramAndSurviveASave)
     ASSERT_TRUE(read.file) << c.what;
     EXPECT_EQ(read.contents.kind, SchemeFileKind::Scroll) << c.what;
     EXPECT_EQ(read.contents.foreColor, "#0000FF") << c.what;
-    ASSERT_EQ(read.contents.values.size(), 8U) << c.what;
-    EXPECT_EQ(read.contents.values[0].second, "#010203") << c.what;
-    EXPECT_EQ(read.contents.values[7].second, "宋体") << c.what;
+    EXPECT_EQ(read.contents.values.size(), SchemeFieldsOf(SchemeKind::Scroll).count) << c.what;
+    EXPECT_EQ(ValueOf(read.contents, Field::ScrollHighlight), "#010203") << c.what;
+    EXPECT_EQ(ValueOf(read.contents, Field::PageCursor), "宋体") << c.what;
 
     // Saved again with nothing edited: every byte stays, the line ends and encoding too.
     const auto text = [&read](Field field) {
@@ -335,12 +365,11 @@ TEST_F(SchemeFileTest, BytesThatAreNoCharacterShowAsMarksAndAreWrittenBack)
     test::WriteBytes(Path(),
                      "[KIND]\r\nVALUE=edit\r\n[COLORSETTING]\r\nVALUE8=\x80\xCB\xCE\xFF\r\n");
     const SchemeContents contents = SchemeFile::Read(Path()).contents;
-    ASSERT_EQ(contents.values.size(), 12U);
-    EXPECT_EQ(contents.values[7].second, "\uF780宋\uF7FF");
+    EXPECT_EQ(ValueOf(contents, Field::EditFonts), "\uF780宋\uF7FF");
 
     // Edited around the marks: the marks go back as their bytes, the rest as GBK.
     StyleSettings settings;
-    settings.SetText(Field::EditFonts, contents.values[7].second + "体");
+    settings.SetText(Field::EditFonts, ValueOf(contents, Field::EditFonts) + "体");
     ASSERT_TRUE(SchemeFile::Write(Path(), SchemeKind::Edit, settings).Ok());
     EXPECT_EQ(IniProfile(test::ReadBytes(Path())).Read("COLORSETTING", "VALUE8", "?"),
               "\x80\xCB\xCE\xFF\xCC\xE5");
@@ -365,7 +394,7 @@ TEST_F(SchemeFileTest, AllFileKeysFollowTheFieldTable)
     test::WriteBytes(Path(), "[KIND]\r\nVALUE=all\r\n[COLORSETTING]\r\nVALUE9=but1\r\n"
                              "VALUE20=edit1\r\nVALUE32=link2\r\nVALUE43=link4ss\r\n");
     const SchemeContents contents = SchemeFile::Read(Path()).contents;
-    ASSERT_EQ(contents.values.size(), 43U);
+    ASSERT_EQ(contents.values.size(), kSectionFieldCount);
     const auto valueOf = [&contents](Field field) {
         for (const auto& [read, text] : contents.values) {
             if (read == field)
@@ -462,7 +491,7 @@ TEST_F(SchemeFileTest, WritingIntoAUtf8FileKeepsItUtf8)
     const std::string bytes = test::ReadBytes(Path());
     EXPECT_EQ(bytes.substr(0, 3), "\xEF\xBB\xBF");
     EXPECT_NE(bytes.find("VALUE8=微软雅黑\r\n"), std::string::npos);
-    EXPECT_EQ(SchemeFile::Read(Path()).contents.values[7].second, "微软雅黑");
+    EXPECT_EQ(ValueOf(SchemeFile::Read(Path()).contents, Field::EditFonts), "微软雅黑");
 }
 
 TEST_F(SchemeFileTest, FieldsAreAskedOnceEachInWritingOrder)

@@ -270,28 +270,52 @@ private slots:
     }
 
     // A file that is no palette is named with the line or path, and the colours kept stay.
+    // The window says why in its own language: apart from the file's name, where the problem
+    // stands and the file's own words, the message holds no Latin letters.
     void ImportOfABadFileChangesNothing_data()
     {
         QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("where");
         QTest::addColumn<QString>("said");
-        QTest::newRow("value above 255")
-            << QByteArray("GIMP Palette\nName: x\n1 2 3 a\n4 500 6 b\n")
-            << "（第4行：a colour value above 255）";
-        QTest::newRow("wrong $type")
-            << QByteArray("{\"g\": {\"t\": {\"$type\": \"colour\", \"$value\": \"#fff\"}}}")
-            << "（$.g.t.$type：unknown type \"colour\"）";
-        QTest::newRow("truncated JSON")
-            << QByteArray("{\n\"g\": {\"$type\": \"color\", \"t\": {\"$va")
-            << "（第2行：the file ends inside a string）";
-        QTest::newRow("binary")
-            << QByteArray("\x89PNG\r\n\x1a\n\0\0", 10)
-            << "（not a palette (neither a GIMP palette nor a design-token file)）";
+        QTest::addColumn<QStringList>("fromFile");
+        const auto row = [](const char* name, const QByteArray& bytes, const char* where,
+                            const char* said, const QStringList& fromFile = {}) {
+            QTest::newRow(name) << bytes << QString::fromUtf8(where) << QString::fromUtf8(said)
+                                << fromFile;
+        };
+        row("value above 255", "GIMP Palette\nName: x\n1 2 3 a\n4 500 6 b\n", "第4行",
+            "（第4行：颜色值大于255）");
+        row("negative value", "GIMP Palette\n-1 0 0\n", "第2行",
+            "（第2行：应是颜色：红、绿、蓝三个0到255的整数）");
+        row("wrong $type", "{\"g\": {\"t\": {\"$type\": \"colour\", \"$value\": \"#fff\"}}}",
+            "$.g.t.$type", "（$.g.t.$type：未知的类型“colour”）", {QStringLiteral("colour")});
+        row("truncated JSON", "{\n\"g\": {\"$type\": \"color\", \"t\": {\"$va", "第2行",
+            "（第2行：文件在字符串中意外结束）");
+        row("trailing comma", "{\"a\": 1,\n}", "第2行", "（第2行：此处应是成员名）");
+        row("no colon", "{\"a\" 1}", "第1行", "（第1行：此处应是“:”）");
+        row("member twice", "{\"色\": 1,\n \"色\": 2}", "第2行", "（第2行：成员“色”出现了两次）");
+        row("component above 1",
+            R"({"g": {"t": {"$type": "color", "$value": {"colorSpace": "srgb", )"
+            R"("components": [0, 1.5, 1]}}}})",
+            "$.g.t.$value.components[1]", "（$.g.t.$value.components[1]：应是0到1之间的数）");
+        row("untyped", R"({"g": {"t": {"$value": "#fff"}}})", "$.g.t",
+            "（$.g.t：令牌没有类型，外层的组也没有）");
+        row("reference loop",
+            R"({"g": {"$type": "color", "a": {"$value": "{g.b}"}, "b": {"$value": "{g.a}"}}})",
+            "$.g.a.$value", "（$.g.a.$value：引用嵌套超过16层（可能是循环引用））");
+        row("no colour tokens", R"({"s": {"$type": "number", "one": {"$value": 1}}})", "",
+            "（文件中没有颜色令牌）");
+        // GIMP: the program's name.
+        row("binary", QByteArray("\x89PNG\r\n\x1a\n\0\0", 10), "",
+            "（既不是GIMP调色板，也不是设计令牌文件）", {QStringLiteral("GIMP")});
     }
 
     void ImportOfABadFileChangesNothing()
     {
         QFETCH(QByteArray, bytes);
+        QFETCH(QString, where);
         QFETCH(QString, said);
+        QFETCH(QStringList, fromFile);
         m_fixture.dialogs.colors.push_back(0x0000FF);
         m_fixture.Click("a");
         const QList<QColor> kept = RecentColors().List();
@@ -310,6 +334,12 @@ private slots:
                                    QStringLiteral("。\n自定义颜色没有改变。"));
         QCOMPARE(message.title, QStringLiteral("导入调色板...."));
         QCOMPARE(message.icon, MessageIcon::Warning);
+        QVERIFY(message.text.contains(QStringLiteral("（") + where));
+        QString rest = QString(message.text).remove(path).remove(where);
+        for (const QString& word : fromFile)
+            rest.remove(word);
+        QVERIFY2(!rest.contains(QRegularExpression(QStringLiteral("[A-Za-z]"))),
+                 qPrintable(message.text));
         QCOMPARE(RecentColors().List(), kept);
 
         // A cancelled choice asks nothing more and changes nothing either.

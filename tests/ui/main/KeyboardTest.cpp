@@ -140,7 +140,11 @@ private slots:
         // into a field.
         QWidget* focus = QApplication::focusWidget();
         QVERIFY(focus != nullptr);
-        QVERIFY(window.Tab()->currentWidget()->isAncestorOf(focus));
+        QVERIFY2(window.Tab()->currentWidget()->isAncestorOf(focus),
+                 qPrintable(QStringLiteral("page %1 has no control that takes the focus; %2 "
+                                           "kept it")
+                                .arg(to)
+                                .arg(focus->objectName())));
         QVERIFY(!window.Tab()->tabBar()->hasFocus());
         QCOMPARE(window.FieldText(Field::ScrollHighlight), text);
     }

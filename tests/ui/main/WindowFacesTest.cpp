@@ -340,6 +340,22 @@ void WindowFacesTest::everyButtonHasItsFaces()
         QVERIFY2(button->HasFaces(), qPrintable(button->objectName()));
     }
     found.sort();
+    // A new button names itself: it needs its call site in kSites.
+    QStringList unlisted;
+    for (const QString& name : found) {
+        if (!buttons.contains(name))
+            unlisted += name;
+    }
+    QStringList missing;
+    for (const QString& name : buttons) {
+        if (!found.contains(name))
+            missing += name;
+    }
+    QVERIFY2(unlisted.isEmpty(), qPrintable(QStringLiteral("buttons without their call site in "
+                                                           "kSites: ") +
+                                            unlisted.join(QLatin1Char(' '))));
+    QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("call sites without their button: ") +
+                                           missing.join(QLatin1Char(' '))));
     QCOMPARE(found, buttons);
 }
 

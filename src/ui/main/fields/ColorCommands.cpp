@@ -6,6 +6,7 @@
 #include "model/CssColor.h"
 #include "model/PaletteReader.h"
 #include "model/StyleDocument.h"
+#include "ui/main/fields/PaletteRefusalText.h"
 #include "ui/main/samples/ColorSamples.h"
 #include "ui/picker/PickerWindow.h"
 #include "ui/toolkit/Colors.h"
@@ -126,17 +127,11 @@ std::optional<QList<QColor>> ColorCommands::ImportPalette(QWidget* dialog)
         return std::nullopt;
     const PaletteRead read = PaletteReader::ReadFile(QFile::encodeName(*path).toStdString());
     if (!read.Ok()) {
-        // The reason is the reader's own words; where it stands is said in the window's.
-        QString where = QString::fromStdString(read.where);
-        if (where.startsWith(QStringLiteral("line ")))
-            where = QStringLiteral("第%1行").arg(where.mid(5));
-        const QString reason = QString::fromStdString(read.reason);
-        m_dialogs.Message(dialog,
-                          QStringLiteral("文件:\"") + *path +
-                              QStringLiteral("\"不是可以导入的调色板（") +
-                              (where.isEmpty() ? reason : where + QStringLiteral("：") + reason) +
-                              QStringLiteral("）。\n自定义颜色没有改变。"),
-                          Utf8(kImportTitle), MessageIcon::Warning);
+        m_dialogs.Message(
+            dialog,
+            QStringLiteral("文件:\"") + *path + QStringLiteral("\"不是可以导入的调色板（") +
+                PaletteRefusalText(read.refusal) + QStringLiteral("）。\n自定义颜色没有改变。"),
+            Utf8(kImportTitle), MessageIcon::Warning);
         return std::nullopt;
     }
     QList<QColor> colors;

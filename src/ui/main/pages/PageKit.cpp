@@ -117,15 +117,15 @@ PictureButton* PageKit::Button(QWidget* parent, const char* name, std::string_vi
     return button;
 }
 
-void PageKit::ColorRow(Field field, QWidget* parent, int x, int y, int labelWidth)
+void PageKit::ColorRow(Field field, QWidget* parent, int x, int top, const RowShape& shape)
 {
     const FieldInfo& info = Info(field);
     HoverLabel* caption = Highlighted(parent, std::string(info.view.labelName).c_str(), info.label,
-                                      x, y + 5, labelWidth);
+                                      x, top + shape.captionDrop, shape.captionWidth);
     m_fields.SetCaption(field, caption);
-    const int fieldX = x + labelWidth + 2;
-    MakeField(field, parent, fieldX, y + 2, 64);
-    ColorButtons(field, parent, fieldX + 68, y);
+    const int fieldX = x + shape.fieldOffset;
+    MakeField(field, parent, fieldX, top + shape.fieldDrop, shape.fieldWidth);
+    ColorButtons(field, parent, fieldX + shape.fieldWidth + 4, top);
 }
 
 void PageKit::ColorButtons(Field field, QWidget* parent, int x, int y)

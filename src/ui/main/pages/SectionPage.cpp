@@ -1,13 +1,20 @@
 #include "ui/main/pages/SectionPage.h"
 
-#include "ui/main/pages/FormLayout.h"
-#include "ui/main/access/Hints.h"
-#include "ui/main/pages/PageKit.h"
 #include "scheme/SchemeCommands.h"
+#include "ui/main/access/Hints.h"
+#include "ui/main/pages/FormLayout.h"
+#include "ui/main/pages/PageKit.h"
+#include "ui/toolkit/DrawingBoard.h"
+#include "ui/toolkit/Utf8.h"
+
+#include <QButtonGroup>
+#include <QRadioButton>
 
 namespace lumetrix {
 
 namespace {
+
+using form::Named;
 
 constexpr int kBoxWidth = 431;
 constexpr int kBoxHeight = 329;
@@ -18,6 +25,11 @@ constexpr std::string_view kSaveHint = "保存本配色方案...";
 constexpr std::string_view kOpenHint = "打开配色方案...";
 constexpr std::string_view kViewCodeHint = "查看配置方案源代码...";
 constexpr std::string_view kLookHint = "预览设置方案效果...";
+constexpr std::string_view kFontAppend = "设置字体添加方式（追加）。";
+constexpr std::string_view kFontReplace = "设置字体添加方式（替代）。";
+
+constexpr int kCommandWidth = 79;
+constexpr int kCommandHeight = 24;
 
 } // namespace
 
@@ -44,6 +56,43 @@ void SectionPage::BuildCommands(PageKit& kit, const char* prefix,
                                      ButtonFace::ViewCode, kViewCodeHint);
     m_commands.look = kit.Button(m_box, name("Look").c_str(), kLookCaption, places[3],
                                  ButtonFace::Look, kLookHint);
+}
+
+QRect SectionPage::CommandAt(int x, int y)
+{
+    return {x, y, kCommandWidth, kCommandHeight};
+}
+
+DrawingBoard* SectionPage::SampleBoard(const char* name, int width, int height,
+                                       std::string_view hint, std::string_view shows) const
+{
+    auto* board = Named(new DrawingBoard(m_box), name);
+    board->SetBoardSize(width, height);
+    board->move(4, 3);
+    SetHint(board, hint);
+    // Its hint speaks of clicking on it, which the keyboard cannot do: it is described by what
+    // it shows.
+    board->setAccessibleDescription(Utf8(shows));
+    board->setFocusPolicy(Qt::NoFocus);
+    return board;
+}
+
+QRadioButton* SectionPage::FontChoice(const char* prefix, int y, int replaceX,
+                                      int replaceWidth) const
+{
+    auto* add = Named(new QRadioButton(QStringLiteral("添加到字体列表末"), m_box),
+                      (std::string(prefix) + "Add").c_str());
+    add->setGeometry(5, y, 120, 13);
+    add->setChecked(true);
+    SetHint(add, kFontAppend);
+    auto* replace = Named(new QRadioButton(QStringLiteral("替代现有字体列表"), m_box),
+                          (std::string(prefix) + "RelpAll").c_str());
+    replace->setGeometry(replaceX, y, replaceWidth, 13);
+    SetHint(replace, kFontReplace);
+    auto* group = new QButtonGroup(m_box);
+    group->addButton(add);
+    group->addButton(replace);
+    return add;
 }
 
 } // namespace lumetrix

@@ -4,11 +4,14 @@
 
 #include <QRect>
 #include <array>
+#include <string_view>
 
+class QRadioButton;
 class QWidget;
 
 namespace lumetrix {
 
+class DrawingBoard;
 class PageKit;
 class PictureButton;
 
@@ -38,6 +41,16 @@ protected:
 
     // The four commands, named prefix + SaveSrc, OpenSrc, GetCode, Look, at their places.
     void BuildCommands(PageKit& kit, const char* prefix, const std::array<QRect, 4>& places);
+
+    // A command button's place.
+    static QRect CommandAt(int x, int y);
+    // The page's sample drawing at the box's corner: it shows, says what it shows, and takes
+    // no input from the keyboard.
+    DrawingBoard* SampleBoard(const char* name, int width, int height, std::string_view hint,
+                              std::string_view shows) const;
+    // The append/replace pair of the page's font tool on the line at y; append is chosen at
+    // start and returned.
+    QRadioButton* FontChoice(const char* prefix, int y, int replaceX, int replaceWidth) const;
 
 private:
     Section m_section;
