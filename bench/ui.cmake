@@ -20,3 +20,8 @@ add_dependencies(bench_startup startup_probe_empty startup_probe_lumetrix)
 add_executable(bench_undo ${CMAKE_CURRENT_SOURCE_DIR}/bench_undo.cpp
                           ${CMAKE_CURRENT_SOURCE_DIR}/PreviewHarness.h)
 target_link_libraries(bench_undo PRIVATE lumetrix-mainwindow Qt6::Test lumetrix_warnings)
+
+# Opening another page of the main window for the first time, each in a fresh process.
+add_executable(bench_page_open ${CMAKE_CURRENT_SOURCE_DIR}/bench_page_open.cpp
+                               ${CMAKE_CURRENT_SOURCE_DIR}/PreviewHarness.h)
+target_link_libraries(bench_page_open PRIVATE lumetrix-mainwindow Qt6::Test lumetrix_warnings)

@@ -25,7 +25,7 @@ inline long long StartFromArguments(int argc, char** argv)
 
 // Prints the milliseconds from the process start to the end of the window's first paint
 // (the frame is flushed to the screen right after it), and the main thread's processor time
-// until then, then ends the event loop. The processor time leaves out waiting and the other
+// until then, then ends the process. The processor time leaves out waiting and the other
 // processes of a busy machine: it tells small changes apart where the wall time is too noisy.
 class FirstPaint final : public QObject {
 public:
@@ -47,7 +47,10 @@ protected:
                             static_cast<double>(cpu.tv_sec) * 1e3 +
                                 static_cast<double>(cpu.tv_nsec) / 1e6);
                 std::fflush(stdout);
-                QApplication::exit(0);
+                // Ends here, so that a count of instructions stops at the first frame too: the
+                // rest of this turn of the event loop (work queued at the first paint, such as
+                // a window's remaining pages) and the teardown come after it.
+                std::_Exit(0);
             });
         }
         return false;

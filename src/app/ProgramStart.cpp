@@ -1,7 +1,6 @@
 #include "ProgramStart.h"
 
 #include "CommandLine.h"
-#include "FirstExposure.h"
 #include "PlatformFailure.h"
 #include "ProgramClose.h"
 #include "QtTranslations.h"
@@ -48,15 +47,20 @@ int RunLumetrix(int& argc, char** argv, const std::function<void(QWidget& window
         window.EndWithoutAsking();
         CloseProgram(window);
     });
-    // Once the window is on screen, so that a question or a message about a file stands
-    // over it: first what killed runs left (their preview files go, their unsaved work is
-    // offered back), then the file asked for.
-    new FirstExposure(window, [&window, file] {
-        PreviewFile::RemoveLeftOvers(PreviewFile::TemporaryDirectories(std::getenv("TMPDIR")));
-        window.OfferAndKeepRecovery();
-        if (!file.isEmpty())
-            window.OpenSchemeFile(file);
-    });
+    // After the first frame, once the rest of the window is built: first what killed runs left
+    // (their preview files go, their unsaved work is offered back), then the file asked for.
+    // The window is on the screen by then, placed by the window manager, so that a question or
+    // a message about a file stands over it; queued, so that no question opens inside the
+    // input that completed the window.
+    QObject::connect(
+        &window, &MainWindow::Completed, &window,
+        [&window, file] {
+            PreviewFile::RemoveLeftOvers(PreviewFile::TemporaryDirectories(std::getenv("TMPDIR")));
+            window.OfferAndKeepRecovery();
+            if (!file.isEmpty())
+                window.OpenSchemeFile(file);
+        },
+        Qt::QueuedConnection);
     return QApplication::exec();
 }
 

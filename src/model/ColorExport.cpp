@@ -1,8 +1,8 @@
 #include "ColorExport.h"
 
 #include "ColorRoles.h"
-#include "CssColor.h"
 #include "CssBuilder.h"
+#include "CssColor.h"
 #include "CssVarsExport.h"
 #include "DtcgExport.h"
 #include "GplExport.h"
@@ -51,6 +51,22 @@ std::optional<Rgb8> OpaqueColor(std::string_view text)
         return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0, 255.0)));
     };
     return Rgb8{channel(read->r), channel(read->g), channel(read->b)};
+}
+
+std::vector<OpaqueField> OpaqueFields(const StyleSettings& values, std::vector<LeftOut>& leftOut)
+{
+    std::vector<OpaqueField> fields;
+    for (const FieldInfo& info : AllFields()) {
+        const auto role = RoleOf(info.field);
+        if (!role)
+            continue;
+        if (const auto color = OpaqueColor(values.Text(info.field)))
+            fields.push_back({info, *role, *color});
+        else
+            leftOut.push_back(
+                {info.field, values.Text(info.field), "is not an opaque sRGB colour"});
+    }
+    return fields;
 }
 
 std::string Hex(Rgb8 color)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ColorRoles.h"
 #include "Fields.h"
 #include "StyleSettings.h"
 
@@ -58,6 +59,17 @@ struct Output {
     std::string text;
     std::vector<LeftOut> leftOut;
 };
+
+// A colour field with a published role and the opaque sRGB colour it holds.
+struct OpaqueField {
+    const FieldInfo& info;
+    ColorRole role;
+    Rgb8 color;
+};
+
+// The colour fields with a published role that hold an opaque sRGB colour, in field order, for
+// the formats that carry nothing else (tokens, palettes); each other one goes to `leftOut`.
+std::vector<OpaqueField> OpaqueFields(const StyleSettings& values, std::vector<LeftOut>& leftOut);
 
 // "c1 (scrollbar-face) left out: "transparent" is not an opaque sRGB colour"
 std::string Describe(const LeftOut& left);

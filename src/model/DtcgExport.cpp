@@ -9,8 +9,6 @@ namespace lumetrix::DtcgExport {
 
 namespace {
 
-constexpr std::string_view kNoColor = "is not an opaque sRGB colour";
-
 std::string JsonString(std::string_view text)
 {
     std::string quoted = "\"";
@@ -62,28 +60,20 @@ ColorExport::Output Tokens(const StyleSettings& values)
     std::string text = "{";
     std::string_view openGroup;
     bool firstToken = true;
-    for (const FieldInfo& info : AllFields()) {
-        const auto role = RoleOf(info.field);
-        if (!role)
-            continue;
-        const auto color = ColorExport::OpaqueColor(values.Text(info.field));
-        if (!color) {
-            out.leftOut.push_back({info.field, values.Text(info.field), kNoColor});
-            continue;
-        }
-        if (role->group != openGroup) {
+    for (const auto& [info, role, color] : ColorExport::OpaqueFields(values, out.leftOut)) {
+        if (role.group != openGroup) {
             text += JoinTexts(
-                {openGroup.empty() ? "" : "\n  },", "\n  ", JsonString(role->group), ": {"});
-            openGroup = role->group;
+                {openGroup.empty() ? "" : "\n  },", "\n  ", JsonString(role.group), ": {"});
+            openGroup = role.group;
             firstToken = true;
         }
         text +=
-            JoinTexts({firstToken ? "" : ",", "\n    ", JsonString(role->token), ": {",
+            JoinTexts({firstToken ? "" : ",", "\n    ", JsonString(role.token), ": {",
                        "\n      \"$type\": \"color\",",
                        "\n      \"$value\": {\n        \"colorSpace\": \"srgb\",",
-                       "\n        \"components\": [", Component(color->r), ", ",
-                       Component(color->g), ", ", Component(color->b), "],",
-                       "\n        \"hex\": \"", ColorExport::Hex(*color), "\"\n      },",
+                       "\n        \"components\": [", Component(color.r), ", ", Component(color.g),
+                       ", ", Component(color.b), "],", "\n        \"hex\": \"",
+                       ColorExport::Hex(color), "\"\n      },",
                        "\n      \"$description\": ", JsonString(Caption(info.field)), "\n    }"});
         firstToken = false;
     }

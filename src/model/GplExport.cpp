@@ -7,8 +7,6 @@ namespace lumetrix::GplExport {
 
 namespace {
 
-constexpr std::string_view kNoColor = "is not an opaque sRGB colour";
-
 // Seven a row: the scrollbar's colours, then the rest in rows of the same width.
 constexpr std::string_view kColumns = "7";
 
@@ -31,17 +29,9 @@ ColorExport::Output Palette(const StyleSettings& values, std::string_view name)
             c = ' ';
     }
     out.text = JoinTexts({"GIMP Palette\nName: ", title, "\nColumns: ", kColumns, "\n#\n"});
-    for (const FieldInfo& info : AllFields()) {
-        const auto role = RoleOf(info.field);
-        if (!role)
-            continue;
-        const auto color = ColorExport::OpaqueColor(values.Text(info.field));
-        if (!color) {
-            out.leftOut.push_back({info.field, values.Text(info.field), kNoColor});
-            continue;
-        }
-        out.text += JoinTexts({Channel(color->r), " ", Channel(color->g), " ", Channel(color->b),
-                               "\t", role->Name(), "\n"});
+    for (const auto& [info, role, color] : ColorExport::OpaqueFields(values, out.leftOut)) {
+        out.text += JoinTexts({Channel(color.r), " ", Channel(color.g), " ", Channel(color.b), "\t",
+                               role.Name(), "\n"});
     }
     return out;
 }

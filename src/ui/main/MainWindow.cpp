@@ -48,6 +48,9 @@ namespace lumetrix {
 
 namespace {
 
+constexpr std::initializer_list<FaceState> kAllFaces = {FaceState::Normal, FaceState::Hot,
+                                                        FaceState::Pressed, FaceState::Disabled};
+
 // The About window names the same version with a capital V.
 QString Caption()
 {
@@ -90,7 +93,7 @@ void MainWindow::ShowFirstPage()
     m_state->SetPanelText(0, QString::fromStdString(m_marquee.First()));
 
     SamplePainter::DrawStart(SampleGeometry::Surface::ScrollBoard, *m_scrollPage->Board());
-    PaintButtonFaces({FaceState::Normal});
+    PaintButtonFaces({FaceState::Normal}, ScrollPage);
 }
 
 void MainWindow::CompleteConstruction()
@@ -102,6 +105,7 @@ void MainWindow::CompleteConstruction()
     BuildOtherPages();
     ConnectCommands();
     StartUp();
+    emit Completed();
 }
 
 bool MainWindow::event(QEvent* event)
@@ -168,8 +172,9 @@ void MainWindow::StartUp()
     m_linkPage->Lines()[1]->SetTextColor(ToQColor(ColorValue::FromText("#0099FF")));
     m_previewPage->Panel()->ShowLinkBackground();
 
-    // 8. The button faces the first page did not need for its first frame.
-    PaintButtonFaces({FaceState::Normal, FaceState::Hot, FaceState::Pressed, FaceState::Disabled});
+    // 8. The button faces the shown page did not need for its first frame; the other pages get
+    // theirs when they are first shown.
+    PaintButtonFaces(kAllFaces, CurrentPage());
 
     // 9. The usage notes.
     m_codePage->ShowNotes();
@@ -186,9 +191,9 @@ void MainWindow::StartUp()
     m_clock->start();
 }
 
-void MainWindow::PaintButtonFaces(std::initializer_list<FaceState> states)
+void MainWindow::PaintButtonFaces(std::initializer_list<FaceState> states, int page)
 {
-    m_faces.Paint(*m_faceBoard, states);
+    m_faces.Paint(*m_faceBoard, states, *m_tab->widget(page));
 }
 
 void MainWindow::CloseDown()
@@ -286,6 +291,7 @@ void MainWindow::ShowSection(Section section)
 
 void MainWindow::OnPageChanged(int page)
 {
+    PaintButtonFaces(kAllFaces, page);
     if (page == CodePage)
         m_codePage->Rebuild();
     else if (page == PreviewPage)

@@ -134,6 +134,10 @@ public:
     // The program ends without asking (TERM, HUP): unsaved work stays in the recovery file.
     void EndWithoutAsking();
 
+signals:
+    // The rest of the window is built: the first frame is on the screen, or input came first.
+    void Completed();
+
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -164,7 +168,8 @@ private:
     // The commands behind the controls.
     void StepListField(Field field, int direction);
     void ResetField(Field field);
-    void PaintButtonFaces(std::initializer_list<FaceState> states);
+    // The faces of the buttons on a page, painted when it is first shown.
+    void PaintButtonFaces(std::initializer_list<FaceState> states, int page);
 
     Dialogs& m_dialogs;
     StyleDocument m_document;

@@ -1,5 +1,6 @@
 #include "FlatTabBar.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QStyleOptionTab>
 
@@ -22,7 +23,13 @@ FlatTabBar::FlatTabBar(QWidget* parent) : QTabBar(parent)
 
 QSize FlatTabBar::tabSizeHint(int index) const
 {
-    const int text = fontMetrics().size(Qt::TextShowMnemonic, tabText(index)).width();
+    const QString caption = tabText(index);
+    auto width = m_captionWidths.constFind(caption);
+    if (width == m_captionWidths.constEnd()) {
+        width = m_captionWidths.insert(caption,
+                                       fontMetrics().size(Qt::TextShowMnemonic, caption).width());
+    }
+    const int text = *width;
     return {text + 2 * (kPaddingX + kFrame) + kGap, kTextHeight + 2 * (kPaddingY + kFrame) + kGap};
 }
 
@@ -57,6 +64,13 @@ void FlatTabBar::paintEvent(QPaintEvent*)
                             QPalette::WindowText));
         painter.drawText(text, Qt::AlignCenter | Qt::TextShowMnemonic, tabText(i));
     }
+}
+
+void FlatTabBar::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange)
+        m_captionWidths.clear();
+    QTabBar::changeEvent(event);
 }
 
 FlatTabWidget::FlatTabWidget(QWidget* parent) : QTabWidget(parent)

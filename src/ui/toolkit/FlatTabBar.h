@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QHash>
+#include <QString>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -19,6 +21,12 @@ protected:
     QSize tabSizeHint(int index) const override;
     QSize minimumTabSizeHint(int index) const override { return tabSizeHint(index); }
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    // The width of each caption in the strip's font: the tab bar asks for the sizes of all
+    // selectors at every layout, and each answer would lay the caption out again.
+    mutable QHash<QString, int> m_captionWidths;
 };
 
 // A tab control whose strip is a FlatTabBar.

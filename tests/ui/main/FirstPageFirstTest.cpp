@@ -134,6 +134,37 @@ private slots:
         CompareWindows(*window, *whole);
     }
 
+    // The faces of a hidden page's buttons are painted when the page is first shown, the same
+    // in both windows; the first page has all of its faces once the rest is built.
+    void HiddenPagesGetTheirFacesWhenFirstShown()
+    {
+        const auto window = Make(MainWindow::Construction::FirstPageFirst);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QTRY_VERIFY(window->IsComplete());
+        const auto whole = Make(MainWindow::Construction::Whole);
+
+        const auto& about = window->RequireControl<PictureButton>("About");
+        for (const FaceState state :
+             {FaceState::Normal, FaceState::Hot, FaceState::Pressed, FaceState::Disabled})
+            QVERIFY(!about.Face(state).isNull());
+        for (MainWindow* built : {window.get(), whole.get()}) {
+            QVERIFY(!built->RequireControl<PictureButton>("ButLook").HasFaces());
+            QVERIFY(!built->RequireControl<PictureButton>("Copycss").HasFaces());
+            built->SetCurrentPage(MainWindow::ButtonPage);
+            built->SetCurrentPage(MainWindow::CodePage);
+        }
+        for (const char* name : {"ButLook", "Copycss", "UD"}) {
+            const auto& shown = window->RequireControl<PictureButton>(name);
+            const auto& expected = whole->RequireControl<PictureButton>(name);
+            QVERIFY2(shown.HasFaces(), name);
+            for (const FaceState state :
+                 {FaceState::Normal, FaceState::Hot, FaceState::Pressed, FaceState::Disabled})
+                QCOMPARE(shown.Face(state), expected.Face(state));
+        }
+        QVERIFY(!window->RequireControl<PictureButton>("EditLook").HasFaces());
+    }
+
     void InputBeforeTheFirstFrameFindsEveryCommandInPlace()
     {
         const auto window = Make(MainWindow::Construction::FirstPageFirst);

@@ -17,6 +17,7 @@
 #include "ui/toolkit/IconImage.h"
 #include "ui/toolkit/PictureButton.h"
 
+#include <QTabWidget>
 #include <QTest>
 #include <map>
 #include <memory>
@@ -160,6 +161,11 @@ void WindowFacesTest::initTestCase()
 {
     InstallProgramFonts();
     m_main = std::make_unique<MainWindow>(m_dialogs);
+    // A page's faces are painted when it is first shown: each page is shown once, as a user
+    // would leaf through them.
+    for (int page = 0; page < m_main->Tab()->count(); ++page)
+        m_main->SetCurrentPage(page);
+    m_main->SetCurrentPage(MainWindow::ScrollPage);
     m_picker = std::make_unique<PickerWindow>(m_pickerHost, Field::ScrollHighlight);
     m_codeView = std::make_unique<CodeViewWindow>(Section::Scroll, m_viewHost);
     m_about = std::make_unique<AboutWindow>(m_main.get());

@@ -68,13 +68,15 @@ void ButtonFaces::Add(PictureButton* button, ButtonFace face)
 }
 
 // Before its first frame the first page needs only its normal faces: nothing can be hot,
-// pressed or disabled until the rest of the window is built.
-void ButtonFaces::Paint(DrawingBoard& scratch, std::initializer_list<FaceState> states)
+// pressed or disabled until the rest of the window is built. The other pages get theirs when
+// they are first shown.
+void ButtonFaces::Paint(DrawingBoard& scratch, std::initializer_list<FaceState> states,
+                        const QWidget& page)
 {
     FaceBoard board = ButtonFaceRenderer::Setup(&scratch, 11.0F, 5.5F);
 
     // Both UD faces are flat, with the caption at the same place.
-    if (m_notesToggle && !m_notesToggle->HasFaces()) {
+    if (m_notesToggle && page.isAncestorOf(m_notesToggle) && !m_notesToggle->HasFaces()) {
         ButtonFaceRenderer::PaintFace(
             board, m_notesToggle, FaceState::Normal,
             SpecOf(m_toggleCaptions.first, kBlack, icons::kTriangleDown, 16, 5));
@@ -88,8 +90,9 @@ void ButtonFaces::Paint(DrawingBoard& scratch, std::initializer_list<FaceState> 
     // Buttons of a face that have the same size share their pictures: QImage copies share
     // their pixels, and painting each again would only slow the start.
     std::array<std::vector<const PictureButton*>, std::size(kLooks)> painted;
-    std::array<std::optional<FaceSpec>, std::size(kLooks)> inputs;
     for (const auto& [button, face] : m_buttons) {
+        if (!page.isAncestorOf(button))
+            continue;
         const auto index = static_cast<std::size_t>(face);
         std::vector<const PictureButton*>& twins = painted[index];
         const auto twin = std::find_if(twins.begin(), twins.end(), [button = button](auto* other) {
@@ -103,13 +106,16 @@ void ButtonFaces::Paint(DrawingBoard& scratch, std::initializer_list<FaceState> 
                 button->SetFace(state, (*twin)->Face(state));
                 continue;
             }
-            if (!inputs[index]) {
+            auto inputs = m_specs.find(face);
+            if (inputs == m_specs.end()) {
                 const FaceLook& look = kLooks[index];
-                inputs[index] =
-                    SpecOf(button->text(), look.captionColor, look.icon, look.iconSize, look.gap);
+                inputs = m_specs
+                             .emplace(face, SpecOf(button->text(), look.captionColor, look.icon,
+                                                   look.iconSize, look.gap))
+                             .first;
             }
             // As all four faces are painted together, one state at a time.
-            ButtonFaceRenderer::PaintFaces(board, button, *inputs[index], {state});
+            ButtonFaceRenderer::PaintFaces(board, button, inputs->second, {state});
         }
         if (twin == twins.end())
             twins.push_back(button);

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "ui/toolkit/ButtonFaceRenderer.h"
 #include "ui/toolkit/PictureButton.h"
 
 #include <initializer_list>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -42,13 +44,16 @@ public:
         m_toggleCaptions = {codeCaption, notesCaption};
     }
 
-    // Paints the faces in `states` that the buttons do not have yet, on the hidden `scratch`.
-    void Paint(DrawingBoard& scratch, std::initializer_list<FaceState> states);
+    // Paints the faces in `states` that the buttons on `page` do not have yet, on the hidden
+    // `scratch`.
+    void Paint(DrawingBoard& scratch, std::initializer_list<FaceState> states, const QWidget& page);
 
 private:
     std::vector<std::pair<PictureButton*, ButtonFace>> m_buttons;
     PictureButton* m_notesToggle = nullptr;
     std::pair<QString, QString> m_toggleCaptions;
+    // What each face shows (its icon drawn from its file), kept for the pages painted later.
+    std::map<ButtonFace, FaceSpec> m_specs;
 };
 
 } // namespace lumetrix
