@@ -272,8 +272,13 @@ public:
     }
 };
 
-QAccessibleInterface* PageAccessibility(const QString&, QObject* object)
+QAccessibleInterface* PageAccessibility(const QString& className, QObject* object)
 {
+    // Qt asks for every object of the process, the engine's own items among them, whose types
+    // the engine library keeps to itself: by the class name alone, nothing is touched but the
+    // two classes the frame and the page's window are.
+    if (className != QLatin1String("QWindowContainer") && className != QLatin1String("QWidget"))
+        return nullptr;
     if (!object || !object->isWidgetType())
         return nullptr;
     auto* widget = static_cast<QWidget*>(object);
