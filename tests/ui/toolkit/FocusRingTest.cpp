@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
@@ -99,10 +100,14 @@ private slots:
         m_window.layout()->addWidget(control);
         QTRY_VERIFY(control->isVisible());
         m_before->setFocus(Qt::TabFocusReason);
-        const QImage unfocused = control->grab().toImage();
+        // From the window, which holds what is drawn over a control as well as the control.
+        const auto shot = [&] {
+            return m_window.grab(control->geometry()).toImage();
+        };
+        const QImage unfocused = shot();
         control->setFocus(Qt::TabFocusReason);
         QVERIFY(control->hasFocus());
-        const QImage focused = control->grab().toImage();
+        const QImage focused = shot();
         const QColor around = m_window.palette().color(QPalette::Window);
         const int w = focused.width(), h = focused.height();
         // Two pixels deep from each edge, across the middle of the side.
@@ -125,7 +130,7 @@ private slots:
         }
         // It goes with the focus.
         m_before->setFocus(Qt::TabFocusReason);
-        QCOMPARE(control->grab().toImage(), unfocused);
+        QCOMPARE(shot(), unfocused);
         delete control;
     }
 
@@ -149,6 +154,13 @@ private slots:
             box->addItems({QStringLiteral("3 x 3"), QStringLiteral("5 x 5")});
             return box;
         });
+        // Its text area covers all but the 1 px frame: the ring lies over the box.
+        QTest::newRow("text box") << std::function<QWidget*(QWidget*)>([](QWidget* parent) {
+            auto* box = new QPlainTextEdit(QStringLiteral("A:link{COLOR:#0000FF}"), parent);
+            box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+            box->setFixedSize(160, 64);
+            return box;
+        });
     }
 
     void QtControlsShowTheRing()
@@ -160,10 +172,14 @@ private slots:
         // The style shows the focus once the keyboard has moved it.
         m_window.setAttribute(Qt::WA_KeyboardFocusChange);
         m_before->setFocus(Qt::TabFocusReason);
-        const QImage unfocused = control->grab().toImage();
+        // From the window, which holds what is drawn over a control as well as the control.
+        const auto shot = [&] {
+            return m_window.grab(control->geometry()).toImage();
+        };
+        const QImage unfocused = shot();
         control->setFocus(Qt::TabFocusReason);
         QVERIFY(control->hasFocus());
-        const QImage focused = control->grab().toImage();
+        const QImage focused = shot();
         QCOMPARE(focused.size(), unfocused.size());
         const QColor color = FocusRing::Color(*control);
         QRect ring;
@@ -192,7 +208,7 @@ private slots:
             }
         }
         m_before->setFocus(Qt::TabFocusReason);
-        QCOMPARE(control->grab().toImage(), unfocused);
+        QCOMPARE(shot(), unfocused);
         delete control;
     }
 };
