@@ -2,6 +2,7 @@
 
 #include "Contrast.h"
 #include "CssBuilder.h"
+#include "DecimalNumber.h"
 
 #include <algorithm>
 #include <cctype>
@@ -38,17 +39,6 @@ constexpr Layer kLayers[] = {
     {F::PreviewText, F::PreviewBackground}, // the text the links are told from
 };
 
-std::optional<double> Number(std::string_view text)
-{
-    if (!text.empty() && text.front() == '+')
-        text.remove_prefix(1);
-    double value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return value;
-}
-
 bool SameWord(std::string_view a, std::string_view b)
 {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -69,7 +59,7 @@ std::string_view Trimmed(std::string_view text)
 // small, the stricter guess.
 bool LargeText(const StyleSettings& s, Field size, std::optional<Field> weight)
 {
-    const auto points = Number(Trimmed(s.Text(size)));
+    const auto points = DecimalNumber(Trimmed(s.Text(size)));
     if (!points)
         return false;
     if (*points >= 18)
@@ -77,7 +67,7 @@ bool LargeText(const StyleSettings& s, Field size, std::optional<Field> weight)
     if (*points < 14 || !weight)
         return false;
     const std::string_view word = Trimmed(s.Text(*weight));
-    const auto numeric = Number(word);
+    const auto numeric = DecimalNumber(word);
     return SameWord(word, "bold") || SameWord(word, "bolder") || (numeric && *numeric >= 700);
 }
 
@@ -87,7 +77,7 @@ bool BorderDrawn(const StyleSettings& s, Field width, Field style)
     const std::string_view word = Trimmed(s.Text(style));
     if (SameWord(word, "none") || SameWord(word, "hidden"))
         return false;
-    const auto pixels = Number(Trimmed(s.Text(width)));
+    const auto pixels = DecimalNumber(Trimmed(s.Text(width)));
     return !pixels || *pixels > 0;
 }
 

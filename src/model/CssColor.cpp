@@ -1,5 +1,7 @@
 #include "CssColor.h"
 
+#include "DecimalNumber.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -400,17 +402,6 @@ double Clamp(double value, double low, double high)
     return std::min(high, std::max(low, value));
 }
 
-std::optional<double> Number(std::string_view text)
-{
-    if (!text.empty() && text.front() == '+')
-        text.remove_prefix(1);
-    double value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return value;
-}
-
 bool EndsWith(std::string_view text, std::string_view suffix)
 {
     return text.size() >= suffix.size() &&
@@ -421,10 +412,10 @@ bool EndsWith(std::string_view text, std::string_view suffix)
 std::optional<double> Scaled(std::string_view token, double percentScale)
 {
     if (EndsWith(token, "%")) {
-        const auto percent = Number(token.substr(0, token.size() - 1));
+        const auto percent = DecimalNumber(token.substr(0, token.size() - 1));
         return percent ? std::optional<double>(*percent * percentScale / 100.0) : std::nullopt;
     }
-    return Number(token);
+    return DecimalNumber(token);
 }
 
 std::optional<double> HueDegrees(std::string_view token)
@@ -436,11 +427,11 @@ std::optional<double> HueDegrees(std::string_view token)
     } units[] = {{"grad", 0.9}, {"turn", 360.0}, {"rad", 180.0 / kPi}, {"deg", 1.0}};
     for (const auto& unit : units) {
         if (EndsWith(token, unit.unit)) {
-            const auto value = Number(token.substr(0, token.size() - unit.unit.size()));
+            const auto value = DecimalNumber(token.substr(0, token.size() - unit.unit.size()));
             return value ? std::optional<double>(*value * unit.degrees) : std::nullopt;
         }
     }
-    return Number(token);
+    return DecimalNumber(token);
 }
 
 // Hue in degrees, saturation and lightness 0..1, to channels 0..255.
